@@ -1,0 +1,115 @@
+#include "app/player.h"
+
+#include <sys/utsname.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "scene/scene_builder.h"
+#include "spindrop/build_settings.h"
+
+namespace app {
+namespace {
+
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+engine::SystemLanguage LanguageFromLocale(const char* locale) {
+    const std::string code = locale ? std::string(locale).substr(0, 5) : "";
+    const std::string lang = code.substr(0, 2);
+    if (lang == "de") return engine::SystemLanguage::German;
+    if (lang == "it") return engine::SystemLanguage::Italian;
+    if (lang == "es") return engine::SystemLanguage::Spanish;
+    if (lang == "pt") return engine::SystemLanguage::Portuguese;
+    if (lang == "ja") return engine::SystemLanguage::Japanese;
+    if (lang == "fr") return engine::SystemLanguage::French;
+    if (lang == "ru") return engine::SystemLanguage::Russian;
+    if (lang == "ko") return engine::SystemLanguage::Korean;
+    if (lang == "zh") {
+        return code == "zh_TW" || code == "zh_HK" ? engine::SystemLanguage::ChineseTraditional
+                                                  : engine::SystemLanguage::ChineseSimplified;
+    }
+    return engine::SystemLanguage::English;
+}
+
+std::string OperatingSystem() {
+    utsname name{};
+    if (uname(&name) != 0) return "Linux";
+    return std::string(name.sysname) + " " + name.release;
+}
+
+void ConfigureApplication(const std::string& dataDir) {
+    const char* locale = std::getenv("LC_ALL");
+    if (!locale || !*locale) locale = std::getenv("LANG");
+    engine::Application::Configure({
+        .identifier = spindrop::build::kPackageName,
+        .companyName = spindrop::build::kCompanyName,
+        .version = spindrop::build::kVersion,
+        .persistentDataPath = dataDir,
+        .systemLanguage = LanguageFromLocale(locale),
+        .operatingSystem = OperatingSystem(),
+        .deviceModel = "Linux desktop",
+    });
+}
+
+void DumpPrefs(std::ostream& out) {
+    // The store's map is ordered by key.
+    for (const auto& [key, value] : engine::PlayerPrefs::store().values()) {
+        out << key << '\t' << engine::PrefTypeName(value) << '\t' << engine::PrefValueText(value)
+            << '\n';
+    }
+}
+
+int RunHeadless(const PlayerOptions& options, std::ostream& out) {
+    engine::World& world = engine::World::Get();
+    int frames = 0;
+    while (!engine::Application::quitRequested() && (!options.frames || frames < *options.frames)) {
+        world.Tick(kHeadlessFrameTime);
+        ++frames;
+    }
+    const std::string sceneName = engine::SceneManager::GetActiveScene().name();
+    const size_t objects = world.objectCount();
+    world.Shutdown();
+    out << "spindrop: " << frames << " frames headless, scene '" << sceneName << "', " << objects
+        << " objects\n";
+    return 0;
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return (std::filesystem::path(xdg) / "spindrop").string();
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path base = home && *home ? home : ".";
+    return (base / ".local" / "share" / "spindrop").string();
+}
+
+int RunPlayer(const PlayerOptions& options, std::ostream& out) {
+    if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
+        engine::Log::Error("Cannot write the log file " + options.logFile);
+    }
+    const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    ConfigureApplication(dataDir);
+    engine::PlayerPrefs::UseFile((std::filesystem::path(dataDir) / "prefs.db").string());
+    for (const PrefAssignment& pref : options.setPrefs) {
+        engine::PlayerPrefs::store().Set(pref.key, pref.value);
+    }
+    if (options.dumpPrefs) {
+        DumpPrefs(out);
+        return 0;
+    }
+    if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.clock) engine::Clock::SetManual(*options.clock);
+
+    scene::RegisterScenes();
+    engine::SceneManager::LoadScene(0);
+    return RunHeadless(options, out);
+}
+
+}  // namespace app

@@ -1,0 +1,164 @@
+#include "app/player_options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+
+namespace app {
+namespace {
+
+struct Flag {
+    const char* name;
+    const char* value;  // placeholder shown in --help; null for a switch
+    const char* help;
+    // Returns an error text, or "" when the value was taken.
+    std::function<std::string(PlayerOptions&, const std::string&)> apply;
+};
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", nullptr, "print this list and exit",
+         [](PlayerOptions& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
+        {"--headless", nullptr, "run without a window, at a fixed frame time of 1/60 s",
+         [](PlayerOptions& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--frames", "N", "run N frames, then quit cleanly",
+         [](PlayerOptions& o, const std::string& v) {
+             auto n = ParseNumber<int>(v);
+             if (!n || *n < 0) return "--frames needs a whole number of frames, not '" + v + "'";
+             o.frames = *n;
+             return std::string();
+         }},
+        {"--seed", "S", "seed of the engine's random generator",
+         [](PlayerOptions& o, const std::string& v) {
+             auto n = ParseNumber<uint32_t>(v);
+             if (!n) return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+             o.seed = *n;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "where the preference store and every file the game writes go",
+         [](PlayerOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--dump-prefs", nullptr, "print the store as key<TAB>type<TAB>value lines and exit",
+         [](PlayerOptions& o, const std::string&) {
+             o.dumpPrefs = true;
+             return std::string();
+         }},
+        {"--set-pref", "KEY=TYPE:VALUE",
+         "write a preference before the first scene starts (TYPE: int, float, string); "
+         "repeatable",
+         [](PlayerOptions& o, const std::string& v) {
+             auto assignment = ParsePrefAssignment(v);
+             if (!assignment) {
+                 return "--set-pref needs KEY=int:5, KEY=float:0.5 or KEY=string:text, not '" +
+                        v + "'";
+             }
+             o.setPrefs.push_back(*assignment);
+             return std::string();
+         }},
+        {"--clock", "2026-01-31T23:59:00Z",
+         "start the wall clock there; headless it advances exactly with the frames",
+         [](PlayerOptions& o, const std::string& v) {
+             auto t = engine::DateTime::ParseIso(v);
+             if (!t) return "--clock needs a time like 2026-01-31T23:59:00Z, not '" + v + "'";
+             o.clock = engine::DateTime(t->Ticks(), engine::DateTimeKind::Utc);
+             return std::string();
+         }},
+        {"--log", "FILE", "also write the engine log to FILE",
+         [](PlayerOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--log needs a file");
+             o.logFile = v;
+             return std::string();
+         }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) return std::nullopt;
+    const std::string key = text.substr(0, equals);
+    const std::string typed = text.substr(equals + 1);
+    const size_t colon = typed.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::string type = typed.substr(0, colon);
+    const std::string value = typed.substr(colon + 1);
+    if (type == "int") {
+        auto n = ParseNumber<int>(value);
+        if (!n) return std::nullopt;
+        return PrefAssignment{key, *n};
+    }
+    if (type == "float") {
+        char* end = nullptr;
+        const float f = std::strtof(value.c_str(), &end);
+        if (value.empty() || end != value.c_str() + value.size()) return std::nullopt;
+        return PrefAssignment{key, f};
+    }
+    if (type == "string") return PrefAssignment{key, value};
+    return std::nullopt;
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const Flag* flag = nullptr;
+        for (const Flag& f : Flags()) {
+            if (name == f.name) flag = &f;
+        }
+        if (!flag) {
+            result.error = "unknown flag '" + arg + "'";
+            return result;
+        }
+        std::string value;
+        if (flag->value) {
+            if (equals != std::string::npos) {
+                value = arg.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                result.error = std::string(flag->name) + " needs a value (" + flag->value + ")";
+                return result;
+            }
+        } else if (equals != std::string::npos) {
+            result.error = std::string(flag->name) + " takes no value";
+            return result;
+        }
+        result.error = flag->apply(result.options, value);
+        if (!result.error.empty()) return result;
+    }
+    return result;
+}
+
+void PrintHelp(std::ostream& out) {
+    out << "Usage: spindrop [flags]\n\nFlags:\n";
+    for (const Flag& f : Flags()) {
+        std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
+        if (left.size() < 34) left.resize(34, ' ');
+        out << left << ' ' << f.help << '\n';
+    }
+}
+
+}  // namespace app

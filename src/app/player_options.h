@@ -1,0 +1,43 @@
+// The player's command line: one table of flags, one parser, and `--help` prints it.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "engine/core/player_prefs.h"
+
+namespace app {
+
+struct PrefAssignment {
+    std::string key;
+    engine::PrefValue value;
+};
+
+struct PlayerOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<uint32_t> seed;
+    std::string dataDir;
+    bool dumpPrefs = false;
+    std::vector<PrefAssignment> setPrefs;
+    std::string logFile;
+    std::optional<engine::DateTime> clock;
+    bool help = false;
+};
+
+struct ParseResult {
+    PlayerOptions options;
+    std::string error;  // empty when the command line is valid
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+void PrintHelp(std::ostream& out);
+
+// "KEY=int:5", "KEY=float:0.5", "KEY=string:text".
+std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text);
+
+}  // namespace app

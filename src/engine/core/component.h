@@ -1,0 +1,101 @@
+// Base of every behaviour on a GameObject. The engine calls the hooks in the fixed frame
+// order (see world.h); an exception escaping a hook is logged with the object's name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // A clone keeps the settings of its original, not its place, tasks or lifecycle state.
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& gameObject() const;
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Only meaningful for behaviours; disabling runs OnDisable and skips Update.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs `task` at once up to its first wait. Fails (null result, logged) when the
+    // object is inactive. Tasks stop when the object is deactivated or destroyed.
+    Coroutine StartCoroutine(Task task);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines();
+    bool IsRunning(Coroutine coroutine) const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    // Engine messages by method name (GameObject::SendMessage); true when handled.
+    virtual bool OnMessage(std::string_view /*method*/, std::string_view /*argument*/) {
+        return false;
+    }
+
+    // Destroyed this frame: hooks no longer run and references already read null.
+    bool isDestroying() const { return destroying_; }
+
+    // The component's class name without namespaces, for logs.
+    std::string TypeName() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend struct ComponentAccess;
+
+    struct RunningTask {
+        uint64_t id;
+        Task task;
+        bool stopped = false;
+    };
+
+    // Returns false when the component should be dropped from the task host list.
+    bool StepTasks();
+
+    GameObject* gameObject_ = nullptr;
+    std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableSent_ = false;  // OnEnable ran and OnDisable is owed
+    bool destroying_ = false;
+    bool steppingTasks_ = false;
+    bool startQueued_ = false;
+    bool taskHost_ = false;  // listed among the world's task hosts
+    uint64_t nextTaskId_ = 1;
+    std::vector<RunningTask> tasks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<int, LogSink>> sinks;
+    int nextToken = 1;
+    bool stderrEnabled = true;
+    std::ofstream file;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Write(LogLevel level, std::string_view text) {
+    const std::string line(text);
+    std::vector<LogSink> sinks;
+    {
+        LogState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.stderrEnabled) {
+            std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
+        }
+        if (s.file.is_open()) {
+            s.file << '[' << LogLevelName(level) << "] " << line << '\n';
+            s.file.flush();
+        }
+        sinks.reserve(s.sinks.size());
+        for (auto& [token, sink] : s.sinks) sinks.push_back(sink);
+    }
+    // Sinks run outside the lock so a sink may log or add sinks itself.
+    for (auto& sink : sinks) sink(level, line);
+}
+
+int Log::AddSink(LogSink sink) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    const int token = s.nextToken++;
+    s.sinks.emplace_back(token, std::move(sink));
+    return token;
+}
+
+void Log::RemoveSink(int token) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [token](const auto& entry) { return entry.first == token; });
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrEnabled = enabled;
+}
+
+bool Log::SetFile(const std::string& path) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+}  // namespace engine

@@ -1,0 +1,389 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/date_time.h"
+#include "engine/core/detail/object_table.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+constexpr uint32_t kDefaultSeed = 5489u;
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::World() {
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", -1,
+                                                       Scene::Kind::Persistent)));
+    persistent_ = scenes_.back().get();
+    persistent_->loaded_ = true;
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene("Untitled", -1, Scene::Kind::Playing)));
+    active_ = scenes_.back().get();
+    active_->loaded_ = true;
+}
+
+void World::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+void World::LogHookException(Component& c, const char* hook, const char* what) {
+    const std::string objectName = c.gameObject_ ? c.gameObject_->name : std::string("?");
+    Log::Error("Exception in " + c.TypeName() + "." + hook + " of '" + objectName + "': " + what);
+}
+
+EventToken World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    return phaseHooks_[int(phase)].add(std::move(hook));
+}
+
+void World::RemovePhaseHook(FramePhase phase, EventToken token) {
+    phaseHooks_[int(phase)].remove(token);
+}
+
+GameObject& World::NewObject(std::string name, Scene& scene) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), &scene)));
+    return *objects_.back();
+}
+
+void World::ForEachSceneObject(bool includeInactive, bool includeTemplates,
+                               const std::function<void(GameObject&)>& visit) const {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& go = *objects_[i];
+        if (go.destroyPending_) continue;
+        if (go.isTemplate_ ? !includeTemplates : !includeInactive && !go.activeInHierarchy_) {
+            continue;
+        }
+        visit(go);
+    }
+}
+
+// ---- lifecycle ----------------------------------------------------------------------
+
+void World::OnBecameActive(Component& c) {
+    if (c.destroying_ || !c.gameObject_) return;
+    if (!c.awoken_) {
+        if (deferAwake_ > 0) {
+            deferredAwakes_.emplace_back(c);
+            return;
+        }
+        c.awoken_ = true;
+        Call(c, "Awake", [&c] { c.Awake(); });
+        if (!c.gameObject_->activeInHierarchy_ || c.destroying_) return;
+    }
+    if (c.enabled_ && !c.enableSent_) {
+        c.enableSent_ = true;
+        Call(c, "OnEnable", [&c] { c.OnEnable(); });
+    }
+    if (!c.started_) QueueStart(c);
+}
+
+void World::OnBecameInactive(Component& c) {
+    if (c.enableSent_) {
+        c.enableSent_ = false;
+        Call(c, "OnDisable", [&c] { c.OnDisable(); });
+    }
+    c.StopAllCoroutines();
+}
+
+void World::QueueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStarts_.emplace_back(c);
+}
+
+void World::EndDeferredAwake() {
+    if (--deferAwake_ > 0) return;
+    while (!deferredAwakes_.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(deferredAwakes_);
+        for (Ref<Component>& ref : batch) {
+            Component* c = ref.get();
+            if (c && c->gameObject_->activeInHierarchy_) OnBecameActive(*c);
+        }
+    }
+}
+
+void World::RunStarts() {
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingStarts_);
+    for (Ref<Component>& ref : batch) {
+        Component* c = ref.get();
+        if (!c || c->started_ || c->destroying_) continue;
+        c->startQueued_ = false;
+        if (c->enabled_ && c->gameObject_->activeInHierarchy_) {
+            c->started_ = true;
+            Call(*c, "Start", [c] { c->Start(); });
+        } else {
+            QueueStart(*c);
+        }
+    }
+}
+
+template <class Hook>
+void World::ForEachActiveBehaviour(Hook hook) {
+    // By index with the counts taken up front: objects and components added during the
+    // pass are first visited next frame.
+    const size_t objectCount = objects_.size();
+    for (size_t i = 0; i < objectCount; ++i) {
+        GameObject* go = objects_[i].get();
+        if (!go->activeInHierarchy_) continue;
+        const size_t componentCount = go->components_.size();
+        for (size_t j = 0; j < componentCount && go->activeInHierarchy_; ++j) {
+            Component* c = go->components_[j].get();
+            if (c->enabled_ && c->started_ && !c->destroying_) hook(*c);
+        }
+    }
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime();
+    constexpr double kStep = Time::kFixedDeltaTime;
+    while (fixedAccumulator_ >= kStep - 1e-7) {
+        fixedAccumulator_ -= kStep;
+        Time::SetInFixedStep(true);
+        ForEachActiveBehaviour(
+            [](Component& c) { Call(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+        phaseHooks_[int(FramePhase::FixedStep)].Invoke();
+        Time::SetInFixedStep(false);
+    }
+}
+
+void World::RegisterTaskHost(Component& host) {
+    if (host.taskHost_) return;
+    host.taskHost_ = true;
+    taskHosts_.emplace_back(host);
+}
+
+void World::RunTasks() {
+    const size_t count = taskHosts_.size();
+    bool anyDone = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component* host = taskHosts_[i].get();
+        if (host && host->StepTasks()) continue;
+        if (host) host->taskHost_ = false;
+        taskHosts_[i] = nullptr;
+        anyDone = true;
+    }
+    if (anyDone) std::erase_if(taskHosts_, [](const Ref<Component>& r) { return r.id().serial == 0; });
+}
+
+void World::CallOnGUI() {
+    ForEachActiveBehaviour([](Component& c) { Call(c, "OnGUI", [&c] { c.OnGUI(); }); });
+}
+
+void World::Tick(float rawDeltaSeconds) {
+    if (pendingLoad_ >= 0) PerformLoad();
+    Time::BeginFrame(rawDeltaSeconds);
+    if (Clock::IsManual()) Clock::Advance(rawDeltaSeconds);
+    phaseHooks_[int(FramePhase::FrameStart)].Invoke();
+
+    RunStarts();
+    RunFixedSteps();
+    Input::Sample();
+    ForEachActiveBehaviour([](Component& c) { Call(c, "Update", [&c] { c.Update(); }); });
+    RunTasks();
+    ForEachActiveBehaviour([](Component& c) { Call(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    phaseHooks_[int(FramePhase::Render)].Invoke();
+
+    phaseHooks_[int(FramePhase::EndOfFrame)].Invoke();
+    RunDueDestroys();
+    if (pendingLoad_ >= 0) PerformLoad();
+    RemoveDeadObjects();
+}
+
+void World::SendApplicationPause(bool paused) {
+    ForEachActiveBehaviour([paused](Component& c) {
+        Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
+}
+
+void World::SendApplicationFocus(bool focused) {
+    ForEachActiveBehaviour([focused](Component& c) {
+        Call(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
+}
+
+// ---- destruction --------------------------------------------------------------------
+
+void World::QueueDestroy(Object& target, float delay) {
+    pendingDestroys_.push_back({Ref<Object>(target), Time::time() + double(std::max(0.0f, delay))});
+}
+
+void World::RunDueDestroys() {
+    // Destroy hooks may queue more destroys; those due now run in this frame too.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<PendingDestroy> due;
+        const double now = Time::time();
+        for (auto it = pendingDestroys_.begin(); it != pendingDestroys_.end();) {
+            if (it->dueAt <= now) {
+                due.push_back(std::move(*it));
+                it = pendingDestroys_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (due.empty()) return;
+        for (PendingDestroy& entry : due) {
+            Object* target = entry.target.get();
+            if (auto* go = dynamic_cast<GameObject*>(target)) {
+                DestroyNow(*go);
+            } else if (auto* c = dynamic_cast<Component*>(target)) {
+                DestroyComponentNow(*c);
+            }
+        }
+    }
+}
+
+void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform_->children()) CollectSubtree(child->gameObject(), out);
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (object.destroyPending_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) {
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (&c == go->transform_) continue;
+            OnBecameInactive(c);
+        }
+    }
+    for (GameObject* go : subtree) {
+        go->destroyPending_ = true;
+        go->activeInHierarchy_ = false;
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (c.destroying_) continue;
+            c.destroying_ = true;
+            if (c.awoken_) Call(c, "OnDestroy", [&c] { c.OnDestroy(); });
+        }
+    }
+    if (Transform* parent = object.transform_->parent()) {
+        std::erase(parent->children_, object.transform_);
+        object.transform_->parent_ = nullptr;
+    }
+    // References read null from here on; memory goes at the end of the frame.
+    auto& table = detail::ObjectTable::Get();
+    for (GameObject* go : subtree) {
+        for (auto& c : go->components_) table.Unregister(c->id());
+        table.Unregister(go->id());
+    }
+    anyDead_ = true;
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (component.destroying_) return;
+    if (component.gameObject_ && &component == component.gameObject_->transform_) {
+        Log::Error("Can't destroy the Transform of '" + component.gameObject_->name +
+                   "'; destroy the GameObject instead");
+        return;
+    }
+    OnBecameInactive(component);
+    component.destroying_ = true;
+    if (component.awoken_) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
+    detail::ObjectTable::Get().Unregister(component.id());
+    anyDead_ = true;
+}
+
+void World::RemoveDeadObjects() {
+    if (!anyDead_) return;
+    anyDead_ = false;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->destroyPending_; });
+    for (auto& go : objects_) {
+        std::erase_if(go->components_,
+                      [](const std::unique_ptr<Component>& c) { return c->destroying_; });
+    }
+}
+
+void World::DestroyAll() {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& go = *objects_[i];
+        if (!go.destroyPending_ && !go.transform_->parent()) DestroyNow(go);
+    }
+    RemoveDeadObjects();
+}
+
+// ---- scenes -------------------------------------------------------------------------
+
+void World::AddScene(std::string name, SceneManager::Builder builder) {
+    builders_.push_back({std::move(name), std::move(builder)});
+}
+
+int World::FindScene(std::string_view name) const {
+    for (size_t i = 0; i < builders_.size(); ++i) {
+        if (builders_[i].name == name) return int(i);
+    }
+    return -1;
+}
+
+void World::RequestLoad(int buildIndex) { pendingLoad_ = buildIndex; }
+
+void World::MoveToPersistent(GameObject& root) { root.SetSceneRecursive(persistent_, root.isTemplate_); }
+
+void World::PerformLoad() {
+    const int index = std::exchange(pendingLoad_, -1);
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& go = *objects_[i];
+        if (go.scene_ == active_ && !go.destroyPending_ && !go.transform_->parent()) DestroyNow(go);
+    }
+    RemoveDeadObjects();
+    std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& s) { return s.get() == active_; });
+    const NamedBuilder& entry = builders_[size_t(index)];
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(entry.name, index, Scene::Kind::Playing)));
+    active_ = scenes_.back().get();
+    active_->loaded_ = true;
+
+    BeginDeferredAwake();
+    try {
+        entry.build(*active_);
+    } catch (const std::exception& e) {
+        Log::Error("Exception while building scene '" + entry.name + "': " + e.what());
+    }
+    EndDeferredAwake();
+    sceneLoaded_.Invoke(*active_);
+}
+
+// ---- reset and shutdown -------------------------------------------------------------
+
+void World::Shutdown() {
+    ForEachActiveBehaviour([](Component& c) {
+        Call(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
+    });
+    DestroyAll();
+}
+
+void World::Reset() {
+    DestroyAll();
+    pendingStarts_.clear();
+    deferredAwakes_.clear();
+    deferAwake_ = 0;
+    pendingDestroys_.clear();
+    taskHosts_.clear();
+    pendingLoad_ = -1;
+    fixedAccumulator_ = 0;
+    builders_.clear();
+    sceneLoaded_.clear();
+    std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& s) { return s.get() == active_; });
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene("Untitled", -1, Scene::Kind::Playing)));
+    active_ = scenes_.back().get();
+    active_->loaded_ = true;
+    Time::Reset();
+    Input::Reset();
+    Random::InitState(kDefaultSeed);
+    for (auto& hook : ResetHooks()) hook();
+}
+
+}  // namespace engine
