@@ -1,0 +1,64 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/world.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/screen.h"
+
+namespace engine::render {
+
+Renderer& Renderer::Get() {
+    static Renderer renderer;
+    return renderer;
+}
+
+void Renderer::Attach(GlContext* context) {
+    World& world = World::Get();
+    if (phaseHook_) {
+        world.RemovePhaseHook(FramePhase::Render, phaseHook_);
+        phaseHook_ = 0;
+    }
+    context_ = context;
+    last_ = {};
+    if (!context_)
+        return;
+    phaseHook_ = world.AddPhaseHook(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+EventToken Renderer::AddOverlayPass(std::function<void(int width, int height)> pass) {
+    return overlayPasses_.add(std::move(pass));
+}
+
+void Renderer::RemoveOverlayPass(EventToken token) {
+    overlayPasses_.remove(token);
+}
+
+void Renderer::RenderFrame() {
+    if (!context_)
+        return;
+    current_ = {};
+    const int width = context_->width();
+    const int height = context_->height();
+    Screen::SetSize(width, height);
+    context_->BindTarget();
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BeginOverlay(width, height);
+    overlayPasses_.Invoke(width, height);
+    World::Get().CallOnGUI();
+    last_ = current_;
+}
+
+void Renderer::BeginOverlay(int width, int height) {
+    context_->BindTarget();
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace engine::render
