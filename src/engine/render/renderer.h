@@ -1,28 +1,37 @@
 // Draws the world into a GL context in the world's Render phase: every enabled camera in
-// depth order, then the overlay passes (the UI), then OnGUI. With no context attached
-// nothing is drawn and nothing else changes (the headless path).
+// depth order (opaque renderers grouped by mesh and material state into instanced draws,
+// then transparent ones back to front, then particles), then the overlay passes (the UI),
+// then OnGUI. With no context attached nothing is drawn and nothing else changes (the
+// headless path).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/event.h"
 
 namespace engine::render {
 
 class GlContext;
+namespace detail {
+class ScenePass;
+}
 
 struct FrameStats {
     int drawCalls = 0;
-    int instances = 0;  // objects drawn, whether alone or in an instanced batch
+    int instances = 0;  // mesh draws, whether alone or in an instanced batch
+    int particles = 0;
     int cameras = 0;
 };
 
 class Renderer {
 public:
     static Renderer& Get();
+    ~Renderer();
 
-    // Draws into `context` every frame from now on; null detaches. The caller keeps the
-    // context alive while attached.
+    // Draws into `context` every frame from now on; null detaches and frees the GL
+    // objects. The caller keeps the context alive while attached.
     void Attach(GlContext* context);
     GlContext* context() const { return context_; }
 
@@ -34,12 +43,12 @@ public:
     // One frame; the Render phase hook calls it while a context is attached.
     void RenderFrame();
 
-    // Draw calls of the last rendered frame, overlay passes included when they count theirs.
+    // Draw calls of the last rendered frame; overlay passes add theirs with CountDrawCalls.
     const FrameStats& lastFrame() const { return last_; }
     void CountDrawCalls(int drawCalls) { current_.drawCalls += drawCalls; }
 
 private:
-    Renderer() = default;
+    Renderer();
     void BeginOverlay(int width, int height);
 
     GlContext* context_ = nullptr;
@@ -47,6 +56,8 @@ private:
     Event<int, int> overlayPasses_;
     FrameStats current_;
     FrameStats last_;
+    int64_t frame_ = 0;
+    std::unique_ptr<detail::ScenePass> pass_;
 };
 
 }  // namespace engine::render

@@ -58,13 +58,14 @@ TEST_F(RenderContext, ResizedTargetIsDrawnWhole) {
     ASSERT_EQ(gl->height(), 80);
     int seenWidth = 0, seenHeight = 0;
     Renderer::Get().Attach(gl.get());
-    Renderer::Get().AddOverlayPass([&](int w, int h) {
+    const auto token = Renderer::Get().AddOverlayPass([&](int w, int h) {
         seenWidth = w;
         seenHeight = h;
         glClearColor(0, 1, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     });
     Frames(1);
+    Renderer::Get().RemoveOverlayPass(token);
 
     EXPECT_EQ(seenWidth, 100);
     EXPECT_EQ(seenHeight, 80);
