@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/window_player.h"
+#include "engine/audio/synth.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -121,6 +122,7 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     if (options.clock)
         engine::Clock::SetManual(*options.clock);
 
+    engine::Synth::RegisterStockClips();
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);
     return options.headless ? RunHeadless(options, out) : RunRendered(options, out);

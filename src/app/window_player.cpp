@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
@@ -62,6 +63,7 @@ int RunRendered(const PlayerOptions& options, std::ostream& out) {
         return 1;
     }
     SetScreenDpi();
+    engine::audio::AudioDevice::Open();
     engine::render::Renderer::Get().Attach(gl.get());
     int frames = 0;
     const bool lastFrameKept = RunLoop(*gl, run, frames);
@@ -70,6 +72,7 @@ int RunRendered(const PlayerOptions& options, std::ostream& out) {
     engine::World::Get().Shutdown();
     engine::PlayerPrefs::Save();
     engine::render::Renderer::Get().Attach(nullptr);
+    engine::audio::AudioDevice::Close();
     gl.reset();
     out << "spindrop: " << frames << " frames rendered, " << draws << " draw calls in the last";
     if (lastFrameKept && written)

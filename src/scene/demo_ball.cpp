@@ -1,5 +1,6 @@
 #include "scene/demo_ball.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/mesh_filter.h"
@@ -19,6 +20,9 @@ void ScriptedBounce::Update() {
     if (phase_ < before && burst) {
         burst->transform().SetPosition(transform().position() - engine::Vector3(0, floorY, 0));
         burst->Play();
+        if (auto* speaker = GetComponent<engine::AudioSource>()) {
+            speaker->PlayOneShot(engine::AudioClip::Find("bounce"), 0.6f);
+        }
     }
 }
 
@@ -44,6 +48,7 @@ engine::GameObject& BuildDemoBall(float platformRadius) {
     burst.startColor = {1.0f, 0.85f, 0.2f, 1};
     burst.colorOverLifetimeEnabled = true;
     burst.colorOverLifetime.SetKeys({{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}});
+    ball.AddComponent<engine::AudioSource>();
     ball.AddComponent<ScriptedBounce>().burst = &burst;
     return ball;
 }
