@@ -63,7 +63,9 @@ int RunRendered(const PlayerOptions& options, std::ostream& out) {
         return 1;
     }
     SetScreenDpi();
-    engine::audio::AudioDevice::Open();
+    // Screenshots are for pictures: they play silently.
+    if (!screenshot)
+        engine::audio::AudioDevice::Open();
     engine::render::Renderer::Get().Attach(gl.get());
     int frames = 0;
     const bool lastFrameKept = RunLoop(*gl, run, frames);
