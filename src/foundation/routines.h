@@ -35,7 +35,7 @@ private:
 // The task runs once: starting it again after it has ended does nothing.
 class Routines::RoutineExtended {
 public:
-    explicit RoutineExtended(engine::Task enumerator, bool isRun = true);
+    RoutineExtended(engine::Task enumerator, bool isRun);
     RoutineExtended(const RoutineExtended&) = delete;
     RoutineExtended& operator=(const RoutineExtended&) = delete;
     ~RoutineExtended();

@@ -77,10 +77,6 @@ template <class T>
 void SingletonComponent<T>::InitInstance() {
     if (_destroyedTime == engine::Time::time())
         return;
-    if (T* live = _instance.get()) {
-        engine::DontDestroyOnLoad(live->gameObject());
-        return;
-    }
     if (T* active = engine::FindObjectOfType<T>()) {
         _instance = active;
         return;

@@ -114,7 +114,7 @@ TEST_F(RoutinesTest, RoutineExtendedStopsAndReportsAStopWhenIdle) {
 TEST_F(RoutinesTest, RoutineExtendedGoneBeforeItsTaskEndsStopsIt) {
     int steps = 0;
     {
-        Routines::RoutineExtended routine(CountFrames(&steps, 10));
+        Routines::RoutineExtended routine(CountFrames(&steps, 10), true);
         Frames(1);
     }
     Frames(5);
