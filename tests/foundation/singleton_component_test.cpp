@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/objects.h"
+#include "engine/core/scene.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -62,6 +63,19 @@ TEST_F(SingletonComponentTest, ADuplicateDestroysItselfWithoutItsStartUp) {
     Frames(1);
     EXPECT_EQ(ProbeCount(), 1u);
     EXPECT_EQ(Probe::instance(), first);
+}
+
+TEST_F(SingletonComponentTest, KeepsTheFirstInstanceWhenALoadedSceneBringsAnother) {
+    engine::SceneManager::AddScene(
+        "Level", [](engine::Scene&) { GameObject::Create("PlacedAgain").AddComponent<Probe>(); });
+    Probe* first = Probe::instance();
+    engine::SceneManager::LoadScene("Level");
+    Frames(2);
+
+    EXPECT_EQ(Probe::instance(), first);
+    EXPECT_EQ(ProbeCount(), 1u);
+    EXPECT_EQ(GameObject::Find("PlacedAgain"), nullptr);
+    EXPECT_EQ(Probe::awakeSingletonRuns, 1);
 }
 
 TEST_F(SingletonComponentTest, AdoptsAnActiveSceneInstance) {
