@@ -4,6 +4,7 @@
 
 #include "engine/core/objects.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -51,6 +52,15 @@ TEST_F(SingletonComponentTest, IsNullInTheFrameOfItsDestructionAndRecreatedInALa
     Probe* second = Probe::instance();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetInstanceID(), firstId);
+}
+
+TEST_F(SingletonComponentTest, IsRecreatedInALaterFrameEvenWhileTheGameIsPaused) {
+    engine::Time::SetTimeScale(0.0f);
+    Frames(1);
+    engine::DestroyImmediate(Probe::instance()->gameObject());
+    EXPECT_EQ(Probe::instance(), nullptr);
+    Frames(1);
+    EXPECT_NE(Probe::instance(), nullptr);
 }
 
 TEST_F(SingletonComponentTest, ADuplicateDestroysItselfWithoutItsStartUp) {
