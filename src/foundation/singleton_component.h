@@ -38,7 +38,8 @@ private:
     static void EnsureResetHook();
 
     inline static engine::Ref<T> _instance;
-    // Frame clock at which an instance was last destroyed; -1 after a registration.
+    // Frame clock at which an instance was last destroyed; -1 after a registration. Unscaled,
+    // so frames stay apart while the game is paused at time scale 0.
     inline static double _destroyedTime = -1;
 };
 
@@ -70,17 +71,13 @@ void SingletonComponent<T>::OnDestroy() {
     EnsureResetHook();
     if (_instance.id() == id())
         _instance = engine::Ref<T>();
-    _destroyedTime = engine::Time::time();
+    _destroyedTime = engine::Time::unscaledTime();
 }
 
 template <class T>
 void SingletonComponent<T>::InitInstance() {
-    if (_destroyedTime == engine::Time::time())
+    if (_destroyedTime == engine::Time::unscaledTime())
         return;
-    if (T* live = _instance.get()) {
-        engine::DontDestroyOnLoad(live->gameObject());
-        return;
-    }
     if (T* active = engine::FindObjectOfType<T>()) {
         _instance = active;
         return;

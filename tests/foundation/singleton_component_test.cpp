@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/objects.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -52,6 +54,15 @@ TEST_F(SingletonComponentTest, IsNullInTheFrameOfItsDestructionAndRecreatedInALa
     EXPECT_NE(second->GetInstanceID(), firstId);
 }
 
+TEST_F(SingletonComponentTest, IsRecreatedInALaterFrameEvenWhileTheGameIsPaused) {
+    engine::Time::SetTimeScale(0.0f);
+    Frames(1);
+    engine::DestroyImmediate(Probe::instance()->gameObject());
+    EXPECT_EQ(Probe::instance(), nullptr);
+    Frames(1);
+    EXPECT_NE(Probe::instance(), nullptr);
+}
+
 TEST_F(SingletonComponentTest, ADuplicateDestroysItselfWithoutItsStartUp) {
     Probe* first = Probe::instance();
     GameObject& other = GameObject::Create("Another");
@@ -62,6 +73,19 @@ TEST_F(SingletonComponentTest, ADuplicateDestroysItselfWithoutItsStartUp) {
     Frames(1);
     EXPECT_EQ(ProbeCount(), 1u);
     EXPECT_EQ(Probe::instance(), first);
+}
+
+TEST_F(SingletonComponentTest, KeepsTheFirstInstanceWhenALoadedSceneBringsAnother) {
+    engine::SceneManager::AddScene(
+        "Level", [](engine::Scene&) { GameObject::Create("PlacedAgain").AddComponent<Probe>(); });
+    Probe* first = Probe::instance();
+    engine::SceneManager::LoadScene("Level");
+    Frames(2);
+
+    EXPECT_EQ(Probe::instance(), first);
+    EXPECT_EQ(ProbeCount(), 1u);
+    EXPECT_EQ(GameObject::Find("PlacedAgain"), nullptr);
+    EXPECT_EQ(Probe::awakeSingletonRuns, 1);
 }
 
 TEST_F(SingletonComponentTest, AdoptsAnActiveSceneInstance) {
