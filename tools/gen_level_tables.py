@@ -8,7 +8,8 @@ Standard library only.
 Columns (all three tables): id (a label, never read), manual, type, color, boost,
 degree1 ... degree10; the hell table adds name and desc.
   manual  empty, or entries "grade:index:angle" joined by "#" (at least 3 entries)
-  type    0 normal, 1 challenge, 2 digging
+  type    0 normal, 1 challenge, 2 digging (reward table only: winning a digging
+          level keeps the level number, so one in GradeSet.csv would never end)
   color   normal levels: colour scheme (0 = by level number); hell stages: theme index
   boost   "a#b#n", n = extra boost pickups
   degreeK platforms of grade K in an automatic build
