@@ -67,9 +67,10 @@ float CSV::getFloat(int row, std::string_view name) const {
 }
 
 void CSV::ThrowNotANumber(int row, int col, const std::string& text) const {
-    const std::string header = getString(0, col);
-    throw CsvFormatError("[CSV] " + _filename + ": \"" + text + "\" at row " + std::to_string(row) +
-                         ", column " + std::to_string(col) + " (\"" + header +
+    // Tables parsed from scene text assets have no file to name.
+    const std::string source = _filename.empty() ? "" : _filename + ": ";
+    throw CsvFormatError("[CSV] " + source + "\"" + text + "\" at row " + std::to_string(row) +
+                         ", column " + std::to_string(col) + " (\"" + getString(0, col) +
                          "\") is not a number");
 }
 

@@ -153,14 +153,17 @@ TEST_F(CsvTest, Utf16AfterItsMarkIsReadLittleEndian) {
 }
 
 TEST_F(CsvTest, ACellThatIsNotANumberRaisesAFormatError) {
-    const CSV table = Load("id,level,cash\n1,ten,4.99\n2,3,lots\n");
+    WriteResource("levels.csv", "id,level,cash\n1,ten,4.99\n2,3,lots\n");
+    CSV table;
+    ASSERT_TRUE(table.loadFileFromResources("levels.csv"));
     EXPECT_THROW(table.getInt(1, "level"), CsvFormatError);
     EXPECT_THROW(table.getFloat(2, "cash"), CsvFormatError);
     EXPECT_EQ(table.getFloat(1, "cash"), 4.99f);
     try {
         table.getInt(1, "level");
     } catch (const CsvFormatError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"ten\" at row 1, column 1 (\"level\")"),
+        EXPECT_NE(std::string(e.what()).find(
+                      "[CSV] assets/Resources/levels.csv: \"ten\" at row 1, column 1 (\"level\")"),
                   std::string::npos)
             << e.what();
     }

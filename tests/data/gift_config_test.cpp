@@ -89,7 +89,7 @@ TEST_F(GiftConfigTest, SevenDayRewardsLoadWhenTheComponentIsCreated) {
 
 TEST_F(GiftConfigTest, ANonNumericCellEscapesTheCreationHookAndIsLogged) {
     AddSevenDay("day,spirit\n1,ten\n");
-    EXPECT_TRUE(log.Contains("\"ten\" at row 1, column 1 (\"spirit\") is not a number"));
+    EXPECT_TRUE(log.Contains("[CSV] \"ten\" at row 1, column 1 (\"spirit\") is not a number"));
 }
 
 TEST_F(GiftConfigTest, AnEmptySevenDayListIsBuiltAgainOnDemand) {
