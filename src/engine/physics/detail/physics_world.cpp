@@ -1,0 +1,326 @@
+#include "engine/physics/detail/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/mesh.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/detail/convert.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kSolidGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+
+// Motion clamping alone: predictive contacts carry no collider of ours and no bounce, and
+// the clamped body meets the surface in the next step with its full speed.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
+uint64_t GroupKey(uint32_t anchorId, bool trigger) {
+    return uint64_t(anchorId) * 2 + (trigger ? 1 : 0);
+}
+
+}  // namespace
+
+Collider* Compound::MemberAt(int index) const {
+    if (index < 0 || size_t(index) >= members.size())
+        return nullptr;
+    return members[size_t(index)];
+}
+
+btTransform Compound::ChildWorldTransform(int index) const {
+    const btTransform& base = object->getWorldTransform();
+    return compound ? base * compound->getChildTransform(index) : base;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destroyed: colliders may outlive static destruction order at exit.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    CreateWorld();
+    World::Get().AddPhaseHook(FramePhase::FixedStep, [this] { Step(); });
+    World::AddResetHook([this] { Reset(); });
+}
+
+void PhysicsWorld::CreateWorld() {
+    world_.reset();
+    solver_.reset();
+    broadphase_.reset();
+    dispatcher_.reset();
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get());
+    world_->setGravity(ToBt(gravity_));
+    InstallContactCallbacks();
+}
+
+void PhysicsWorld::Reset() {
+    // Every collider and body left the world when its object was destroyed; what is left
+    // belongs to the old world and is dropped with it.
+    for (Collider* c : colliders_)
+        c->runtime_.reset();
+    for (Rigidbody* b : bodies_)
+        b->runtime_.reset();
+    colliders_.clear();
+    bodies_.clear();
+    groups_.clear();
+    touching_.clear();
+    gravity_ = Vector3(0, -9.81f, 0);
+    CreateWorld();
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    gravity_ = gravity;
+    world_->setGravity(ToBt(gravity));
+}
+
+// ---- colliders ----------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider.runtime_)
+        return;
+    collider.runtime_ = std::make_unique<ColliderRuntime>();
+    collider.runtime_->listIndex = colliders_.size();
+    colliders_.push_back(&collider);
+    Place(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    if (!collider.runtime_)
+        return;
+    Detach(collider);
+    ForgetContacts(collider);
+    const size_t index = collider.runtime_->listIndex;
+    colliders_[index] = colliders_.back();
+    colliders_[index]->runtime_->listIndex = index;
+    colliders_.pop_back();
+    collider.runtime_.reset();
+}
+
+void PhysicsWorld::Place(Collider& collider) {
+    ColliderRuntime& rt = *collider.runtime_;
+    const ColliderShape spec = collider.shape();
+    rt.meshVersion = spec.mesh ? spec.mesh->version() : 0;
+    Rigidbody* body = collider.attachedRigidbody();
+    if (body && body->runtime_ && !collider.isTrigger()) {
+        RebuildBody(*body);
+        return;
+    }
+    std::string error;
+    rt.shape = BuildShape(spec, false, error);
+    if (!rt.shape) {
+        ReportRejected(collider, error);
+        return;
+    }
+    AddToGroup(collider);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    ColliderRuntime& rt = *collider.runtime_;
+    if (!rt.owner)
+        return;
+    if (rt.owner->kind == Compound::Kind::Body) {
+        Rigidbody* body = rt.owner->body;
+        rt.owner = nullptr;
+        rt.shape = {};
+        // The body drops the collider when it rebuilds without it.
+        collider.runtime_->syncedVersion = 0;
+        auto keep = std::move(collider.runtime_);
+        RebuildBody(*body);
+        collider.runtime_ = std::move(keep);
+        return;
+    }
+    RemoveFromGroup(collider);
+}
+
+void PhysicsWorld::ReportRejected(const Collider& collider, const std::string& reason) const {
+    const ColliderShape spec = collider.shape();
+    const std::string meshName = spec.mesh ? spec.mesh->name : std::string();
+    Log::Error(collider.TypeName() + " on '" + collider.gameObject().name + "' ignored: mesh '" +
+               meshName + "' " + reason);
+}
+
+// ---- still colliders, grouped by parent --------------------------------------------
+
+Compound& PhysicsWorld::GroupFor(Transform* parent, bool trigger) {
+    const uint32_t anchorId = parent ? parent->GetInstanceID() : 0;
+    const uint64_t key = GroupKey(anchorId, trigger);
+    auto& slot = groups_[key];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<Compound>();
+    Compound& group = *slot;
+    group.kind = trigger ? Compound::Kind::Trigger : Compound::Kind::Solid;
+    group.key = key;
+    group.anchor = parent;
+    group.anchorId = anchorId;
+    group.compound = std::make_unique<btCompoundShape>(true);
+    group.object = std::make_unique<btCollisionObject>();
+    group.object->setCollisionShape(group.compound.get());
+    group.object->setUserPointer(&group);
+    int flags =
+        btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (trigger)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    group.object->setCollisionFlags(flags);
+    if (parent) {
+        group.object->setWorldTransform(ToBt(parent->position(), parent->rotation()));
+        group.anchorVersion = parent->version();
+        group.anchorScale = parent->lossyScale();
+    }
+    if (trigger) {
+        world_->addCollisionObject(group.object.get(), kTriggerGroup,
+                                   kDynamicGroup | kKinematicGroup);
+    } else {
+        world_->addCollisionObject(group.object.get(), kSolidGroup, kDynamicGroup);
+    }
+    return group;
+}
+
+void PhysicsWorld::AddToGroup(Collider& collider) {
+    ColliderRuntime& rt = *collider.runtime_;
+    Transform& t = collider.transform();
+    Compound& group = GroupFor(t.parent(), collider.isTrigger());
+    rt.owner = &group;
+    rt.child = int(group.members.size());
+    group.members.push_back(&collider);
+    rt.localPosition = t.localPosition();
+    rt.localRotation = t.localRotation();
+    rt.localScale = t.localScale();
+    rt.syncedVersion = t.version();
+    ScaleShape(rt.shape, group.anchorScale * rt.localScale);
+    const Vector3 position = group.anchorScale * rt.localPosition;
+    const btTransform pose =
+        ToBt(position + rt.localRotation * rt.shape.offset(), rt.localRotation);
+    group.compound->addChildShape(pose, rt.shape.shape.get());
+    world_->updateSingleAabb(group.object.get());
+}
+
+void PhysicsWorld::RemoveFromGroup(Collider& collider) {
+    ColliderRuntime& rt = *collider.runtime_;
+    Compound& group = *rt.owner;
+    // Bullet moves the last child into the freed slot; the member list mirrors it.
+    group.compound->removeChildShapeByIndex(rt.child);
+    Collider* last = group.members.back();
+    group.members[size_t(rt.child)] = last;
+    group.members.pop_back();
+    if (last != &collider)
+        last->runtime_->child = rt.child;
+    rt.owner = nullptr;
+    if (group.members.empty()) {
+        world_->removeCollisionObject(group.object.get());
+        groups_.erase(group.key);
+        return;
+    }
+    group.aabbDirty = true;
+}
+
+void PhysicsWorld::SetChildPose(Compound& group, Collider& collider) {
+    ColliderRuntime& rt = *collider.runtime_;
+    const Vector3 scale = group.anchorScale * rt.localScale;
+    if (scale != rt.shape.scale)
+        ScaleShape(rt.shape, scale);
+    const Vector3 position = group.anchorScale * rt.localPosition;
+    const btTransform pose =
+        ToBt(position + rt.localRotation * rt.shape.offset(), rt.localRotation);
+    group.compound->updateChildTransform(rt.child, pose, false);
+    group.aabbDirty = true;
+}
+
+// ---- the step -----------------------------------------------------------------------
+
+void PhysicsWorld::Step() {
+    const float dt = Time::fixedDeltaTime();
+    SyncGroups();
+    SyncColliders();
+    for (auto& [key, group] : groups_) {
+        if (!group->aabbDirty)
+            continue;
+        group->compound->recalculateLocalAabb();
+        group->aabbDirty = false;
+    }
+    PrepareBodies(dt);
+    world_->stepSimulation(dt, 0);
+    WriteBackBodies();
+    std::vector<BeganContact> began;
+    CollectContacts(began);
+    DispatchContacts(began);
+}
+
+void PhysicsWorld::SyncGroups() {
+    for (auto& [key, group] : groups_) {
+        Transform* anchor = group->anchor.get();
+        if (!anchor || anchor->version() == group->anchorVersion)
+            continue;
+        group->anchorVersion = anchor->version();
+        group->object->setWorldTransform(ToBt(anchor->position(), anchor->rotation()));
+        const Vector3 scale = anchor->lossyScale();
+        if (scale == group->anchorScale)
+            continue;
+        group->anchorScale = scale;
+        for (Collider* member : group->members)
+            SetChildPose(*group, *member);
+    }
+}
+
+void PhysicsWorld::SyncColliders() {
+    // By index: a collider may move between groups, never in or out of this list.
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        SyncCollider(*colliders_[i]);
+}
+
+void PhysicsWorld::SyncCollider(Collider& collider) {
+    ColliderRuntime& rt = *collider.runtime_;
+    if (rt.shape.spec.mesh && rt.shape.spec.mesh->version() != rt.meshVersion) {
+        Detach(collider);
+        Place(collider);
+        return;
+    }
+    if (!rt.owner)
+        return;
+    Transform& t = collider.transform();
+    const uint64_t version = t.version();
+    if (version == rt.syncedVersion)
+        return;
+    rt.syncedVersion = version;
+    Compound& owner = *rt.owner;
+    if (owner.kind == Compound::Kind::Body) {
+        if (t.lossyScale() != rt.shape.scale)
+            RebuildBody(*owner.body);
+        return;
+    }
+    const Transform* parent = t.parent();
+    if ((parent ? parent->GetInstanceID() : 0) != owner.anchorId) {
+        RemoveFromGroup(collider);
+        AddToGroup(collider);
+        return;
+    }
+    if (t.localPosition() == rt.localPosition && t.localRotation() == rt.localRotation &&
+        t.localScale() == rt.localScale) {
+        return;
+    }
+    rt.localPosition = t.localPosition();
+    rt.localRotation = t.localRotation();
+    rt.localScale = t.localScale();
+    SetChildPose(owner, collider);
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,133 @@
+// The Bullet world behind the physics components. Internal to engine/physics.
+//
+// Still colliders are grouped by their parent into one Bullet object per parent, carrying a
+// compound shape of the pieces: when the parent turns, one pose moves every piece, and each
+// piece only compares its local pose. A body is one Bullet rigid body with the shapes of the
+// colliders on its object.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/bounds.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/detail/shapes.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace engine::detail {
+
+struct Compound;
+
+struct ColliderRuntime {
+    Compound* owner = nullptr;  // null while rejected
+    int child = 0;              // index in the owner's shape
+    size_t listIndex = 0;
+    BuiltShape shape;
+    uint64_t syncedVersion = 0;  // Transform version last looked at
+    uint64_t meshVersion = 0;
+    Vector3 localPosition{0, 0, 0};
+    Quaternion localRotation{1, 0, 0, 0};
+    Vector3 localScale{1, 1, 1};
+};
+
+struct BodyRuntime {
+    std::unique_ptr<Compound> compound;
+    size_t listIndex = 0;
+    uint64_t syncedVersion = 0;  // Transform version after the last write-back
+    Vector3 preStepVelocity{0, 0, 0};
+};
+
+// One Bullet object: a body, or the still solid or trigger colliders under one parent.
+struct Compound {
+    enum class Kind { Body, Solid, Trigger };
+    Kind kind = Kind::Solid;
+    std::unique_ptr<btCompoundShape> compound;  // null when a body holds one shape directly
+    std::unique_ptr<btCollisionObject> object;
+    std::vector<Collider*> members;  // by child index
+    Rigidbody* body = nullptr;
+    uint64_t key = 0;
+    Ref<Transform> anchor;  // the parent; null for colliders on root objects
+    uint32_t anchorId = 0;
+    uint64_t anchorVersion = 0;
+    Vector3 anchorScale{1, 1, 1};
+    bool aabbDirty = false;
+
+    Collider* MemberAt(int index) const;
+    btTransform ChildWorldTransform(int index) const;
+};
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void RebuildBody(Rigidbody& body);
+    void ApplyBodySettings(Rigidbody& body);
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(const Vector3& gravity);
+    Bounds BoundsOf(const Collider& collider) const;
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                 RaycastHit& hit) const;
+
+    static btRigidBody* BulletBody(const Rigidbody& body);
+    static Collider* ColliderOf(const btCollisionObject* object, int child);
+
+private:
+    struct BeganContact {
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool trigger = false;
+        std::vector<ContactPoint> points;  // normals towards a
+    };
+
+    PhysicsWorld();
+    static void InstallContactCallbacks();
+    void CreateWorld();
+    void Reset();
+    void Step();
+
+    void Place(Collider& collider);
+    void Detach(Collider& collider);
+    void AddToGroup(Collider& collider);
+    void RemoveFromGroup(Collider& collider);
+    Compound& GroupFor(Transform* parent, bool trigger);
+    void SetChildPose(Compound& group, Collider& collider);
+    void ReportRejected(const Collider& collider, const std::string& reason) const;
+
+    void SyncGroups();
+    void SyncColliders();
+    void SyncCollider(Collider& collider);
+    void PrepareBodies(float dt);
+    void WriteBackBodies();
+
+    void CollectContacts(std::vector<BeganContact>& began);
+    void DispatchContacts(std::vector<BeganContact>& began);
+    void ForgetContacts(const Collider& collider);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::unordered_map<uint64_t, std::unique_ptr<Compound>> groups_;
+    std::unordered_set<uint64_t> touching_;  // collider pairs in contact after the last step
+    Vector3 gravity_{0, -9.81f, 0};
+};
+
+}  // namespace engine::detail
