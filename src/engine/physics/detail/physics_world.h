@@ -82,6 +82,10 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                  RaycastHit& hit) const;
 
+    // One fixed step: sync, simulate, write back, callbacks. The FixedStep hook runs it;
+    // public for the benchmark.
+    void Step();
+
     static btRigidBody* BulletBody(const Rigidbody& body);
     static Collider* ColliderOf(const btCollisionObject* object, int child);
 
@@ -97,7 +101,6 @@ private:
     static void InstallContactCallbacks();
     void CreateWorld();
     void Reset();
-    void Step();
 
     void Place(Collider& collider);
     void Detach(Collider& collider);
