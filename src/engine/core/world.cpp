@@ -150,7 +150,8 @@ void World::ForEachActiveBehaviour(Hook hook) {
         if (!go->activeInHierarchy_)
             continue;
         const size_t componentCount = go->components_.size();
-        for (size_t j = 0; j < componentCount && go->activeInHierarchy_; ++j) {
+        // Slot 0 is the Transform, which has no behaviour.
+        for (size_t j = 1; j < componentCount && go->activeInHierarchy_; ++j) {
             Component* c = go->components_[j].get();
             if (c->enabled_ && c->started_ && !c->destroying_)
                 hook(*c);

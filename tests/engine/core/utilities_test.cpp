@@ -51,6 +51,22 @@ TEST_F(UtilitiesTest, EventTokensRemoveOneHandlerAndThrowingHandlersAreContained
     EXPECT_EQ(sum, 21);
 }
 
+TEST_F(UtilitiesTest, HandlersAddedOrRemovedWhileRaisingTakeEffectSafely) {
+    engine::Event<> event;
+    std::vector<std::string> calls;
+    engine::EventToken self = 0, later = 0;
+    self = event.add([&] {
+        calls.push_back("self");
+        event.remove(self);
+        event.add([&] { calls.push_back("added"); });
+    });
+    later = event.add([&] { calls.push_back("later"); });
+    event.add([&] { event.remove(later); });
+    event();
+    event();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "later", "added"}));
+}
+
 TEST_F(UtilitiesTest, DateTimeCalendarAndManualClock) {
     const engine::DateTime t(2024, 2, 29, 23, 59, 30);
     EXPECT_EQ(t.Year(), 2024);
