@@ -193,3 +193,76 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestSolidPieceAndSkipsTriggers) {
 
 }  // namespace
 }  // namespace spindrop::test
+
+namespace spindrop::test {
+namespace {
+
+enum class Move { LocalPosition, Reparent };
+
+class MovedPieceTest : public PhysicsTest, public ::testing::WithParamInterface<Move> {};
+
+TEST_P(MovedPieceTest, IsHitAtItsNewPlaceOnly) {
+    GameObject& tower = GameObject::Create("Tower");
+    GameObject& elsewhere = GameObject::Create("Elsewhere");
+    elsewhere.transform().SetPosition({0, 0, 10});
+    GameObject& piece = MeshPiece("Piece", {0, 0, 0}, {2, 1, 2}, &tower.transform());
+    Frames(1, kStep);
+    if (GetParam() == Move::LocalPosition) {
+        piece.transform().SetLocalPosition({0, 0, 10});
+    } else {
+        piece.transform().SetParent(&elsewhere.transform(), false);
+    }
+
+    GameObject& atOldPlace = Ball({0, 3, 0});
+    GameObject& atNewPlace = Ball({0, 3, 10});
+    Frames(60, kStep);
+    EXPECT_EQ(Recorder(atOldPlace).collisions, 0);
+    EXPECT_EQ(Recorder(atNewPlace).collisions, 1);
+    EXPECT_NEAR(atNewPlace.transform().position().y, 1.0f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MovedPieceTest,
+                         ::testing::Values(Move::LocalPosition, Move::Reparent));
+
+class Throwing : public engine::Component {
+public:
+    void OnCollisionEnter(engine::Collision&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(PhysicsTest, ThrowingCallbackIsLoggedWithTheObjectNameAndOthersStillRun) {
+    GameObject& floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    floor.AddComponent<Throwing>();
+    GameObject& ball = Ball({0, 1, 0});
+    Frames(30, kStep);
+    EXPECT_TRUE(log.Contains("Exception in Throwing.OnCollisionEnter of 'Floor': boom"));
+    EXPECT_EQ(Recorder(floor).collisions, 1);
+    EXPECT_EQ(Recorder(ball).collisions, 1);
+}
+
+TEST_F(PhysicsTest, ClonedTemplateCollidesAndTheTemplateNever) {
+    GameObject& pieceTemplate = GameObject::CreateTemplate("PieceTemplate");
+    auto bouncy = std::make_shared<PhysicMaterial>();
+    bouncy->bounciness = 0.5f;
+    auto& box = pieceTemplate.AddComponent<engine::BoxCollider>();
+    box.SetSize({4, 1, 4});
+    box.SetMaterial(bouncy);
+    GameObject& ballTemplate = GameObject::CreateTemplate("BallTemplate");
+    ballTemplate.AddComponent<engine::Rigidbody>().SetDrag(0.5f);
+    ballTemplate.AddComponent<engine::SphereCollider>();
+    ballTemplate.AddComponent<ContactRecorder>();
+
+    GameObject& throughTemplate =
+        engine::Instantiate(ballTemplate, Vector3(0, 2, 0), engine::Identity());
+    GameObject& piece = engine::Instantiate(pieceTemplate, Vector3(10, 0, 0), engine::Identity());
+    GameObject& onClone = engine::Instantiate(ballTemplate, Vector3(10, 2, 0), engine::Identity());
+    Frames(60, kStep);
+
+    EXPECT_EQ(Recorder(throughTemplate).collisions, 0);
+    EXPECT_LT(throughTemplate.transform().position().y, -3.0f);
+    EXPECT_GE(Recorder(onClone).collisions, 1);
+    EXPECT_EQ(Body(onClone).drag(), 0.5f);
+    EXPECT_EQ(piece.GetComponent<engine::BoxCollider>()->material(), bouncy);
+}
+
+}  // namespace
+}  // namespace spindrop::test

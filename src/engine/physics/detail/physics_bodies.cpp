@@ -55,7 +55,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     }
 }
 
-void PhysicsWorld::RebuildBody(Rigidbody& body) {
+void PhysicsWorld::RebuildBody(Rigidbody& body, const Collider* leaving) {
     BodyRuntime& rt = *body.runtime_;
     if (btRigidBody* old = BulletBody(body)) {
         if (!body.isKinematic_) {
@@ -70,7 +70,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     Transform& t = body.transform();
     const Vector3 scale = t.lossyScale();
     for (Collider* c : body.gameObject().GetComponents<Collider>()) {
-        if (!c->runtime_ || c->isTrigger())
+        if (!c->runtime_ || c->isTrigger() || c == leaving)
             continue;
         ColliderRuntime& member = *c->runtime_;
         if (member.owner && member.owner->kind != Compound::Kind::Body)
@@ -83,7 +83,6 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
             continue;
         }
         ScaleShape(member.shape, scale);
-        member.syncedVersion = c->transform().version();
         member.owner = compound.get();
         member.child = int(compound->members.size());
         compound->members.push_back(c);
@@ -165,8 +164,12 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& body) {
 void PhysicsWorld::PrepareBodies(float dt) {
     for (Rigidbody* body : bodies_) {
         BodyRuntime& rt = *body->runtime_;
-        btRigidBody& bullet = *BulletBody(*body);
         Transform& t = body->transform();
+        // A new scale needs new shapes; the rebuilt body also takes the pose.
+        if (t.version() != rt.syncedVersion && !rt.compound->members.empty() &&
+            t.lossyScale() != rt.compound->members[0]->runtime_->shape.scale)
+            RebuildBody(*body);
+        btRigidBody& bullet = *BulletBody(*body);
         if (t.version() != rt.syncedVersion) {
             // Moved by hand: a teleport for a dynamic body, a move for a kinematic one.
             rt.syncedVersion = t.version();

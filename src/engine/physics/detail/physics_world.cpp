@@ -54,6 +54,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
     CreateWorld();
     World::Get().AddPhaseHook(FramePhase::FixedStep, [this] { Step(); });
+    Transform::SetLocalChangeHook(&PhysicsWorld::OnLocalChange);
     World::AddResetHook([this] { Reset(); });
 }
 
@@ -82,6 +83,8 @@ void PhysicsWorld::Reset() {
     colliders_.clear();
     bodies_.clear();
     groups_.clear();
+    moved_.clear();
+    meshes_.clear();
     touching_.clear();
     gravity_ = Vector3(0, -9.81f, 0);
     CreateWorld();
@@ -100,6 +103,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     collider.runtime_ = std::make_unique<ColliderRuntime>();
     collider.runtime_->listIndex = colliders_.size();
     colliders_.push_back(&collider);
+    TrackMesh(collider);
     Place(collider);
 }
 
@@ -107,6 +111,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (!collider.runtime_)
         return;
     Detach(collider);
+    UntrackMesh(collider);
     ForgetContacts(collider);
     const size_t index = collider.runtime_->listIndex;
     colliders_[index] = colliders_.back();
@@ -118,7 +123,6 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::Place(Collider& collider) {
     ColliderRuntime& rt = *collider.runtime_;
     const ColliderShape spec = collider.shape();
-    rt.meshVersion = spec.mesh ? spec.mesh->version() : 0;
     Rigidbody* body = collider.attachedRigidbody();
     if (body && body->runtime_ && !collider.isTrigger()) {
         RebuildBody(*body);
@@ -139,13 +143,9 @@ void PhysicsWorld::Detach(Collider& collider) {
         return;
     if (rt.owner->kind == Compound::Kind::Body) {
         Rigidbody* body = rt.owner->body;
+        RebuildBody(*body, &collider);
         rt.owner = nullptr;
         rt.shape = {};
-        // The body drops the collider when it rebuilds without it.
-        collider.runtime_->syncedVersion = 0;
-        auto keep = std::move(collider.runtime_);
-        RebuildBody(*body);
-        collider.runtime_ = std::move(keep);
         return;
     }
     RemoveFromGroup(collider);
@@ -156,6 +156,46 @@ void PhysicsWorld::ReportRejected(const Collider& collider, const std::string& r
     const std::string meshName = spec.mesh ? spec.mesh->name : std::string();
     Log::Error(collider.TypeName() + " on '" + collider.gameObject().name + "' ignored: mesh '" +
                meshName + "' " + reason);
+}
+
+void PhysicsWorld::TrackMesh(Collider& collider) {
+    const Mesh* mesh = collider.shape().mesh;
+    collider.runtime_->trackedMesh = mesh;
+    if (!mesh)
+        return;
+    MeshUse& use = meshes_[mesh];
+    if (use.users++ == 0)
+        use.version = mesh->version();
+}
+
+void PhysicsWorld::UntrackMesh(Collider& collider) {
+    const Mesh* mesh = std::exchange(collider.runtime_->trackedMesh, nullptr);
+    if (!mesh)
+        return;
+    auto it = meshes_.find(mesh);
+    if (it != meshes_.end() && --it->second.users == 0)
+        meshes_.erase(it);
+}
+
+void PhysicsWorld::OnLocalChange(Transform& transform) {
+    PhysicsWorld& world = Get();
+    for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
+        ColliderRuntime* rt = c->runtime_.get();
+        if (!rt || !rt->owner || rt->owner->kind == Compound::Kind::Body || rt->queued)
+            continue;
+        rt->queued = true;
+        world.moved_.emplace_back(c);
+    }
+}
+
+// Watched while some still collider of the object is in a group.
+void PhysicsWorld::UpdateWatch(Transform& transform) {
+    bool grouped = false;
+    for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
+        const ColliderRuntime* rt = c->runtime_.get();
+        grouped = grouped || (rt && rt->owner && rt->owner->kind != Compound::Kind::Body);
+    }
+    transform.SetWatched(grouped);
 }
 
 // ---- still colliders, grouped by parent --------------------------------------------
@@ -205,7 +245,7 @@ void PhysicsWorld::AddToGroup(Collider& collider) {
     rt.localPosition = t.localPosition();
     rt.localRotation = t.localRotation();
     rt.localScale = t.localScale();
-    rt.syncedVersion = t.version();
+    t.SetWatched(true);
     ScaleShape(rt.shape, group.anchorScale * rt.localScale);
     const Vector3 position = group.anchorScale * rt.localPosition;
     const btTransform pose =
@@ -225,6 +265,7 @@ void PhysicsWorld::RemoveFromGroup(Collider& collider) {
     if (last != &collider)
         last->runtime_->child = rt.child;
     rt.owner = nullptr;
+    UpdateWatch(collider.transform());
     if (group.members.empty()) {
         world_->removeCollisionObject(group.object.get());
         groups_.erase(group.key);
@@ -249,8 +290,9 @@ void PhysicsWorld::SetChildPose(Compound& group, Collider& collider) {
 
 void PhysicsWorld::Step() {
     const float dt = Time::fixedDeltaTime();
+    SyncMeshes();
     SyncGroups();
-    SyncColliders();
+    SyncMoved();
     for (auto& [key, group] : groups_) {
         if (!group->aabbDirty)
             continue;
@@ -265,10 +307,36 @@ void PhysicsWorld::Step() {
     DispatchContacts(began);
 }
 
+void PhysicsWorld::SyncMeshes() {
+    std::vector<const Mesh*> edited;
+    for (auto& [mesh, use] : meshes_) {
+        if (mesh->version() == use.version)
+            continue;
+        use.version = mesh->version();
+        edited.push_back(mesh);
+    }
+    if (edited.empty())
+        return;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (std::find(edited.begin(), edited.end(), c.runtime_->trackedMesh) == edited.end())
+            continue;
+        Detach(c);
+        Place(c);
+    }
+}
+
 void PhysicsWorld::SyncGroups() {
     for (auto& [key, group] : groups_) {
         Transform* anchor = group->anchor.get();
-        if (!anchor || anchor->version() == group->anchorVersion)
+        if (!anchor) {
+            // The parent's Transform was replaced: its children find their new group.
+            if (group->anchorId != 0)
+                for (Collider* member : group->members)
+                    OnLocalChange(member->transform());
+            continue;
+        }
+        if (anchor->version() == group->anchorVersion)
             continue;
         group->anchorVersion = anchor->version();
         group->object->setWorldTransform(ToBt(anchor->position(), anchor->rotation()));
@@ -281,32 +349,23 @@ void PhysicsWorld::SyncGroups() {
     }
 }
 
-void PhysicsWorld::SyncColliders() {
-    // By index: a collider may move between groups, never in or out of this list.
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        SyncCollider(*colliders_[i]);
+void PhysicsWorld::SyncMoved() {
+    // By index: regrouping may queue nothing new, but a hook of another module might.
+    for (size_t i = 0; i < moved_.size(); ++i) {
+        Collider* c = moved_[i].get();
+        if (!c || !c->runtime_)
+            continue;
+        c->runtime_->queued = false;
+        if (c->runtime_->owner)
+            SyncGroupMember(*c);
+    }
+    moved_.clear();
 }
 
-void PhysicsWorld::SyncCollider(Collider& collider) {
+void PhysicsWorld::SyncGroupMember(Collider& collider) {
     ColliderRuntime& rt = *collider.runtime_;
-    if (rt.shape.spec.mesh && rt.shape.spec.mesh->version() != rt.meshVersion) {
-        Detach(collider);
-        Place(collider);
-        return;
-    }
-    if (!rt.owner)
-        return;
-    Transform& t = collider.transform();
-    const uint64_t version = t.version();
-    if (version == rt.syncedVersion)
-        return;
-    rt.syncedVersion = version;
     Compound& owner = *rt.owner;
-    if (owner.kind == Compound::Kind::Body) {
-        if (t.lossyScale() != rt.shape.scale)
-            RebuildBody(*owner.body);
-        return;
-    }
+    Transform& t = collider.transform();
     const Transform* parent = t.parent();
     if ((parent ? parent->GetInstanceID() : 0) != owner.anchorId) {
         RemoveFromGroup(collider);
@@ -314,9 +373,8 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
         return;
     }
     if (t.localPosition() == rt.localPosition && t.localRotation() == rt.localRotation &&
-        t.localScale() == rt.localScale) {
+        t.localScale() == rt.localScale)
         return;
-    }
     rt.localPosition = t.localPosition();
     rt.localRotation = t.localRotation();
     rt.localScale = t.localScale();

@@ -20,8 +20,9 @@
 #include "engine/physics/physics.h"
 
 namespace engine {
+class Mesh;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -32,8 +33,8 @@ struct ColliderRuntime {
     int child = 0;              // index in the owner's shape
     size_t listIndex = 0;
     BuiltShape shape;
-    uint64_t syncedVersion = 0;  // Transform version last looked at
-    uint64_t meshVersion = 0;
+    const Mesh* trackedMesh = nullptr;  // the mesh it is built from, watched for edits
+    bool queued = false;                // listed among the moved colliders
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
@@ -73,7 +74,8 @@ public:
     void RemoveCollider(Collider& collider);
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
-    void RebuildBody(Rigidbody& body);
+    // `leaving`: a collider on the body's object that is on its way out.
+    void RebuildBody(Rigidbody& body, const Collider* leaving = nullptr);
     void ApplyBodySettings(Rigidbody& body);
 
     Vector3 gravity() const { return gravity_; }
@@ -110,9 +112,15 @@ private:
     void SetChildPose(Compound& group, Collider& collider);
     void ReportRejected(const Collider& collider, const std::string& reason) const;
 
+    static void OnLocalChange(Transform& transform);
+    void TrackMesh(Collider& collider);
+    void UntrackMesh(Collider& collider);
+    void UpdateWatch(Transform& transform);
+
+    void SyncMeshes();
     void SyncGroups();
-    void SyncColliders();
-    void SyncCollider(Collider& collider);
+    void SyncMoved();
+    void SyncGroupMember(Collider& collider);
     void PrepareBodies(float dt);
     void WriteBackBodies();
 
@@ -129,6 +137,12 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<uint64_t, std::unique_ptr<Compound>> groups_;
+    std::vector<Ref<Collider>> moved_;  // still colliders whose own local pose changed
+    struct MeshUse {
+        uint64_t version = 0;
+        int users = 0;
+    };
+    std::unordered_map<const Mesh*, MeshUse> meshes_;
     std::unordered_set<uint64_t> touching_;  // collider pairs in contact after the last step
     Vector3 gravity_{0, -9.81f, 0};
 };
