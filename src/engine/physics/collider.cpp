@@ -25,8 +25,7 @@ const PhysicMaterial& Collider::effectiveMaterial() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* body = GetComponent<Rigidbody>();
-    return body && body->isActiveAndEnabled() ? body : nullptr;
+    return detail::PhysicsWorld::CarrierOf(*this);
 }
 
 Bounds Collider::bounds() const {

@@ -1,5 +1,6 @@
-// Base of every collider. A collider on an object with a Rigidbody moves with the body;
-// any other collider is still and follows its Transform (a turning parent carries it).
+// Base of every collider. A solid collider on or below an object with a Rigidbody is part
+// of that body; any other collider is still and follows its Transform (a turning parent
+// carries it).
 // Disabling, deactivating or destroying a collider takes it out of the world at once.
 #pragma once
 
@@ -44,7 +45,7 @@ public:
     void SetMaterial(std::shared_ptr<PhysicMaterial> material) { material_ = std::move(material); }
     // Its own material or the default one.
     const PhysicMaterial& effectiveMaterial() const;
-    // The enabled Rigidbody on this object that carries the collider, or null.
+    // The nearest enabled Rigidbody on this object or above it, or null.
     Rigidbody* attachedRigidbody() const;
     // The world-space box the physics world holds; empty while out of the world.
     Bounds bounds() const;

@@ -1,7 +1,7 @@
 // A body the physics world moves: gravity, drag, bounces. After each fixed step its pose is
 // written to the Transform; moving the Transform by hand teleports the body. A kinematic
 // body is not moved by the world; it follows its Transform and pushes dynamic bodies.
-// Colliders on the same object make its shape.
+// The solid colliders on its object and below it (up to another body) make its shape.
 #pragma once
 
 #include <memory>

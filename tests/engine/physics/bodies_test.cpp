@@ -131,3 +131,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace spindrop::test
+
+namespace spindrop::test {
+namespace {
+
+TEST_F(PhysicsTest, ChildCollidersAreOneBodyThatHearsItsContacts) {
+    GameObject& floor = Box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().SetPosition({0, 3, 0});
+    ball.AddComponent<engine::Rigidbody>();
+    ball.AddComponent<ContactRecorder>();
+    GameObject& shell = GameObject::Create("Shell", &ball.transform());
+    shell.transform().SetLocalPosition({0, -1, 0});
+    shell.AddComponent<engine::SphereCollider>();
+    shell.AddComponent<ContactRecorder>();
+    GameObject& aura = GameObject::Create("Aura", &ball.transform());
+    auto& auraSphere = aura.AddComponent<engine::SphereCollider>();
+    auraSphere.SetRadius(2);
+    auraSphere.SetIsTrigger(true);
+    aura.AddComponent<ContactRecorder>();
+
+    Frames(100, kStep);
+    EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.05f);
+    EXPECT_EQ(shell.GetComponent<engine::SphereCollider>()->attachedRigidbody(), &Body(ball));
+    EXPECT_EQ(Recorder(shell).collisions, 1);
+    EXPECT_EQ(Recorder(ball).collisions, 1);
+    EXPECT_EQ(Recorder(floor).others, std::vector<std::string>{"Shell"});
+    // The body's own trigger never fires on the body.
+    EXPECT_EQ(Recorder(aura).triggers + Recorder(ball).triggers, 0);
+}
+
+TEST_F(PhysicsTest, CollidersOfADisabledBodyStayAsStillOnes) {
+    GameObject& rock = Ball({0, 0, 0});
+    Body(rock).SetUseGravity(false);
+    Body(rock).SetEnabled(false);
+    GameObject& ball = Ball({0, 3, 0});
+    Frames(60, kStep);
+    EXPECT_EQ(rock.transform().position(), Vector3(0));
+    EXPECT_EQ(Recorder(ball).collisions, 1);
+    EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.05f);
+    EXPECT_EQ(rock.GetComponent<engine::Collider>()->attachedRigidbody(), nullptr);
+}
+
+}  // namespace
+}  // namespace spindrop::test

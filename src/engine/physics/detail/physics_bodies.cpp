@@ -19,6 +19,16 @@ btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyCons
 
 }  // namespace
 
+Rigidbody* PhysicsWorld::CarrierOf(const Collider& collider) {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        for (Rigidbody* body : t->gameObject().GetComponents<Rigidbody>()) {
+            if (body->runtime_)
+                return body;
+        }
+    }
+    return nullptr;
+}
+
 btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& body) {
     if (!body.runtime_ || !body.runtime_->compound)
         return nullptr;
@@ -55,6 +65,35 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     }
 }
 
+// The solid colliders the body carries: on its object and below it, up to another body.
+void PhysicsWorld::CollectMembers(Rigidbody& body, Compound& compound, const Collider* leaving) {
+    Transform& t = body.transform();
+    const Quaternion toBody = glm::inverse(t.rotation());
+    for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>()) {
+        if (!c->runtime_ || c->isTrigger() || c == leaving || CarrierOf(*c) != &body)
+            continue;
+        ColliderRuntime& member = *c->runtime_;
+        if (member.owner && member.owner->kind != Compound::Kind::Body)
+            RemoveFromGroup(*c);
+        std::string error;
+        member.shape = BuildShape(c->shape(), !body.isKinematic_, error);
+        member.owner = nullptr;
+        if (!member.shape) {
+            ReportRejected(*c, error);
+            continue;
+        }
+        Transform& own = c->transform();
+        ScaleShape(member.shape, own.lossyScale());
+        // The pose within the body; a collider below the body's object tells when it moves.
+        member.localPosition = toBody * (own.position() - t.position());
+        member.localRotation = toBody * own.rotation();
+        own.SetWatched(own.watched() || &own != &t);
+        member.owner = &compound;
+        member.child = int(compound.members.size());
+        compound.members.push_back(c);
+    }
+}
+
 void PhysicsWorld::RebuildBody(Rigidbody& body, const Collider* leaving) {
     BodyRuntime& rt = *body.runtime_;
     if (btRigidBody* old = BulletBody(body)) {
@@ -68,37 +107,21 @@ void PhysicsWorld::RebuildBody(Rigidbody& body, const Collider* leaving) {
     compound->kind = Compound::Kind::Body;
     compound->body = &body;
     Transform& t = body.transform();
-    const Vector3 scale = t.lossyScale();
-    for (Collider* c : body.gameObject().GetComponents<Collider>()) {
-        if (!c->runtime_ || c->isTrigger() || c == leaving)
-            continue;
-        ColliderRuntime& member = *c->runtime_;
-        if (member.owner && member.owner->kind != Compound::Kind::Body)
-            RemoveFromGroup(*c);
-        std::string error;
-        member.shape = BuildShape(c->shape(), !body.isKinematic_, error);
-        member.owner = nullptr;
-        if (!member.shape) {
-            ReportRejected(*c, error);
-            continue;
-        }
-        ScaleShape(member.shape, scale);
-        member.owner = compound.get();
-        member.child = int(compound->members.size());
-        compound->members.push_back(c);
-    }
+    CollectMembers(body, *compound, leaving);
     btCollisionShape* shape = nullptr;
     const auto& members = compound->members;
-    const bool single = members.size() == 1 && members[0]->runtime_->shape.convex() &&
+    const bool single = members.size() == 1 && &members[0]->transform() == &t &&
+                        members[0]->runtime_->shape.convex() &&
                         members[0]->runtime_->shape.offset() == Vector3(0);
     if (single) {
         shape = members[0]->runtime_->shape.shape.get();
     } else {
         compound->compound = std::make_unique<btCompoundShape>(true);
         for (Collider* c : members) {
-            const BuiltShape& built = c->runtime_->shape;
-            compound->compound->addChildShape(
-                btTransform(btQuaternion::getIdentity(), ToBt(built.offset())), built.shape.get());
+            const ColliderRuntime& member = *c->runtime_;
+            const Vector3 at = member.localPosition + member.localRotation * member.shape.offset();
+            compound->compound->addChildShape(ToBt(at, member.localRotation),
+                                              member.shape.shape.get());
         }
         shape = compound->compound.get();
     }
@@ -119,6 +142,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body, const Collider* leaving) {
     compound->object = std::move(bullet);
     rt.compound = std::move(compound);
     rt.syncedVersion = t.version();
+    rt.scale = t.lossyScale();
     if (body.isKinematic_) {
         world_->addRigidBody(raw, kKinematicGroup, kDynamicGroup | kTriggerGroup);
     } else {
@@ -166,8 +190,7 @@ void PhysicsWorld::PrepareBodies(float dt) {
         BodyRuntime& rt = *body->runtime_;
         Transform& t = body->transform();
         // A new scale needs new shapes; the rebuilt body also takes the pose.
-        if (t.version() != rt.syncedVersion && !rt.compound->members.empty() &&
-            t.lossyScale() != rt.compound->members[0]->runtime_->shape.scale)
+        if (t.version() != rt.syncedVersion && t.lossyScale() != rt.scale)
             RebuildBody(*body);
         btRigidBody& bullet = *BulletBody(*body);
         if (t.version() != rt.syncedVersion) {

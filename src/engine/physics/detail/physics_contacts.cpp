@@ -2,6 +2,8 @@
 // combined material, and the enter callbacks.
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
+#include <cstdint>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/detail/convert.h"
@@ -58,6 +60,24 @@ void SendToObject(GameObject& object, const char* name, Hook hook) {
     }
 }
 
+// The collider's object hears of its contacts, and so does its body's object.
+template <class Hook>
+void SendToSide(Collider& self, const char* name, Hook hook) {
+    GameObject& own = self.gameObject();
+    Rigidbody* body = PhysicsWorld::CarrierOf(self);
+    SendToObject(own, name, hook);
+    if (body && &body->gameObject() != &own && !body->isDestroying())
+        SendToObject(body->gameObject(), name, hook);
+}
+
+// Two colliders of one body never touch each other.
+bool SameBody(const Collider& a, const Collider& b) {
+    if (&a.gameObject() == &b.gameObject())
+        return true;
+    const Rigidbody* body = PhysicsWorld::CarrierOf(a);
+    return body && body == PhysicsWorld::CarrierOf(b);
+}
+
 }  // namespace
 
 void PhysicsWorld::InstallContactCallbacks() {
@@ -79,15 +99,24 @@ void PhysicsWorld::CollectContacts(std::vector<BeganContact>& began) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             Collider* a = ColliderOf(manifold.getBody0(), point.m_index0);
             Collider* b = ColliderOf(manifold.getBody1(), point.m_index1);
-            if (!a || !b || &a->gameObject() == &b->gameObject())
+            if (!a || !b)
                 continue;
             const uint64_t key = PairKey(*a, *b);
-            now.insert(key);
-            if (touching_.count(key))
+            if (touching_.count(key)) {
+                now.insert(key);
                 continue;
+            }
             auto [slot, fresh] = found.emplace(key, began.size());
-            if (fresh)
+            if (fresh) {
+                if (SameBody(*a, *b)) {
+                    slot->second = SIZE_MAX;
+                    continue;
+                }
                 began.push_back({a, b, a->isTrigger() || b->isTrigger(), {}});
+            }
+            if (slot->second == SIZE_MAX)
+                continue;
+            now.insert(key);
             BeganContact& contact = began[slot->second];
             const float towardsA = contact.a.get() == a ? 1.0f : -1.0f;
             const Vector3 at =
@@ -101,8 +130,8 @@ void PhysicsWorld::CollectContacts(std::vector<BeganContact>& began) {
 
 void PhysicsWorld::DispatchContacts(std::vector<BeganContact>& began) {
     const auto velocityOf = [](Collider& c) {
-        Rigidbody* body = c.attachedRigidbody();
-        return body && body->runtime_ ? body->runtime_->preStepVelocity : Vector3(0);
+        Rigidbody* body = CarrierOf(c);
+        return body ? body->runtime_->preStepVelocity : Vector3(0);
     };
     for (BeganContact& contact : began) {
         Collider* a = contact.a.get();
@@ -111,12 +140,10 @@ void PhysicsWorld::DispatchContacts(std::vector<BeganContact>& began) {
         if (!InWorld(a) || !InWorld(b))
             continue;
         if (contact.trigger) {
-            SendToObject(a->gameObject(), "OnTriggerEnter",
-                         [&](Component& c) { c.OnTriggerEnter(*b); });
+            SendToSide(*a, "OnTriggerEnter", [&](Component& c) { c.OnTriggerEnter(*b); });
             if (!InWorld(a) || !InWorld(b))
                 continue;
-            SendToObject(b->gameObject(), "OnTriggerEnter",
-                         [&](Component& c) { c.OnTriggerEnter(*a); });
+            SendToSide(*b, "OnTriggerEnter", [&](Component& c) { c.OnTriggerEnter(*a); });
             continue;
         }
         std::vector<ContactPoint> pointsForA = contact.points;
@@ -131,14 +158,12 @@ void PhysicsWorld::DispatchContacts(std::vector<BeganContact>& began) {
         }
         Collision forA{*b, b->gameObject(), b->attachedRigidbody(), velocityOf(*b) - velocityOf(*a),
                        std::move(pointsForA)};
-        SendToObject(a->gameObject(), "OnCollisionEnter",
-                     [&](Component& c) { c.OnCollisionEnter(forA); });
+        SendToSide(*a, "OnCollisionEnter", [&](Component& c) { c.OnCollisionEnter(forA); });
         if (!InWorld(a) || !InWorld(b))
             continue;
         Collision forB{*a, a->gameObject(), a->attachedRigidbody(), velocityOf(*a) - velocityOf(*b),
                        std::move(pointsForB)};
-        SendToObject(b->gameObject(), "OnCollisionEnter",
-                     [&](Component& c) { c.OnCollisionEnter(forB); });
+        SendToSide(*b, "OnCollisionEnter", [&](Component& c) { c.OnCollisionEnter(forB); });
     }
 }
 

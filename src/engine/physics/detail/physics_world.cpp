@@ -123,8 +123,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 void PhysicsWorld::Place(Collider& collider) {
     ColliderRuntime& rt = *collider.runtime_;
     const ColliderShape spec = collider.shape();
-    Rigidbody* body = collider.attachedRigidbody();
-    if (body && body->runtime_ && !collider.isTrigger()) {
+    Rigidbody* body = CarrierOf(collider);
+    if (body && !collider.isTrigger()) {
         RebuildBody(*body);
         return;
     }
@@ -146,6 +146,7 @@ void PhysicsWorld::Detach(Collider& collider) {
         RebuildBody(*body, &collider);
         rt.owner = nullptr;
         rt.shape = {};
+        UpdateWatch(collider.transform());
         return;
     }
     RemoveFromGroup(collider);
@@ -181,21 +182,28 @@ void PhysicsWorld::OnLocalChange(Transform& transform) {
     PhysicsWorld& world = Get();
     for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
         ColliderRuntime* rt = c->runtime_.get();
-        if (!rt || !rt->owner || rt->owner->kind == Compound::Kind::Body || rt->queued)
+        if (!rt || !rt->owner || rt->queued || IsOnBodyObject(*c))
             continue;
         rt->queued = true;
         world.moved_.emplace_back(c);
     }
 }
 
-// Watched while some still collider of the object is in a group.
+// A collider on the object of its body moves with the body's pose, not by its own.
+bool PhysicsWorld::IsOnBodyObject(const Collider& collider) {
+    const Compound* owner = collider.runtime_->owner;
+    return owner->kind == Compound::Kind::Body &&
+           &owner->body->gameObject() == &collider.gameObject();
+}
+
+// Watched while a collider of the object is placed by its local pose.
 void PhysicsWorld::UpdateWatch(Transform& transform) {
-    bool grouped = false;
+    bool watched = false;
     for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
         const ColliderRuntime* rt = c->runtime_.get();
-        grouped = grouped || (rt && rt->owner && rt->owner->kind != Compound::Kind::Body);
+        watched = watched || (rt && rt->owner && !IsOnBodyObject(*c));
     }
-    transform.SetWatched(grouped);
+    transform.SetWatched(watched);
 }
 
 // ---- still colliders, grouped by parent --------------------------------------------
@@ -355,9 +363,18 @@ void PhysicsWorld::SyncMoved() {
         Collider* c = moved_[i].get();
         if (!c || !c->runtime_)
             continue;
-        c->runtime_->queued = false;
-        if (c->runtime_->owner)
+        ColliderRuntime& rt = *c->runtime_;
+        rt.queued = false;
+        if (!rt.owner)
+            continue;
+        if (rt.owner->kind != Compound::Kind::Body) {
             SyncGroupMember(*c);
+        } else if (CarrierOf(*c) == rt.owner->body) {
+            RebuildBody(*rt.owner->body);
+        } else {
+            Detach(*c);
+            Place(*c);
+        }
     }
     moved_.clear();
 }
@@ -368,8 +385,9 @@ void PhysicsWorld::SyncGroupMember(Collider& collider) {
     Transform& t = collider.transform();
     const Transform* parent = t.parent();
     if ((parent ? parent->GetInstanceID() : 0) != owner.anchorId) {
+        // A new parent may also bring a body that now carries the collider.
         RemoveFromGroup(collider);
-        AddToGroup(collider);
+        Place(collider);
         return;
     }
     if (t.localPosition() == rt.localPosition && t.localRotation() == rt.localRotation &&

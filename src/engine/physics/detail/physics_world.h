@@ -35,6 +35,7 @@ struct ColliderRuntime {
     BuiltShape shape;
     const Mesh* trackedMesh = nullptr;  // the mesh it is built from, watched for edits
     bool queued = false;                // listed among the moved colliders
+    // The local pose last synced; for a body's collider, its pose within the body.
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
@@ -44,6 +45,7 @@ struct BodyRuntime {
     std::unique_ptr<Compound> compound;
     size_t listIndex = 0;
     uint64_t syncedVersion = 0;  // Transform version after the last write-back
+    Vector3 scale{1, 1, 1};      // lossy scale the shapes were built for
     Vector3 preStepVelocity{0, 0, 0};
 };
 
@@ -76,6 +78,7 @@ public:
     void RemoveBody(Rigidbody& body);
     // `leaving`: a collider on the body's object that is on its way out.
     void RebuildBody(Rigidbody& body, const Collider* leaving = nullptr);
+    void CollectMembers(Rigidbody& body, Compound& compound, const Collider* leaving);
     void ApplyBodySettings(Rigidbody& body);
 
     Vector3 gravity() const { return gravity_; }
@@ -89,6 +92,8 @@ public:
     void Step();
 
     static btRigidBody* BulletBody(const Rigidbody& body);
+    // The nearest body in the world on the collider's object or above it.
+    static Rigidbody* CarrierOf(const Collider& collider);
     static Collider* ColliderOf(const btCollisionObject* object, int child);
 
 private:
@@ -116,6 +121,7 @@ private:
     void TrackMesh(Collider& collider);
     void UntrackMesh(Collider& collider);
     void UpdateWatch(Transform& transform);
+    static bool IsOnBodyObject(const Collider& collider);
 
     void SyncMeshes();
     void SyncGroups();
