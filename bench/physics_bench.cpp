@@ -2,6 +2,7 @@
 // for N = 100, 1,000 and 5,000; the ratios to N = 100 are printed after the runs.
 //   Rings: tower -> ring of 10 pieces -> piece (the game's layout).
 //   Flat:  every piece directly under the tower.
+// Turning the tower itself (marking every Transform) is left out of the timing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

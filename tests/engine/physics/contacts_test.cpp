@@ -266,3 +266,33 @@ TEST_F(PhysicsTest, ClonedTemplateCollidesAndTheTemplateNever) {
 
 }  // namespace
 }  // namespace spindrop::test
+
+namespace spindrop::test {
+namespace {
+
+TEST_F(PhysicsTest, DeepPieceFollowsATurningTowerAndAMovingRingBelowAStillRoot) {
+    GameObject& game = GameObject::Create("Game");
+    GameObject& tower = GameObject::Create("Tower", &game.transform());
+    GameObject& ring = GameObject::Create("Ring", &tower.transform());
+    ring.transform().SetLocalPosition({0, -2, 0});
+    GameObject& piece = Box("Piece", {3, 0, 0}, {1, 1, 1}, &ring.transform());
+    Frames(1, kStep);
+    for (int i = 0; i < 10; ++i) {
+        tower.transform().Rotate(Vector3(0, 1, 0), 9.0f);
+        Frames(1, kStep);
+    }
+    const Vector3 turned = piece.GetComponent<engine::BoxCollider>()->bounds().center;
+    EXPECT_NEAR(turned.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(turned.y, -2.0f, 1e-3f);
+    EXPECT_NEAR(turned.z, -3.0f, 1e-3f);
+
+    ring.transform().SetLocalPosition({0, -6, 0});
+    tower.transform().Rotate(Vector3(0, 1, 0), 90.0f);
+    GameObject& ball = Ball({-3, -4, 0});
+    Frames(60, kStep);
+    EXPECT_EQ(Recorder(ball).collisions, 1);
+    EXPECT_NEAR(ball.transform().position().y, -5.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace spindrop::test

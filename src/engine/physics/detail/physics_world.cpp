@@ -85,6 +85,8 @@ void PhysicsWorld::Reset() {
     groups_.clear();
     moved_.clear();
     meshes_.clear();
+    chainUsers_.clear();
+    movers_.clear();
     touching_.clear();
     gravity_ = Vector3(0, -9.81f, 0);
     CreateWorld();
@@ -187,6 +189,20 @@ void PhysicsWorld::OnLocalChange(Transform& transform) {
         rt->queued = true;
         world.moved_.emplace_back(c);
     }
+    const uint32_t id = transform.GetInstanceID();
+    if (!world.chainUsers_.count(id))
+        return;
+    // Once per transform: from now on it anchors the pieces below it.
+    world.movers_.insert(id);
+    for (Collider* c : world.colliders_) {
+        ColliderRuntime& rt = *c->runtime_;
+        if (rt.queued ||
+            std::none_of(rt.chain.begin(), rt.chain.end(),
+                         [id](const Ref<Transform>& t) { return t.id().serial == id; }))
+            continue;
+        rt.queued = true;
+        world.moved_.emplace_back(c);
+    }
 }
 
 // A collider on the object of its body moves with the body's pose, not by its own.
@@ -198,7 +214,7 @@ bool PhysicsWorld::IsOnBodyObject(const Collider& collider) {
 
 // Watched while a collider of the object is placed by its local pose.
 void PhysicsWorld::UpdateWatch(Transform& transform) {
-    bool watched = false;
+    bool watched = chainUsers_.count(transform.GetInstanceID()) > 0;
     for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
         const ColliderRuntime* rt = c->runtime_.get();
         watched = watched || (rt && rt->owner && !IsOnBodyObject(*c));
@@ -207,6 +223,59 @@ void PhysicsWorld::UpdateWatch(Transform& transform) {
 }
 
 // ---- still colliders, grouped by parent --------------------------------------------
+
+Transform* PhysicsWorld::AnchorFor(const Transform& transform) const {
+    Transform* anchor = nullptr;
+    for (Transform* a = transform.parent(); a; a = a->parent()) {
+        anchor = a;
+        if (movers_.count(a->GetInstanceID()))
+            break;
+    }
+    return anchor;
+}
+
+void PhysicsWorld::ComposePose(const Transform& transform, const std::vector<Ref<Transform>>& chain,
+                               Vector3& position, Quaternion& rotation, Vector3& scale) {
+    position = transform.localPosition();
+    rotation = transform.localRotation();
+    scale = transform.localScale();
+    for (const Ref<Transform>& link : chain) {
+        const Transform& t = *link;
+        position = t.localPosition() + t.localRotation() * (t.localScale() * position);
+        rotation = t.localRotation() * rotation;
+        scale = t.localScale() * scale;
+    }
+}
+
+bool PhysicsWorld::ChainChanged(const Collider& collider) const {
+    const ColliderRuntime& rt = *collider.runtime_;
+    const Transform* anchor = AnchorFor(collider.transform());
+    if ((anchor ? anchor->GetInstanceID() : 0) != rt.owner->anchorId)
+        return true;
+    size_t i = 0;
+    for (const Transform* t = collider.transform().parent(); t != anchor; t = t->parent(), ++i) {
+        if (i >= rt.chain.size() || rt.chain[i].get() != t)
+            return true;
+    }
+    return i != rt.chain.size();
+}
+
+void PhysicsWorld::SetChain(Collider& collider, std::vector<Ref<Transform>> chain) {
+    ColliderRuntime& rt = *collider.runtime_;
+    for (const Ref<Transform>& link : rt.chain) {
+        auto it = chainUsers_.find(link.id().serial);
+        if (it != chainUsers_.end() && --it->second == 0) {
+            chainUsers_.erase(it);
+            if (Transform* t = link.get())
+                UpdateWatch(*t);
+        }
+    }
+    rt.chain = std::move(chain);
+    for (const Ref<Transform>& link : rt.chain) {
+        ++chainUsers_[link.id().serial];
+        link->SetWatched(true);
+    }
+}
 
 Compound& PhysicsWorld::GroupFor(Transform* parent, bool trigger) {
     const uint32_t anchorId = parent ? parent->GetInstanceID() : 0;
@@ -246,13 +315,16 @@ Compound& PhysicsWorld::GroupFor(Transform* parent, bool trigger) {
 void PhysicsWorld::AddToGroup(Collider& collider) {
     ColliderRuntime& rt = *collider.runtime_;
     Transform& t = collider.transform();
-    Compound& group = GroupFor(t.parent(), collider.isTrigger());
+    Transform* anchor = AnchorFor(t);
+    std::vector<Ref<Transform>> chain;
+    for (Transform* link = t.parent(); link != anchor; link = link->parent())
+        chain.emplace_back(link);
+    SetChain(collider, std::move(chain));
+    Compound& group = GroupFor(anchor, collider.isTrigger());
     rt.owner = &group;
     rt.child = int(group.members.size());
     group.members.push_back(&collider);
-    rt.localPosition = t.localPosition();
-    rt.localRotation = t.localRotation();
-    rt.localScale = t.localScale();
+    ComposePose(t, rt.chain, rt.localPosition, rt.localRotation, rt.localScale);
     t.SetWatched(true);
     ScaleShape(rt.shape, group.anchorScale * rt.localScale);
     const Vector3 position = group.anchorScale * rt.localPosition;
@@ -273,6 +345,7 @@ void PhysicsWorld::RemoveFromGroup(Collider& collider) {
     if (last != &collider)
         last->runtime_->child = rt.child;
     rt.owner = nullptr;
+    SetChain(collider, {});
     UpdateWatch(collider.transform());
     if (group.members.empty()) {
         world_->removeCollisionObject(group.object.get());
@@ -380,23 +453,22 @@ void PhysicsWorld::SyncMoved() {
 }
 
 void PhysicsWorld::SyncGroupMember(Collider& collider) {
-    ColliderRuntime& rt = *collider.runtime_;
-    Compound& owner = *rt.owner;
-    Transform& t = collider.transform();
-    const Transform* parent = t.parent();
-    if ((parent ? parent->GetInstanceID() : 0) != owner.anchorId) {
-        // A new parent may also bring a body that now carries the collider.
+    if (ChainChanged(collider)) {
+        // A new parent or anchor; a new parent may also bring a body that now carries it.
         RemoveFromGroup(collider);
         Place(collider);
         return;
     }
-    if (t.localPosition() == rt.localPosition && t.localRotation() == rt.localRotation &&
-        t.localScale() == rt.localScale)
+    ColliderRuntime& rt = *collider.runtime_;
+    Vector3 position, scale;
+    Quaternion rotation;
+    ComposePose(collider.transform(), rt.chain, position, rotation, scale);
+    if (position == rt.localPosition && rotation == rt.localRotation && scale == rt.localScale)
         return;
-    rt.localPosition = t.localPosition();
-    rt.localRotation = t.localRotation();
-    rt.localScale = t.localScale();
-    SetChildPose(owner, collider);
+    rt.localPosition = position;
+    rt.localRotation = rotation;
+    rt.localScale = scale;
+    SetChildPose(*rt.owner, collider);
 }
 
 }  // namespace engine::detail

@@ -1,9 +1,10 @@
 // The Bullet world behind the physics components. Internal to engine/physics.
 //
-// Still colliders are grouped by their parent into one Bullet object per parent, carrying a
-// compound shape of the pieces: when the parent turns, one pose moves every piece, and each
-// piece only compares its local pose. A body is one Bullet rigid body with the shapes of the
-// colliders on its object.
+// Still colliders are grouped into one Bullet object per anchor, carrying a compound shape
+// of the pieces. The anchor is the lowest ancestor seen moving on its own (else the root of
+// the hierarchy): when it turns, one pose moves every piece under it. The transforms between
+// a piece and its anchor are watched; the first time one moves it becomes an anchor itself.
+// A body is one Bullet rigid body with the shapes of the colliders it carries.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -34,8 +35,10 @@ struct ColliderRuntime {
     size_t listIndex = 0;
     BuiltShape shape;
     const Mesh* trackedMesh = nullptr;  // the mesh it is built from, watched for edits
+    std::vector<Ref<Transform>> chain;  // still collider: its ancestors below the group's anchor
     bool queued = false;                // listed among the moved colliders
-    // The local pose last synced; for a body's collider, its pose within the body.
+    // The pose last synced: relative to the group's anchor (before the anchor's scale), or
+    // for a body's collider, within the body.
     Vector3 localPosition{0, 0, 0};
     Quaternion localRotation{1, 0, 0, 0};
     Vector3 localScale{1, 1, 1};
@@ -113,7 +116,13 @@ private:
     void Detach(Collider& collider);
     void AddToGroup(Collider& collider);
     void RemoveFromGroup(Collider& collider);
-    Compound& GroupFor(Transform* parent, bool trigger);
+    Compound& GroupFor(Transform* anchor, bool trigger);
+    Transform* AnchorFor(const Transform& transform) const;
+    // The pose relative to the anchor, composed from the local poses up the chain.
+    static void ComposePose(const Transform& transform, const std::vector<Ref<Transform>>& chain,
+                            Vector3& position, Quaternion& rotation, Vector3& scale);
+    bool ChainChanged(const Collider& collider) const;
+    void SetChain(Collider& collider, std::vector<Ref<Transform>> chain);
     void SetChildPose(Compound& group, Collider& collider);
     void ReportRejected(const Collider& collider, const std::string& reason) const;
 
@@ -149,7 +158,9 @@ private:
         int users = 0;
     };
     std::unordered_map<const Mesh*, MeshUse> meshes_;
-    std::unordered_set<uint64_t> touching_;  // collider pairs in contact after the last step
+    std::unordered_map<uint32_t, int> chainUsers_;  // transform id -> colliders below it
+    std::unordered_set<uint32_t> movers_;           // transforms seen moving on their own
+    std::unordered_set<uint64_t> touching_;         // collider pairs in contact after the last step
     Vector3 gravity_{0, -9.81f, 0};
 };
 
