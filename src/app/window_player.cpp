@@ -63,6 +63,8 @@ int RunRendered(const PlayerOptions& options, std::ostream& out) {
         return 1;
     }
     SetScreenDpi();
+    // Start and Awake of the first frame already read the screen.
+    engine::Screen::SetSize(gl->width(), gl->height());
     // Screenshots are for pictures: they play silently.
     if (!screenshot)
         engine::audio::AudioDevice::Open();
