@@ -17,8 +17,8 @@ function(spindrop_add_test_binary folder)
   set(target ${folder}_tests)
   add_executable(${target} ${files})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock GTest::gtest_main
-                        spindrop_warnings)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock
+                        GTest::gtest_main spindrop_warnings)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_LIST ${target}_cases
                        PROPERTIES TIMEOUT 300)
   # Labels are set by a script CTest runs after defining the discovered cases: a list
@@ -28,7 +28,13 @@ function(spindrop_add_test_binary folder)
     string(REPLACE ":" ";" parts "${pair}")
     list(GET parts 0 prefix)
     list(GET parts 1 label)
-    string(APPEND script "  if(name MATCHES \"^${prefix}\")\n    list(APPEND labels ${label})\n  endif()\n")
+    set(extra "")
+    if(SPINDROP_SANITIZE AND label STREQUAL "render")
+      # The GL driver leaks on context teardown from code unloaded before the leak check,
+      # so its leaks cannot be suppressed by name: off-screen GL cases skip only that check.
+      set(extra "    set_tests_properties(\"\${name}\" PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)\n")
+    endif()
+    string(APPEND script "  if(name MATCHES \"^${prefix}\")\n    list(APPEND labels ${label})\n${extra}  endif()\n")
   endforeach()
   string(APPEND script "  set_tests_properties(\"\${name}\" PROPERTIES LABELS \"\${labels}\")\nendforeach()\n")
   set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
