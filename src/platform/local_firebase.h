@@ -15,6 +15,7 @@ namespace platform {
 
 class LocalFirebaseApp final : public IFirebaseApp {
 public:
+    ~LocalFirebaseApp() override { callbacks_.Stop(); }
     void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) override;
 
     void Flush() { callbacks_.Flush(); }
@@ -28,6 +29,7 @@ private:
 
 class LocalRemoteConfig final : public IRemoteConfig {
 public:
+    ~LocalRemoteConfig() override { callbacks_.Stop(); }
     void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults) override;
     void FetchAsync(engine::TimeSpan cacheExpiration,
                     std::function<void(TaskOutcome)> continuation) override;

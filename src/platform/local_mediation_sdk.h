@@ -15,7 +15,7 @@ namespace platform {
 class LocalMediationSdk final : public IMediationSdk {
 public:
     LocalMediationSdk() = default;
-    ~LocalMediationSdk() override = default;
+    ~LocalMediationSdk() override { callbacks_.Stop(); }
 
     void InitializeSdk() override;
     bool IsInitialized() const override;

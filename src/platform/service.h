@@ -5,6 +5,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/world.h"
+
 namespace platform {
 
 template <class Interface>
@@ -25,6 +27,8 @@ public:
 
 private:
     static std::unique_ptr<Interface>& Slot() {
+        // The world first: statics go in reverse order, and stand-ins unhook from it.
+        [[maybe_unused]] static engine::World& world = engine::World::Get();
         static std::unique_ptr<Interface> slot;
         return slot;
     }

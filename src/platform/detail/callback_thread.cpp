@@ -5,6 +5,12 @@ namespace platform::detail {
 CallbackThread::CallbackThread() : thread_([this] { Run(); }) {}
 
 CallbackThread::~CallbackThread() {
+    Stop();
+}
+
+void CallbackThread::Stop() {
+    if (!thread_.joinable())
+        return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;

@@ -13,7 +13,10 @@ namespace platform::detail {
 class CallbackThread {
 public:
     CallbackThread();
-    ~CallbackThread();  // callbacks still queued are dropped
+    ~CallbackThread();  // Stop()
+    // Drops the callbacks still queued and waits for the running one. An owner calls it
+    // first thing in its destructor, so no callback sees the owner half destroyed.
+    void Stop();
     CallbackThread(const CallbackThread&) = delete;
     CallbackThread& operator=(const CallbackThread&) = delete;
 
