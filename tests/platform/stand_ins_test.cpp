@@ -12,6 +12,7 @@
 #include "platform/local_game_services.h"
 #include "platform/local_native_dialogs.h"
 #include "platform/local_review_service.h"
+#include "platform/platform.h"
 #include "platform/umeng_agent.h"
 #include "platform/url_opener.h"
 #include "platform_fixture.h"
@@ -265,6 +266,19 @@ TEST_F(StandInTest, OnlyWebAndStoreAddressesAreOpened) {
     EXPECT_TRUE(log.Contains("OpenURL: https://example.org/privacy"));
     EXPECT_EQ(log.Count("OpenURL: refused"), 2);
     EXPECT_TRUE(platform::IsOpenableUrl("market://details?id=a.b"));
+}
+
+TEST_F(StandInTest, ThePlayersReachabilityFollowsTheBridgesInterfaces) {
+    platform::InstallForPlayer();
+    Set("android.interfaces", "lo");
+    EXPECT_EQ(engine::Application::internetReachability(),
+              engine::NetworkReachability::NotReachable);
+    Set("android.interfaces", "lo,wlan0");
+    EXPECT_EQ(engine::Application::internetReachability(),
+              engine::NetworkReachability::ReachableViaLocalArea);
+    engine::Application::SetReachabilityProvider(nullptr);
+    engine::Application::SetUrlOpener(nullptr);
+    platform::ResetAll();
 }
 
 }  // namespace
