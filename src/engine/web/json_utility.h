@@ -60,7 +60,8 @@ bool JsonReadValue(const nlohmann::json& value, T& out) {
             return false;
         out = value.get<std::string>();
     } else {
-        // A record type: it reads its own fields with JsonRead.
+        // A record type: a `void ReadJson(const nlohmann::json&, T&)` beside it (found by
+        // argument-dependent lookup) reads its fields with JsonRead.
         if (!value.is_object())
             return false;
         ReadJson(value, out);
