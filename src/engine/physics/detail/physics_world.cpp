@@ -86,7 +86,9 @@ void PhysicsWorld::Reset() {
     moved_.clear();
     meshes_.clear();
     chainUsers_.clear();
+    chainMoves_.clear();
     movers_.clear();
+    steps_ = 0;
     touching_.clear();
     gravity_ = Vector3(0, -9.81f, 0);
     CreateWorld();
@@ -192,15 +194,19 @@ void PhysicsWorld::OnLocalChange(Transform& transform) {
     const uint32_t id = transform.GetInstanceID();
     if (!world.chainUsers_.count(id))
         return;
-    // Once per transform: from now on it anchors the pieces below it.
-    world.movers_.insert(id);
-    for (Collider* c : world.colliders_) {
-        ColliderRuntime& rt = *c->runtime_;
-        if (rt.queued ||
-            std::none_of(rt.chain.begin(), rt.chain.end(),
+    // Moving in two different steps makes it the anchor of the pieces below it from then
+    // on; a one-off move (placing a platform) only re-poses them.
+    const auto [last, first] = world.chainMoves_.try_emplace(id, world.steps_);
+    if (!first && last->second != world.steps_)
+        world.movers_.insert(id);
+    last->second = world.steps_;
+    for (Collider* c : transform.gameObject().GetComponentsInChildren<Collider>()) {
+        ColliderRuntime* rt = c->runtime_.get();
+        if (!rt || rt->queued ||
+            std::none_of(rt->chain.begin(), rt->chain.end(),
                          [id](const Ref<Transform>& t) { return t.id().serial == id; }))
             continue;
-        rt.queued = true;
+        rt->queued = true;
         world.moved_.emplace_back(c);
     }
 }
@@ -266,6 +272,7 @@ void PhysicsWorld::SetChain(Collider& collider, std::vector<Ref<Transform>> chai
         auto it = chainUsers_.find(link.id().serial);
         if (it != chainUsers_.end() && --it->second == 0) {
             chainUsers_.erase(it);
+            chainMoves_.erase(link.id().serial);
             if (Transform* t = link.get())
                 UpdateWatch(*t);
         }
@@ -371,6 +378,7 @@ void PhysicsWorld::SetChildPose(Compound& group, Collider& collider) {
 
 void PhysicsWorld::Step() {
     const float dt = Time::fixedDeltaTime();
+    ++steps_;
     SyncMeshes();
     SyncGroups();
     SyncMoved();
