@@ -28,6 +28,12 @@ class Rigidbody;
 
 namespace engine::detail {
 
+// Broadphase groups: still solids meet dynamic bodies only, triggers meet moving bodies.
+inline constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+inline constexpr int kSolidGroup = btBroadphaseProxy::StaticFilter;
+inline constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+inline constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+
 struct Compound;
 
 struct ColliderRuntime {
@@ -83,6 +89,7 @@ public:
     // `leaving`: a collider on the body's object that is on its way out.
     void RebuildBody(Rigidbody& body, const Collider* leaving = nullptr);
     void CollectMembers(Rigidbody& body, Compound& compound, const Collider* leaving);
+    static btCollisionShape* BodyShape(Compound& compound, const Transform& bodyTransform);
     void ApplyBodySettings(Rigidbody& body);
 
     Vector3 gravity() const { return gravity_; }
