@@ -9,6 +9,7 @@
 
 namespace engine::detail {
 namespace {
+
 uint64_t GroupKey(uint32_t anchorId, bool trigger) {
     return uint64_t(anchorId) * 2 + (trigger ? 1 : 0);
 }
@@ -254,7 +255,10 @@ void PhysicsWorld::SyncGroupMember(Collider& collider) {
     if (ChainChanged(collider)) {
         // A new parent or anchor; a new parent may also bring a body that now carries it.
         RemoveFromGroup(collider);
-        Place(collider);
+        if (CarrierOf(collider) && !collider.isTrigger())
+            Place(collider);
+        else
+            AddToGroup(collider);
         return;
     }
     ColliderRuntime& rt = *collider.runtime_;
