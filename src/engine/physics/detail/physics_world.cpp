@@ -66,6 +66,10 @@ void PhysicsWorld::CreateWorld() {
 void PhysicsWorld::Reset() {
     // Every collider and body left the world when its object was destroyed; what is left
     // belongs to the old world and is dropped with it.
+    for (auto& [key, group] : groups_)
+        world_->removeCollisionObject(group->object.get());
+    for (Rigidbody* b : bodies_)
+        world_->removeRigidBody(BulletBody(*b));
     for (Collider* c : colliders_)
         c->runtime_.reset();
     for (Rigidbody* b : bodies_)
