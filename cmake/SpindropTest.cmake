@@ -16,9 +16,16 @@ function(spindrop_add_test_binary folder)
   set(target ${folder}_tests)
   add_executable(${target} ${files})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock GTest::gtest_main
-                        spindrop_warnings)
-  set(labels unit ${ARG_LABELS})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"
-                       TIMEOUT 300)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock
+                        GTest::gtest_main spindrop_warnings)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit TIMEOUT 300)
+  if(ARG_LABELS)
+    # Test discovery passes one label only; this script, read after the discovered list,
+    # gives every test of the binary the full set.
+    set(labels unit ${ARG_LABELS})
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+    file(WRITE ${script} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} "
+                         "PROPERTIES LABELS \"${labels}\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endif()
 endfunction()

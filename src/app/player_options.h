@@ -26,6 +26,7 @@ struct PlayerOptions {
     std::vector<PrefAssignment> setPrefs;
     std::string logFile;
     std::optional<engine::DateTime> clock;
+    std::vector<std::string> standIns;  // "NAME=VALUE", checked against the stand-ins' table
     bool help = false;
 };
 
