@@ -120,14 +120,14 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 
 void PhysicsWorld::Place(Collider& collider) {
     ColliderRuntime& rt = *collider.runtime_;
-    const ColliderShape spec = collider.shape();
+    const ColliderShape request = collider.shape();
     Rigidbody* body = CarrierOf(collider);
     if (body && !collider.isTrigger()) {
         RebuildBody(*body);
         return;
     }
     std::string error;
-    rt.shape = BuildShape(spec, false, error);
+    rt.shape = BuildShape(request, false, error);
     if (!rt.shape) {
         ReportRejected(collider, error);
         return;
@@ -151,8 +151,8 @@ void PhysicsWorld::Detach(Collider& collider) {
 }
 
 void PhysicsWorld::ReportRejected(const Collider& collider, const std::string& reason) const {
-    const ColliderShape spec = collider.shape();
-    const std::string meshName = spec.mesh ? spec.mesh->name : std::string();
+    const ColliderShape request = collider.shape();
+    const std::string meshName = request.mesh ? request.mesh->name : std::string();
     Log::Error(collider.TypeName() + " on '" + collider.gameObject().name + "' ignored: mesh '" +
                meshName + "' " + reason);
 }
