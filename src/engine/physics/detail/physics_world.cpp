@@ -1,0 +1,220 @@
+#include "engine/physics/detail/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/mesh.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/physics/detail/convert.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::detail {
+namespace {
+// Motion clamping alone: predictive contacts carry no collider of ours and no bounce, and
+// the clamped body meets the surface in the next step with its full speed.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
+}  // namespace
+
+Collider* Compound::MemberAt(int index) const {
+    if (index < 0 || size_t(index) >= members.size())
+        return nullptr;
+    return members[size_t(index)];
+}
+
+btTransform Compound::ChildWorldTransform(int index) const {
+    const btTransform& base = object->getWorldTransform();
+    return compound ? base * compound->getChildTransform(index) : base;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destroyed: colliders may outlive static destruction order at exit.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    CreateWorld();
+    World::Get().AddPhaseHook(FramePhase::FixedStep, [this] { Step(); });
+    Transform::SetLocalChangeHook(&PhysicsWorld::OnLocalChange);
+    World::AddResetHook([this] { Reset(); });
+}
+
+void PhysicsWorld::CreateWorld() {
+    world_.reset();
+    solver_.reset();
+    broadphase_.reset();
+    dispatcher_.reset();
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get());
+    world_->setGravity(ToBt(gravity_));
+    InstallContactCallbacks();
+}
+
+void PhysicsWorld::Reset() {
+    // Every collider and body left the world when its object was destroyed; what is left
+    // belongs to the old world and is dropped with it.
+    for (auto& [key, group] : groups_)
+        world_->removeCollisionObject(group->object.get());
+    for (Rigidbody* b : bodies_)
+        world_->removeRigidBody(BulletBody(*b));
+    for (Collider* c : colliders_)
+        c->runtime_.reset();
+    for (Rigidbody* b : bodies_)
+        b->runtime_.reset();
+    colliders_.clear();
+    bodies_.clear();
+    groups_.clear();
+    moved_.clear();
+    meshes_.clear();
+    chainUsers_.clear();
+    chainMoves_.clear();
+    movers_.clear();
+    steps_ = 0;
+    touching_.clear();
+    gravity_ = Vector3(0, -9.81f, 0);
+    CreateWorld();
+}
+
+void PhysicsWorld::SetGravity(const Vector3& gravity) {
+    gravity_ = gravity;
+    world_->setGravity(ToBt(gravity));
+}
+
+// ---- colliders ----------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider.runtime_)
+        return;
+    collider.runtime_ = std::make_unique<ColliderRuntime>();
+    collider.runtime_->listIndex = colliders_.size();
+    colliders_.push_back(&collider);
+    TrackMesh(collider);
+    Place(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    if (!collider.runtime_)
+        return;
+    Detach(collider);
+    UntrackMesh(collider);
+    ForgetContacts(collider);
+    const size_t index = collider.runtime_->listIndex;
+    colliders_[index] = colliders_.back();
+    colliders_[index]->runtime_->listIndex = index;
+    colliders_.pop_back();
+    collider.runtime_.reset();
+}
+
+void PhysicsWorld::Place(Collider& collider) {
+    ColliderRuntime& rt = *collider.runtime_;
+    const ColliderShape request = collider.shape();
+    Rigidbody* body = CarrierOf(collider);
+    if (body && !collider.isTrigger()) {
+        RebuildBody(*body);
+        return;
+    }
+    std::string error;
+    rt.shape = BuildShape(request, false, error);
+    if (!rt.shape) {
+        ReportRejected(collider, error);
+        return;
+    }
+    AddToGroup(collider);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    ColliderRuntime& rt = *collider.runtime_;
+    if (!rt.owner)
+        return;
+    if (rt.owner->kind == Compound::Kind::Body) {
+        Rigidbody* body = rt.owner->body;
+        RebuildBody(*body, &collider);
+        rt.owner = nullptr;
+        rt.shape = {};
+        UpdateWatch(collider.transform());
+        return;
+    }
+    RemoveFromGroup(collider);
+}
+
+void PhysicsWorld::ReportRejected(const Collider& collider, const std::string& reason) const {
+    const ColliderShape request = collider.shape();
+    const std::string meshName = request.mesh ? request.mesh->name : std::string();
+    Log::Error(collider.TypeName() + " on '" + collider.gameObject().name + "' ignored: mesh '" +
+               meshName + "' " + reason);
+}
+
+void PhysicsWorld::TrackMesh(Collider& collider) {
+    const Mesh* mesh = collider.shape().mesh;
+    collider.runtime_->trackedMesh = mesh;
+    if (!mesh)
+        return;
+    MeshUse& use = meshes_[mesh];
+    if (use.users++ == 0)
+        use.version = mesh->version();
+}
+
+void PhysicsWorld::UntrackMesh(Collider& collider) {
+    const Mesh* mesh = std::exchange(collider.runtime_->trackedMesh, nullptr);
+    if (!mesh)
+        return;
+    auto it = meshes_.find(mesh);
+    if (it != meshes_.end() && --it->second.users == 0)
+        meshes_.erase(it);
+}
+
+// ---- the step -----------------------------------------------------------------------
+
+void PhysicsWorld::Step() {
+    const float dt = Time::fixedDeltaTime();
+    ++steps_;
+    SyncMeshes();
+    SyncGroups();
+    SyncMoved();
+    for (auto& [key, group] : groups_) {
+        if (!group->aabbDirty)
+            continue;
+        group->compound->recalculateLocalAabb();
+        group->aabbDirty = false;
+    }
+    PrepareBodies(dt);
+    world_->stepSimulation(dt, 0);
+    WriteBackBodies();
+    std::vector<BeganContact> began;
+    CollectContacts(began);
+    DispatchContacts(began);
+}
+
+void PhysicsWorld::SyncMeshes() {
+    std::vector<const Mesh*> edited;
+    for (auto& [mesh, use] : meshes_) {
+        if (mesh->version() == use.version)
+            continue;
+        use.version = mesh->version();
+        edited.push_back(mesh);
+    }
+    if (edited.empty())
+        return;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& c = *colliders_[i];
+        if (std::find(edited.begin(), edited.end(), c.runtime_->trackedMesh) == edited.end())
+            continue;
+        Detach(c);
+        Place(c);
+    }
+}
+
+}  // namespace engine::detail
