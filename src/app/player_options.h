@@ -27,6 +27,7 @@ struct PlayerOptions {
     std::string logFile;
     std::string screenshot;  // PNG written after the last frame; rendering goes off-screen
     std::optional<engine::DateTime> clock;
+    std::vector<std::string> standIns;  // "NAME=VALUE", checked against the stand-ins' table
     bool help = false;
 };
 
