@@ -1,6 +1,27 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen_size.h"
+
 namespace engine {
+namespace {
+
+// A root canvas covers the screen: its pivot sits at the screen centre.
+bool IsRootCanvas(const RectTransform& rt) {
+    const Canvas* canvas = rt.GetComponent<Canvas>();
+    return canvas && canvas->isRootCanvas();
+}
+
+Matrix2D PivotPlacement(const Transform& t, Vector2 pivotInParent) {
+    const Vector3 scale = t.localScale();
+    return Translate2D(pivotInParent) * Rotate2D(t.localEulerAngles().z) *
+           Scale2D({scale.x, scale.y});
+}
+
+}  // namespace
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
 
@@ -21,11 +42,89 @@ void RectTransform::SetOffsetMax(Vector2 value) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
+    Rect parentRect;
+    Matrix2D parentToScreen;
+    ParentSpace(parentRect, parentToScreen);
     if (horizontal) {
-        sizeDelta.x = size;
+        sizeDelta.x = size - parentRect.width * (anchorMax.x - anchorMin.x);
     } else {
-        sizeDelta.y = size;
+        sizeDelta.y = size - parentRect.height * (anchorMax.y - anchorMin.y);
     }
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    anchoredPosition = {0, 0};
+    sizeDelta = {0, 0};
+}
+
+void RectTransform::ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) const {
+    if (const auto* parentRt = dynamic_cast<const RectTransform*>(parent())) {
+        parentRect = parentRt->rect();
+        parentToScreen = parentRt->localToScreen();
+        return;
+    }
+    // Outside any canvas the parent is the screen at one pixel per unit.
+    const Vector2 screen = ScreenSize();
+    parentRect = {0, 0, screen.x, screen.y};
+    parentToScreen = Matrix2D(1.0f);
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size;
+    if (IsRootCanvas(*this)) {
+        size = ScreenSize() / GetComponent<Canvas>()->scaleFactor();
+    } else {
+        Rect parentRect;
+        Matrix2D parentToScreen;
+        ParentSpace(parentRect, parentToScreen);
+        size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
+    }
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Matrix2D RectTransform::localToScreen() const {
+    if (IsRootCanvas(*this)) {
+        const Vector2 screen = ScreenSize();
+        const float scale = GetComponent<Canvas>()->scaleFactor();
+        return Translate2D(screen * pivot) * Scale2D({scale, scale});
+    }
+    Rect parentRect;
+    Matrix2D parentToScreen;
+    ParentSpace(parentRect, parentToScreen);
+    const Vector2 anchorLo = parentRect.min() + parentRect.size() * anchorMin;
+    const Vector2 anchorHi = parentRect.min() + parentRect.size() * anchorMax;
+    const Vector2 reference = anchorLo + (anchorHi - anchorLo) * pivot;
+    return parentToScreen * PivotPlacement(*this, reference + anchoredPosition);
+}
+
+std::array<Vector2, 4> RectTransform::GetScreenCorners() const {
+    const Rect r = rect();
+    const Matrix2D m = localToScreen();
+    return {TransformPoint2D(m, {r.xMin(), r.yMin()}), TransformPoint2D(m, {r.xMin(), r.yMax()}),
+            TransformPoint2D(m, {r.xMax(), r.yMax()}), TransformPoint2D(m, {r.xMax(), r.yMin()})};
+}
+
+Rect RectTransform::screenRect() const {
+    const auto corners = GetScreenCorners();
+    Vector2 lo = corners[0];
+    Vector2 hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
+    return TransformPoint2D(glm::inverse(localToScreen()), screenPoint);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    const Matrix2D m = localToScreen();
+    if (glm::determinant(m) == 0.0f) return false;
+    return rect().Contains(ScreenToLocal(screenPoint));
 }
 
 }  // namespace engine

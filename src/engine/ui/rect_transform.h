@@ -1,8 +1,14 @@
 // A Transform for UI: a rectangle placed by anchors (fractions of the parent rectangle),
-// a pivot and an offset, in canvas pixels.
+// a pivot and an offset, in canvas units. A root canvas spans the whole screen; its units
+// are screen pixels divided by the canvas scale factor. Screen space has its origin at the
+// bottom-left, like pointer positions. The transform's local scale and its rotation about
+// the forward axis apply about the pivot.
 #pragma once
 
+#include <array>
+
 #include "engine/core/transform.h"
+#include "engine/ui/rect.h"
 
 namespace engine {
 
@@ -20,6 +26,24 @@ public:
     void SetOffsetMin(Vector2 value);
     void SetOffsetMax(Vector2 value);
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
+    // Anchors and offsets that make this rectangle fill its parent.
+    void Stretch();
+
+    // The rectangle in its own space: the pivot is the origin.
+    Rect rect() const;
+    // Own space to screen pixels.
+    Matrix2D localToScreen() const;
+    // Corners in screen pixels: lower-left, upper-left, upper-right, lower-right.
+    std::array<Vector2, 4> GetScreenCorners() const;
+    // The screen-pixel bounds of the corners.
+    Rect screenRect() const;
+    // Whether a screen point falls inside the rectangle (rotation and scale included).
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+    Vector2 ScreenToLocal(Vector2 screenPoint) const;
+
+private:
+    // The parent's rectangle in the parent's own space and its space-to-screen matrix.
+    void ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) const;
 };
 
 }  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/font.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+namespace {
+
+TextSettings SettingsOf(const Text& t, Font* font, float pixelsPerUnit) {
+    return {font,        t.fontSize,        pixelsPerUnit,     t.alignment,
+            t.horizontalOverflow, t.verticalOverflow, t.lineSpacing, t.supportRichText,
+            t.color};
+}
+
+Vector2 PreferredSize(const Text& t) {
+    Font* font = Font::Get(t.font, t.fontStyle);
+    if (!font) return {0, 0};
+    TextSettings settings = SettingsOf(t, font, 1.0f);
+    settings.horizontalOverflow = WrapMode::Overflow;
+    settings.verticalOverflow = WrapMode::Overflow;
+    return LayoutText(t.text, settings, {}).preferredSize;
+}
+
+}  // namespace
+
+Text::Text() {
+    color = Color::Black();
+    raycastTarget = false;
+}
+
+float Text::preferredWidth() const { return PreferredSize(*this).x; }
+
+float Text::preferredHeight() const { return PreferredSize(*this).y; }
+
+void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    Font* f = Font::Get(font, fontStyle);
+    if (!f) return;
+    const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), rt->rect());
+    mesh.texture = &f->atlas();
+    for (const LaidGlyph& g : layout.glyphs) {
+        const AtlasGlyph& placed = f->Rasterise(g.glyph, layout.pixelSize);
+        if (placed.texels.width <= 0) continue;
+        const Rect& t = placed.texels;
+        const Vector2 lo = g.pen + placed.bearing / pixelsPerUnit;
+        const Vector2 hi = lo + t.size() / pixelsPerUnit;
+        const UiVertex corners[4] = {{lo, t.min(), g.color},
+                                     {{lo.x, hi.y}, {t.x, t.yMax()}, g.color},
+                                     {hi, t.max(), g.color},
+                                     {{hi.x, lo.y}, {t.xMax(), t.y}, g.color}};
+        mesh.AddQuad(corners);
+    }
+}
+
+}  // namespace engine
