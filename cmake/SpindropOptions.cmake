@@ -2,6 +2,10 @@
 add_library(spindrop_warnings INTERFACE)
 target_compile_options(spindrop_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow
                        -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# GCC 12 reports false -Wrestrict hits inside std::string at -O3 (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(spindrop_warnings INTERFACE -Wno-restrict)
+endif()
 if(SPINDROP_WERROR)
   target_compile_options(spindrop_warnings INTERFACE -Werror)
 endif()

@@ -16,7 +16,7 @@ function(spindrop_add_test_binary folder)
   set(target ${folder}_tests)
   add_executable(${target} ${files})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock GTest::gtest_main
                         spindrop_warnings)
   set(labels unit ${ARG_LABELS})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"

@@ -22,14 +22,22 @@ constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 engine::SystemLanguage LanguageFromLocale(const char* locale) {
     const std::string code = locale ? std::string(locale).substr(0, 5) : "";
     const std::string lang = code.substr(0, 2);
-    if (lang == "de") return engine::SystemLanguage::German;
-    if (lang == "it") return engine::SystemLanguage::Italian;
-    if (lang == "es") return engine::SystemLanguage::Spanish;
-    if (lang == "pt") return engine::SystemLanguage::Portuguese;
-    if (lang == "ja") return engine::SystemLanguage::Japanese;
-    if (lang == "fr") return engine::SystemLanguage::French;
-    if (lang == "ru") return engine::SystemLanguage::Russian;
-    if (lang == "ko") return engine::SystemLanguage::Korean;
+    if (lang == "de")
+        return engine::SystemLanguage::German;
+    if (lang == "it")
+        return engine::SystemLanguage::Italian;
+    if (lang == "es")
+        return engine::SystemLanguage::Spanish;
+    if (lang == "pt")
+        return engine::SystemLanguage::Portuguese;
+    if (lang == "ja")
+        return engine::SystemLanguage::Japanese;
+    if (lang == "fr")
+        return engine::SystemLanguage::French;
+    if (lang == "ru")
+        return engine::SystemLanguage::Russian;
+    if (lang == "ko")
+        return engine::SystemLanguage::Korean;
     if (lang == "zh") {
         return code == "zh_TW" || code == "zh_HK" ? engine::SystemLanguage::ChineseTraditional
                                                   : engine::SystemLanguage::ChineseSimplified;
@@ -39,13 +47,15 @@ engine::SystemLanguage LanguageFromLocale(const char* locale) {
 
 std::string OperatingSystem() {
     utsname name{};
-    if (uname(&name) != 0) return "Linux";
+    if (uname(&name) != 0)
+        return "Linux";
     return std::string(name.sysname) + " " + name.release;
 }
 
 void ConfigureApplication(const std::string& dataDir) {
     const char* locale = std::getenv("LC_ALL");
-    if (!locale || !*locale) locale = std::getenv("LANG");
+    if (!locale || !*locale)
+        locale = std::getenv("LANG");
     engine::Application::Configure({
         .identifier = spindrop::build::kPackageName,
         .companyName = spindrop::build::kCompanyName,
@@ -84,7 +94,8 @@ int RunHeadless(const PlayerOptions& options, std::ostream& out) {
 
 std::string DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return (std::filesystem::path(xdg) / "spindrop").string();
+    if (xdg && *xdg)
+        return (std::filesystem::path(xdg) / "spindrop").string();
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home && *home ? home : ".";
     return (base / ".local" / "share" / "spindrop").string();
@@ -104,8 +115,10 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         DumpPrefs(out);
         return 0;
     }
-    if (options.seed) engine::Random::InitState(*options.seed);
-    if (options.clock) engine::Clock::SetManual(*options.clock);
+    if (options.seed)
+        engine::Random::InitState(*options.seed);
+    if (options.clock)
+        engine::Clock::SetManual(*options.clock);
 
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);

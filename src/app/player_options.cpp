@@ -21,7 +21,8 @@ std::optional<T> ParseNumber(const std::string& text) {
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    if (ec != std::errc() || ptr != end || text.empty())
+        return std::nullopt;
     return value;
 }
 
@@ -40,20 +41,23 @@ const std::vector<Flag>& Flags() {
         {"--frames", "N", "run N frames, then quit cleanly",
          [](PlayerOptions& o, const std::string& v) {
              auto n = ParseNumber<int>(v);
-             if (!n || *n < 0) return "--frames needs a whole number of frames, not '" + v + "'";
+             if (!n || *n < 0)
+                 return "--frames needs a whole number of frames, not '" + v + "'";
              o.frames = *n;
              return std::string();
          }},
         {"--seed", "S", "seed of the engine's random generator",
          [](PlayerOptions& o, const std::string& v) {
              auto n = ParseNumber<uint32_t>(v);
-             if (!n) return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+             if (!n)
+                 return "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
              o.seed = *n;
              return std::string();
          }},
         {"--data-dir", "DIR", "where the preference store and every file the game writes go",
          [](PlayerOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("--data-dir needs a folder");
+             if (v.empty())
+                 return std::string("--data-dir needs a folder");
              o.dataDir = v;
              return std::string();
          }},
@@ -68,8 +72,8 @@ const std::vector<Flag>& Flags() {
          [](PlayerOptions& o, const std::string& v) {
              auto assignment = ParsePrefAssignment(v);
              if (!assignment) {
-                 return "--set-pref needs KEY=int:5, KEY=float:0.5 or KEY=string:text, not '" +
-                        v + "'";
+                 return "--set-pref needs KEY=int:5, KEY=float:0.5 or KEY=string:text, not '" + v +
+                        "'";
              }
              o.setPrefs.push_back(*assignment);
              return std::string();
@@ -78,13 +82,15 @@ const std::vector<Flag>& Flags() {
          "start the wall clock there; headless it advances exactly with the frames",
          [](PlayerOptions& o, const std::string& v) {
              auto t = engine::DateTime::ParseIso(v);
-             if (!t) return "--clock needs a time like 2026-01-31T23:59:00Z, not '" + v + "'";
+             if (!t)
+                 return "--clock needs a time like 2026-01-31T23:59:00Z, not '" + v + "'";
              o.clock = engine::DateTime(t->Ticks(), engine::DateTimeKind::Utc);
              return std::string();
          }},
         {"--log", "FILE", "also write the engine log to FILE",
          [](PlayerOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("--log needs a file");
+             if (v.empty())
+                 return std::string("--log needs a file");
              o.logFile = v;
              return std::string();
          }},
@@ -96,25 +102,30 @@ const std::vector<Flag>& Flags() {
 
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text) {
     const size_t equals = text.find('=');
-    if (equals == std::string::npos || equals == 0) return std::nullopt;
+    if (equals == std::string::npos || equals == 0)
+        return std::nullopt;
     const std::string key = text.substr(0, equals);
     const std::string typed = text.substr(equals + 1);
     const size_t colon = typed.find(':');
-    if (colon == std::string::npos) return std::nullopt;
+    if (colon == std::string::npos)
+        return std::nullopt;
     const std::string type = typed.substr(0, colon);
     const std::string value = typed.substr(colon + 1);
     if (type == "int") {
         auto n = ParseNumber<int>(value);
-        if (!n) return std::nullopt;
+        if (!n)
+            return std::nullopt;
         return PrefAssignment{key, *n};
     }
     if (type == "float") {
         char* end = nullptr;
         const float f = std::strtof(value.c_str(), &end);
-        if (value.empty() || end != value.c_str() + value.size()) return std::nullopt;
+        if (value.empty() || end != value.c_str() + value.size())
+            return std::nullopt;
         return PrefAssignment{key, f};
     }
-    if (type == "string") return PrefAssignment{key, value};
+    if (type == "string")
+        return PrefAssignment{key, value};
     return std::nullopt;
 }
 
@@ -126,7 +137,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         const std::string name = arg.substr(0, equals);
         const Flag* flag = nullptr;
         for (const Flag& f : Flags()) {
-            if (name == f.name) flag = &f;
+            if (name == f.name)
+                flag = &f;
         }
         if (!flag) {
             result.error = "unknown flag '" + arg + "'";
@@ -147,7 +159,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return result;
         }
         result.error = flag->apply(result.options, value);
-        if (!result.error.empty()) return result;
+        if (!result.error.empty())
+            return result;
     }
     return result;
 }
@@ -156,7 +169,8 @@ void PrintHelp(std::ostream& out) {
     out << "Usage: spindrop [flags]\n\nFlags:\n";
     for (const Flag& f : Flags()) {
         std::string left = std::string("  ") + f.name + (f.value ? std::string(" ") + f.value : "");
-        if (left.size() < 34) left.resize(34, ' ');
+        if (left.size() < 34)
+            left.resize(34, ' ');
         out << left << ' ' << f.help << '\n';
     }
 }

@@ -24,7 +24,8 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::Frames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i) engine::World::Get().Tick(dt);
+    for (int i = 0; i < frames; ++i)
+        engine::World::Get().Tick(dt);
 }
 
 }  // namespace spindrop::test

@@ -9,12 +9,15 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { engine::Log::RemoveSink(token_); }
+LogCapture::~LogCapture() {
+    engine::Log::RemoveSink(token_);
+}
 
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> result;
-    for (const auto& [level, line] : entries_) result.push_back(line);
+    for (const auto& [level, line] : entries_)
+        result.push_back(line);
     return result;
 }
 
@@ -22,18 +25,22 @@ std::vector<std::string> LogCapture::lines(engine::LogLevel wanted) const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> result;
     for (const auto& [level, line] : entries_) {
-        if (level == wanted) result.push_back(line);
+        if (level == wanted)
+            result.push_back(line);
     }
     return result;
 }
 
-bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(const std::string& fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(const std::string& fragment) const {
     std::lock_guard lock(mutex_);
     int n = 0;
     for (const auto& [level, line] : entries_) {
-        if (line.find(fragment) != std::string::npos) ++n;
+        if (line.find(fragment) != std::string::npos)
+            ++n;
     }
     return n;
 }

@@ -20,9 +20,20 @@ ApplicationState& State() {
 }
 
 constexpr const char* kLanguageNames[] = {
-    "English", "German", "Italian",  "Spanish", "Portuguese", "Japanese",
-    "ChineseSimplified", "ChineseTraditional", "French", "Russian", "Korean",
-    "Turkish", "Arabic", "Unknown",
+    "English",
+    "German",
+    "Italian",
+    "Spanish",
+    "Portuguese",
+    "Japanese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "French",
+    "Russian",
+    "Korean",
+    "Turkish",
+    "Arabic",
+    "Unknown",
 };
 
 const bool resetHookRegistered = [] {
@@ -32,14 +43,26 @@ const bool resetHookRegistered = [] {
 
 }  // namespace
 
-void Application::Configure(ApplicationInfo info) { State().info = std::move(info); }
-const ApplicationInfo& Application::info() { return State().info; }
+void Application::Configure(ApplicationInfo info) {
+    State().info = std::move(info);
+}
+const ApplicationInfo& Application::info() {
+    return State().info;
+}
 
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
 
-void Application::Quit() { State().quitRequested = true; }
-bool Application::quitRequested() { return State().quitRequested; }
+void Application::Quit() {
+    State().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return State().quitRequested;
+}
 
 void Application::OpenURL(const std::string& url) {
     if (State().urlOpener) {
@@ -63,13 +86,15 @@ void Application::SetReachabilityProvider(std::function<NetworkReachability()> p
 
 const char* SystemLanguageName(SystemLanguage language) {
     const int index = int(language);
-    if (index < 0 || index > int(SystemLanguage::Unknown)) return "Unknown";
+    if (index < 0 || index > int(SystemLanguage::Unknown))
+        return "Unknown";
     return kLanguageNames[index];
 }
 
 SystemLanguage SystemLanguageFromName(const std::string& name) {
     for (int i = 0; i <= int(SystemLanguage::Unknown); ++i) {
-        if (name == kLanguageNames[i]) return SystemLanguage(i);
+        if (name == kLanguageNames[i])
+            return SystemLanguage(i);
     }
     return SystemLanguage::Unknown;
 }

@@ -29,7 +29,7 @@ enum class RuntimePlatform { LinuxPlayer, Android };
 enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
 
 struct ApplicationInfo {
-    std::string identifier;          // package name
+    std::string identifier;  // package name
     std::string companyName;
     std::string version;
     std::string persistentDataPath;  // where every file the game writes goes

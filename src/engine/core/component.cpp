@@ -22,20 +22,28 @@ GameObject& Component::gameObject() const {
     return *gameObject_;
 }
 
-Transform& Component::transform() const { return gameObject().transform(); }
+Transform& Component::transform() const {
+    return gameObject().transform();
+}
 
-const std::string& Component::tag() const { return gameObject().tag(); }
+const std::string& Component::tag() const {
+    return gameObject().tag();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject().CompareTag(tag);
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroying_) return;
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || destroying_)
+        return;
     World& world = World::Get();
     if (enabled) {
         world.OnBecameActive(*this);
@@ -55,7 +63,8 @@ Coroutine Component::StartCoroutine(Task task) {
     bool finished = true;
     World::Call(*this, "coroutine", [&] { finished = task.Begin(); });
     // The first run may have deactivated the host, which stops its tasks.
-    if (finished || !gameObject_->activeInHierarchy() || destroying_) return handle;
+    if (finished || !gameObject_->activeInHierarchy() || destroying_)
+        return handle;
     tasks_.push_back(RunningTask{handle.id, std::move(task)});
     World::Get().RegisterTaskHost(*this);
     return handle;
@@ -63,19 +72,24 @@ Coroutine Component::StartCoroutine(Task task) {
 
 void Component::StopCoroutine(Coroutine coroutine) {
     for (auto& t : tasks_) {
-        if (t.id == coroutine.id) t.stopped = true;
+        if (t.id == coroutine.id)
+            t.stopped = true;
     }
-    if (!steppingTasks_) std::erase_if(tasks_, [](const RunningTask& t) { return t.stopped; });
+    if (!steppingTasks_)
+        std::erase_if(tasks_, [](const RunningTask& t) { return t.stopped; });
 }
 
 void Component::StopAllCoroutines() {
-    for (auto& t : tasks_) t.stopped = true;
-    if (!steppingTasks_) tasks_.clear();
+    for (auto& t : tasks_)
+        t.stopped = true;
+    if (!steppingTasks_)
+        tasks_.clear();
 }
 
 bool Component::IsRunning(Coroutine coroutine) const {
     for (const auto& t : tasks_) {
-        if (t.id == coroutine.id && !t.stopped) return true;
+        if (t.id == coroutine.id && !t.stopped)
+            return true;
     }
     return false;
 }
@@ -84,10 +98,12 @@ bool Component::StepTasks() {
     steppingTasks_ = true;
     // By index: a task may start another one on this host, growing the list.
     for (size_t i = 0; i < tasks_.size(); ++i) {
-        if (tasks_[i].stopped) continue;
+        if (tasks_[i].stopped)
+            continue;
         bool finished = true;
         World::Call(*this, "coroutine", [&] { finished = tasks_[i].task.Step(); });
-        if (finished) tasks_[i].stopped = true;
+        if (finished)
+            tasks_[i].stopped = true;
     }
     steppingTasks_ = false;
     std::erase_if(tasks_, [](const RunningTask& t) { return t.stopped; });

@@ -41,8 +41,12 @@ Civil CivilFromDays(int64_t z) {
     return {int(y + (m <= 2)), m, d};
 }
 
-int64_t DayNumber(int64_t ticks) { return ticks / kTicksPerDay; }
-int64_t TicksOfDay(int64_t ticks) { return ticks % kTicksPerDay; }
+int64_t DayNumber(int64_t ticks) {
+    return ticks / kTicksPerDay;
+}
+int64_t TicksOfDay(int64_t ticks) {
+    return ticks % kTicksPerDay;
+}
 
 struct ClockState {
     std::mutex mutex;
@@ -78,9 +82,15 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     ticks_ = days * kTicksPerDay + (int64_t(hour) * 3600 + minute * 60 + second) * kTicksPerSecond;
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
-DateTime DateTime::UtcNow() { return Clock::UtcNow(); }
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
+DateTime DateTime::UtcNow() {
+    return Clock::UtcNow();
+}
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds, DateTimeKind kind) {
     return DateTime((kUnixEpochDays * 86400 + seconds) * kTicksPerSecond, kind);
@@ -104,39 +114,56 @@ std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
     } else {
         return std::nullopt;
     }
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60)
+        return std::nullopt;
     return DateTime(y, mo, d, h, mi, s, kind);
 }
 
-int DateTime::Year() const { return CivilFromDays(DayNumber(ticks_) - kUnixEpochDays).year; }
+int DateTime::Year() const {
+    return CivilFromDays(DayNumber(ticks_) - kUnixEpochDays).year;
+}
 int DateTime::Month() const {
     return int(CivilFromDays(DayNumber(ticks_) - kUnixEpochDays).month);
 }
-int DateTime::Day() const { return int(CivilFromDays(DayNumber(ticks_) - kUnixEpochDays).day); }
-int DateTime::Hour() const { return int(TicksOfDay(ticks_) / (kTicksPerSecond * 3600)); }
-int DateTime::Minute() const { return int(TicksOfDay(ticks_) / (kTicksPerSecond * 60) % 60); }
-int DateTime::Second() const { return int(TicksOfDay(ticks_) / kTicksPerSecond % 60); }
+int DateTime::Day() const {
+    return int(CivilFromDays(DayNumber(ticks_) - kUnixEpochDays).day);
+}
+int DateTime::Hour() const {
+    return int(TicksOfDay(ticks_) / (kTicksPerSecond * 3600));
+}
+int DateTime::Minute() const {
+    return int(TicksOfDay(ticks_) / (kTicksPerSecond * 60) % 60);
+}
+int DateTime::Second() const {
+    return int(TicksOfDay(ticks_) / kTicksPerSecond % 60);
+}
 
 int DateTime::DayOfYear() const {
     const int64_t day = DayNumber(ticks_) - kUnixEpochDays;
     return int(day - DaysFromCivil(CivilFromDays(day).year, 1, 1)) + 1;
 }
 
-int DateTime::DayOfWeek() const { return int((DayNumber(ticks_) + 1) % 7); }
+int DateTime::DayOfWeek() const {
+    return int((DayNumber(ticks_) + 1) % 7);
+}
 
-DateTime DateTime::Date() const { return DateTime(ticks_ - TicksOfDay(ticks_), kind_); }
+DateTime DateTime::Date() const {
+    return DateTime(ticks_ - TicksOfDay(ticks_), kind_);
+}
 
 int64_t DateTime::ToUnixSeconds() const {
     return ticks_ / kTicksPerSecond - kUnixEpochDays * 86400;
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (kind_ == DateTimeKind::Utc) return *this;
+    if (kind_ == DateTimeKind::Utc)
+        return *this;
     return DateTime(ticks_ - Clock::UtcOffsetSeconds() * kTicksPerSecond, DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
-    if (kind_ == DateTimeKind::Local) return *this;
+    if (kind_ == DateTimeKind::Local)
+        return *this;
     return DateTime(ticks_ + Clock::UtcOffsetSeconds() * kTicksPerSecond, DateTimeKind::Local);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,34 +25,64 @@ public:
 
     EventToken add(Handler handler) {
         const EventToken token = nextToken_++;
-        handlers_.emplace_back(token, std::move(handler));
+        handlers_.push_back({token, std::make_shared<Handler>(std::move(handler))});
         return token;
     }
     void remove(EventToken token) {
-        std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
+        for (auto& entry : handlers_) {
+            if (entry.token == token)
+                entry.handler.reset();
+        }
+        Compact();
     }
-    void clear() { handlers_.clear(); }
-    bool empty() const { return handlers_.empty(); }
-    size_t size() const { return handlers_.size(); }
+    void clear() {
+        for (auto& entry : handlers_)
+            entry.handler.reset();
+        Compact();
+    }
+    bool empty() const { return size() == 0; }
+    size_t size() const {
+        size_t live = 0;
+        for (const auto& entry : handlers_)
+            live += entry.handler ? 1 : 0;
+        return live;
+    }
 
-    // Handlers added or removed while raising take effect from the next raise.
-    void Invoke(Args... args) const {
-        const auto snapshot = handlers_;
-        for (const auto& [token, handler] : snapshot) {
+    // Handlers added while raising first run on the next raise; removed ones stop at once.
+    void Invoke(Args... args) {
+        ++raising_;
+        const size_t count = handlers_.size();
+        for (size_t i = 0; i < count; ++i) {
+            // A copy of the pointer keeps the handler alive if it removes itself.
+            const std::shared_ptr<Handler> handler = handlers_[i].handler;
+            if (!handler)
+                continue;
             try {
-                handler(args...);
+                (*handler)(args...);
             } catch (const std::exception& e) {
                 detail::LogEventHandlerException(e.what());
             } catch (...) {
                 detail::LogEventHandlerException("unknown exception");
             }
         }
+        --raising_;
+        Compact();
     }
-    void operator()(Args... args) const { Invoke(args...); }
+    void operator()(Args... args) { Invoke(args...); }
 
 private:
-    std::vector<std::pair<EventToken, Handler>> handlers_;
+    struct Entry {
+        EventToken token;
+        std::shared_ptr<Handler> handler;  // null once removed
+    };
+    void Compact() {
+        if (raising_ == 0)
+            std::erase_if(handlers_, [](const Entry& e) { return !e.handler; });
+    }
+
+    std::vector<Entry> handlers_;
     EventToken nextToken_ = 1;
+    int raising_ = 0;
 };
 
 }  // namespace engine

@@ -20,7 +20,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     World& world = World::Get();
     Scene& scene = parent ? parent->gameObject().scene() : world.activeScene();
     GameObject& object = world.NewObject(std::move(name), scene);
-    if (parent) object.transform().SetParent(parent, false);
+    if (parent)
+        object.transform().SetParent(parent, false);
     return object;
 }
 
@@ -36,12 +37,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     const std::string_view first = nameOrPath.substr(0, slash);
     GameObject* found = nullptr;
     World::Get().ForEachSceneObject(false, false, [&](GameObject& go) {
-        if (found || go.name != first) return;
+        if (found || go.name != first)
+            return;
         if (slash == std::string_view::npos) {
             found = &go;
         } else if (!go.transform().parent()) {
             Transform* t = go.transform().Find(nameOrPath.substr(slash + 1));
-            if (t && t->gameObject().activeInHierarchy()) found = &t->gameObject();
+            if (t && t->gameObject().activeInHierarchy())
+                found = &t->gameObject();
         }
     });
     return found;
@@ -50,7 +53,8 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     GameObject* found = nullptr;
     World::Get().ForEachSceneObject(false, false, [&](GameObject& go) {
-        if (!found && go.tag_ == tag) found = &go;
+        if (!found && go.tag_ == tag)
+            found = &go;
     });
     return found;
 }
@@ -58,13 +62,15 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> result;
     World::Get().ForEachSceneObject(false, false, [&](GameObject& go) {
-        if (go.tag_ == tag) result.push_back(&go);
+        if (go.tag_ == tag)
+            result.push_back(&go);
     });
     return result;
 }
 
 void GameObject::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     Transform* parent = transform_->parent();
     RefreshActiveInHierarchy(parent ? parent->gameObject().activeInHierarchy_ : true);
@@ -72,23 +78,27 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool nowActive = !isTemplate_ && !destroyPending_ && parentActive && activeSelf_;
-    if (nowActive == activeInHierarchy_) return;
+    if (nowActive == activeInHierarchy_)
+        return;
     activeInHierarchy_ = nowActive;
     World& world = World::Get();
     // By index: a hook may add components.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (&c == transform_ || c.destroying_) continue;
+        if (&c == transform_ || c.destroying_)
+            continue;
         if (nowActive) {
             world.OnBecameActive(c);
         } else {
             world.OnBecameInactive(c);
         }
         // A hook may have switched this object again; the latest state wins.
-        if (activeInHierarchy_ != nowActive) return;
+        if (activeInHierarchy_ != nowActive)
+            return;
     }
     const auto children = transform_->children();
-    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy(nowActive);
+    for (Transform* child : children)
+        child->gameObject().RefreshActiveInHierarchy(nowActive);
 }
 
 void GameObject::OnParentChanged() {
@@ -114,7 +124,8 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) 
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (!isTransform && activeInHierarchy_) World::Get().OnBecameActive(c);
+    if (!isTransform && activeInHierarchy_)
+        World::Get().OnBecameActive(c);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
@@ -125,10 +136,12 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->children_ = old.children_;
     if (old.parent_) {
         for (Transform*& sibling : old.parent_->children_) {
-            if (sibling == &old) sibling = replacement.get();
+            if (sibling == &old)
+                sibling = replacement.get();
         }
     }
-    for (Transform* child : replacement->children_) child->parent_ = replacement.get();
+    for (Transform* child : replacement->children_)
+        child->parent_ = replacement.get();
     transform_ = replacement.get();
     components_[0] = std::move(replacement);
     transform_->MarkDirty();
@@ -138,7 +151,8 @@ void GameObject::SendMessage(std::string_view method, std::string_view argument)
     bool handled = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.destroying_) continue;
+        if (c.destroying_)
+            continue;
         World::Call(c, "SendMessage", [&] { handled = c.OnMessage(method, argument) || handled; });
     }
     if (!handled) {
@@ -147,7 +161,8 @@ void GameObject::SendMessage(std::string_view method, std::string_view argument)
 }
 
 std::unique_ptr<Component> ComponentAccess::CloneOf(const Component& original) {
-    if (!original.cloner_ || original.destroying_) return nullptr;
+    if (!original.cloner_ || original.destroying_)
+        return nullptr;
     return original.cloner_(original);
 }
 

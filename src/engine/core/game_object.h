@@ -120,8 +120,10 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (c->destroying_) continue;
-        if (auto* match = dynamic_cast<T*>(c.get())) return match;
+        if (c->destroying_)
+            continue;
+        if (auto* match = dynamic_cast<T*>(c.get()))
+            return match;
     }
     return nullptr;
 }
@@ -130,16 +132,20 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_) {
-        if (c->destroying_) continue;
-        if (auto* match = dynamic_cast<T*>(c.get())) result.push_back(match);
+        if (c->destroying_)
+            continue;
+        if (auto* match = dynamic_cast<T*>(c.get()))
+            result.push_back(match);
     }
     return result;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
+    if (!includeInactive && !activeInHierarchy_)
+        return nullptr;
+    if (T* own = GetComponent<T>())
+        return own;
     for (Transform* child : transform_->children()) {
         if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) {
             return found;
@@ -151,8 +157,10 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
-    if (!includeInactive && !activeInHierarchy_) return result;
-    for (T* own : GetComponents<T>()) result.push_back(own);
+    if (!includeInactive && !activeInHierarchy_)
+        return result;
+    for (T* own : GetComponents<T>())
+        result.push_back(own);
     for (Transform* child : transform_->children()) {
         for (T* found : child->gameObject().GetComponentsInChildren<T>(includeInactive)) {
             result.push_back(found);
@@ -164,7 +172,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = transform_; t; t = t->parent()) {
-        if (T* found = t->gameObject().GetComponent<T>()) return found;
+        if (T* found = t->gameObject().GetComponent<T>())
+            return found;
     }
     return nullptr;
 }

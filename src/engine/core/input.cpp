@@ -28,12 +28,17 @@ struct InputState {
 
 InputState state;
 
-bool ValidButton(int button) { return button >= 0 && button < kButtons; }
+bool ValidButton(int button) {
+    return button >= 0 && button < kButtons;
+}
 
 void ApplyButton(int button, bool down) {
-    if (!ValidButton(button)) return;
-    if (down && !state.held[button]) state.pressed[button] = true;
-    if (!down && state.held[button]) state.released[button] = true;
+    if (!ValidButton(button))
+        return;
+    if (down && !state.held[button])
+        state.pressed[button] = true;
+    if (!down && state.held[button])
+        state.released[button] = true;
     state.held[button] = down;
 }
 
@@ -41,40 +46,63 @@ void ApplyTouch(const PendingEvent& e) {
     auto it = std::find_if(state.touches.begin(), state.touches.end(),
                            [&](const Touch& t) { return t.fingerId == e.code; });
     if (it == state.touches.end()) {
-        if (e.phase != TouchPhase::Began) return;
+        if (e.phase != TouchPhase::Began)
+            return;
         state.touches.push_back({e.code, e.position, {0, 0}, TouchPhase::Began});
         it = state.touches.end() - 1;
     } else {
         it->deltaPosition += e.position - it->position;
         it->position = e.position;
         // A touch that began this frame reports Began until the next sample.
-        if (it->phase != TouchPhase::Began || e.phase != TouchPhase::Moved) it->phase = e.phase;
+        if (it->phase != TouchPhase::Began || e.phase != TouchPhase::Moved)
+            it->phase = e.phase;
     }
     // The first finger is the primary pointer.
     if (it == state.touches.begin()) {
         state.mouse = e.position;
-        if (e.phase == TouchPhase::Began) ApplyButton(0, true);
-        if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled) ApplyButton(0, false);
+        if (e.phase == TouchPhase::Began)
+            ApplyButton(0, true);
+        if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)
+            ApplyButton(0, false);
     }
 }
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && state.pressed[b]; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && state.held[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && state.released[b]; }
-Vector3 Input::mousePosition() { return {state.mouse.x, state.mouse.y, 0}; }
-int Input::touchCount() { return int(state.touches.size()); }
+bool Input::GetMouseButtonDown(int b) {
+    return ValidButton(b) && state.pressed[b];
+}
+bool Input::GetMouseButton(int b) {
+    return ValidButton(b) && state.held[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return ValidButton(b) && state.released[b];
+}
+Vector3 Input::mousePosition() {
+    return {state.mouse.x, state.mouse.y, 0};
+}
+int Input::touchCount() {
+    return int(state.touches.size());
+}
 
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= touchCount()) return {};
+    if (index < 0 || index >= touchCount())
+        return {};
     return state.touches[size_t(index)];
 }
 
-bool Input::GetKey(KeyCode key) { return state.keysHeld.count(int(key)) > 0; }
-bool Input::GetKeyDown(KeyCode key) { return state.keysDown.count(int(key)) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return state.keysUp.count(int(key)) > 0; }
-bool Input::anyKeyDown() { return !state.keysDown.empty() || state.pressed[0]; }
+bool Input::GetKey(KeyCode key) {
+    return state.keysHeld.count(int(key)) > 0;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return state.keysDown.count(int(key)) > 0;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return state.keysUp.count(int(key)) > 0;
+}
+bool Input::anyKeyDown() {
+    return !state.keysDown.empty() || state.pressed[0];
+}
 
 void Input::PushMouseButton(int button, bool down, Vector2 position) {
     state.queue.push_back({PendingEvent::Kind::MouseButton, button, down, {}, position});
@@ -93,7 +121,8 @@ void Input::PushKey(KeyCode key, bool down) {
 }
 
 void Input::Sample() {
-    for (int b = 0; b < kButtons; ++b) state.pressed[b] = state.released[b] = false;
+    for (int b = 0; b < kButtons; ++b)
+        state.pressed[b] = state.released[b] = false;
     state.keysDown.clear();
     state.keysUp.clear();
     std::erase_if(state.touches, [](const Touch& t) {
@@ -116,14 +145,18 @@ void Input::Sample() {
                 ApplyTouch(e);
                 break;
             case PendingEvent::Kind::Key:
-                if (e.down && state.keysHeld.insert(e.code).second) state.keysDown.insert(e.code);
-                if (!e.down && state.keysHeld.erase(e.code)) state.keysUp.insert(e.code);
+                if (e.down && state.keysHeld.insert(e.code).second)
+                    state.keysDown.insert(e.code);
+                if (!e.down && state.keysHeld.erase(e.code))
+                    state.keysUp.insert(e.code);
                 break;
         }
     }
     state.queue.clear();
 }
 
-void Input::Reset() { state = InputState{}; }
+void Input::Reset() {
+    state = InputState{};
+}
 
 }  // namespace engine

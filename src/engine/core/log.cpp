@@ -35,9 +35,15 @@ const char* LogLevelName(LogLevel level) {
     return "info";
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     const std::string line(text);
@@ -53,10 +59,12 @@ void Log::Write(LogLevel level, std::string_view text) {
             s.file.flush();
         }
         sinks.reserve(s.sinks.size());
-        for (auto& [token, sink] : s.sinks) sinks.push_back(sink);
+        for (auto& [token, sink] : s.sinks)
+            sinks.push_back(sink);
     }
     // Sinks run outside the lock so a sink may log or add sinks itself.
-    for (auto& sink : sinks) sink(level, line);
+    for (auto& sink : sinks)
+        sink(level, line);
 }
 
 int Log::AddSink(LogSink sink) {
@@ -82,8 +90,10 @@ void Log::SetStderrEnabled(bool enabled) {
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (path.empty()) return true;
+    if (s.file.is_open())
+        s.file.close();
+    if (path.empty())
+        return true;
     s.file.open(path, std::ios::app);
     return s.file.is_open();
 }

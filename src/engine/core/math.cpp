@@ -11,8 +11,10 @@ Color Color::Lerp(const Color& from, const Color& to, float t) {
 }
 
 bool Color::TryParseHtml(const std::string& text, Color& out) {
-    if (text.size() != 7 && text.size() != 9) return false;
-    if (text[0] != '#') return false;
+    if (text.size() != 7 && text.size() != 9)
+        return false;
+    if (text[0] != '#')
+        return false;
     unsigned channels[4] = {0, 0, 0, 255};
     for (size_t i = 0; i + 1 < text.size(); i += 2) {
         unsigned value = 0;
@@ -45,12 +47,14 @@ std::string Color::ToHtmlRGBA() const {
 namespace Mathf {
 
 float InverseLerp(float a, float b, float v) {
-    if (a == b) return 0.0f;
+    if (a == b)
+        return 0.0f;
     return Clamp01((v - a) / (b - a));
 }
 
 float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
+    if (std::fabs(target - current) <= maxDelta)
+        return target;
     return current + Sign(target - current) * maxDelta;
 }
 
@@ -65,11 +69,14 @@ float PingPong(float t, float length) {
 
 float DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f) delta -= 360.0f;
+    if (delta > 180.0f)
+        delta -= 360.0f;
     return delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 bool Approximately(float a, float b) {
     return std::fabs(b - a) <
@@ -126,10 +133,12 @@ Vector3 EulerAngles(const Quaternion& q) {
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
-    if (glm::length(forward) < 1e-6f) return Identity();
+    if (glm::length(forward) < 1e-6f)
+        return Identity();
     const Vector3 f = glm::normalize(forward);
     Vector3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(Vector3(0, 0, 1), f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(Vector3(0, 0, 1), f);
     r = glm::normalize(r);
     const Vector3 u = glm::cross(f, r);
     return glm::quat_cast(glm::mat3(r, u, f));
@@ -138,7 +147,8 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     const Vector3 delta = target - current;
     const float distance = glm::length(delta);
-    if (distance <= maxDistance || distance == 0.0f) return target;
+    if (distance <= maxDistance || distance == 0.0f)
+        return target;
     return current + delta / distance * maxDistance;
 }
 

@@ -8,20 +8,28 @@ namespace engine {
 
 Object::Object() : id_(detail::ObjectTable::Get().Register(this)) {}
 
-Object::Object(std::string objectName) : Object() { name = std::move(objectName); }
+Object::Object(std::string objectName) : Object() {
+    name = std::move(objectName);
+}
 
-Object::Object(const Object& other) : Object() { name = other.name; }
+Object::Object(const Object& other) : Object() {
+    name = other.name;
+}
 
 Object& Object::operator=(const Object& other) {
     name = other.name;
     return *this;
 }
 
-Object::~Object() { detail::ObjectTable::Get().Unregister(id_); }
+Object::~Object() {
+    detail::ObjectTable::Get().Unregister(id_);
+}
 
 namespace detail {
 
-Object* ResolveObject(ObjectId id) { return ObjectTable::Get().Resolve(id); }
+Object* ResolveObject(ObjectId id) {
+    return ObjectTable::Get().Resolve(id);
+}
 
 ObjectTable& ObjectTable::Get() {
     static ObjectTable table;
@@ -38,19 +46,22 @@ ObjectId ObjectTable::Register(Object* object) {
         slots_.emplace_back();
     }
     const uint32_t serial = nextSerial_++;
-    if (nextSerial_ == 0) nextSerial_ = 1;
+    if (nextSerial_ == 0)
+        nextSerial_ = 1;
     slots_[index] = {object, serial};
     return {index, serial};
 }
 
 void ObjectTable::Unregister(ObjectId id) {
-    if (id.index >= slots_.size() || slots_[id.index].serial != id.serial) return;
+    if (id.index >= slots_.size() || slots_[id.index].serial != id.serial)
+        return;
     slots_[id.index] = {};
     free_.push_back(id.index);
 }
 
 Object* ObjectTable::Resolve(ObjectId id) const {
-    if (id.index >= slots_.size()) return nullptr;
+    if (id.index >= slots_.size())
+        return nullptr;
     const ObjectSlot& slot = slots_[id.index];
     return slot.serial == id.serial ? slot.object : nullptr;
 }

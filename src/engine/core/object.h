@@ -62,10 +62,7 @@ public:
     Ref(T* target) : id_(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
     Ref(T& target) : id_(static_cast<const Object&>(target).id()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : id_(other.id()) {
-        Track();
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : id_(other.id()) { Track(); }
 
     Ref(const Ref& other) : id_(other.id_) { Track(); }
     Ref(Ref&& other) noexcept : id_(other.id_) { Track(); }
@@ -75,12 +72,14 @@ public:
     }
     Ref& operator=(T* target) { return *this = Ref(target); }
     ~Ref() {
-        if (detail::CloneInProgress()) detail::NoteRefGone(&id_);
+        if (detail::CloneInProgress())
+            detail::NoteRefGone(&id_);
     }
 
     // The live target, or nullptr once it has been destroyed.
     T* get() const {
-        if (!id_) return nullptr;
+        if (!id_)
+            return nullptr;
         return static_cast<T*>(detail::ResolveObject(id_));
     }
     T* operator->() const { return &Deref(); }
@@ -97,7 +96,8 @@ public:
 
 private:
     void Track() {
-        if (detail::CloneInProgress()) detail::NoteRefCopied(&id_);
+        if (detail::CloneInProgress())
+            detail::NoteRefCopied(&id_);
     }
     T& Deref() const {
         T* target = get();

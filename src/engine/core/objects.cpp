@@ -15,13 +15,19 @@ struct CloneSession {
 
 thread_local CloneSession* currentSession = nullptr;
 
-uint64_t Key(ObjectId id) { return (uint64_t(id.index) << 32) | id.serial; }
+uint64_t Key(ObjectId id) {
+    return (uint64_t(id.index) << 32) | id.serial;
+}
 
 }  // namespace
 
-bool CloneInProgress() { return currentSession != nullptr; }
+bool CloneInProgress() {
+    return currentSession != nullptr;
+}
 
-void NoteRefCopied(ObjectId* slot) { currentSession->refs.push_back(slot); }
+void NoteRefCopied(ObjectId* slot) {
+    currentSession->refs.push_back(slot);
+}
 
 void NoteRefGone(ObjectId* slot) {
     auto& refs = currentSession->refs;
@@ -50,7 +56,8 @@ GameObject& CloneTree(const GameObject& source, Transform* parent, CopyMap& copi
         const Component& original = *components[i];
         std::unique_ptr<Component> clone = ComponentAccess::CloneOf(original);
         if (!clone) {
-            if (original.isDestroying()) continue;
+            if (original.isDestroying())
+                continue;
             Log::Error("Component " + original.TypeName() + " of '" + source.name +
                        "' cannot be copied and is left out of the clone");
             continue;
@@ -88,9 +95,11 @@ GameObject& Instantiate(const GameObject& original, Transform* parent, bool worl
     detail::currentSession = nullptr;
     for (ObjectId* slot : session.refs) {
         auto it = copies.find(detail::Key(*slot));
-        if (it != copies.end()) *slot = it->second;
+        if (it != copies.end())
+            *slot = it->second;
     }
-    if (parent) root->transform().SetParent(parent, worldPositionStays);
+    if (parent)
+        root->transform().SetParent(parent, worldPositionStays);
     world.EndDeferredAwake();
     return *root;
 }
@@ -111,12 +120,20 @@ GameObject& Instantiate(const GameObject& original, const Vector3& position,
     return *copy;
 }
 
-void Destroy(GameObject& object, float delay) { World::Get().QueueDestroy(object, delay); }
+void Destroy(GameObject& object, float delay) {
+    World::Get().QueueDestroy(object, delay);
+}
 
-void Destroy(Component& component, float delay) { World::Get().QueueDestroy(component, delay); }
+void Destroy(Component& component, float delay) {
+    World::Get().QueueDestroy(component, delay);
+}
 
-void Destroy(Object& object, float delay) { World::Get().QueueDestroy(object, delay); }
+void Destroy(Object& object, float delay) {
+    World::Get().QueueDestroy(object, delay);
+}
 
-void DestroyImmediate(GameObject& object) { World::Get().DestroyNow(object); }
+void DestroyImmediate(GameObject& object) {
+    World::Get().DestroyNow(object);
+}
 
 }  // namespace engine

@@ -32,7 +32,8 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> result;
     World::Get().ForEachSceneObject(includeInactive, false, [&](GameObject& go) {
-        for (T* c : go.GetComponents<T>()) result.push_back(c);
+        for (T* c : go.GetComponents<T>())
+            result.push_back(c);
     });
     return result;
 }
@@ -41,7 +42,8 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     T* found = nullptr;
     World::Get().ForEachSceneObject(includeInactive, false, [&](GameObject& go) {
-        if (!found) found = go.GetComponent<T>();
+        if (!found)
+            found = go.GetComponent<T>();
     });
     return found;
 }
@@ -51,7 +53,8 @@ template <class T>
 std::vector<T*> FindObjectsOfTypeAll() {
     std::vector<T*> result;
     World::Get().ForEachSceneObject(true, true, [&](GameObject& go) {
-        for (T* c : go.GetComponents<T>()) result.push_back(c);
+        for (T* c : go.GetComponents<T>())
+            result.push_back(c);
     });
     return result;
 }

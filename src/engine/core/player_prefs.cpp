@@ -15,8 +15,10 @@ std::unique_ptr<PrefsStore>& Current() {
 template <class T>
 T Read(const std::string& key, T defaultValue) {
     const PrefValue* v = Current()->Find(key);
-    if (!v) return defaultValue;
-    if (const T* typed = std::get_if<T>(v)) return *typed;
+    if (!v)
+        return defaultValue;
+    if (const T* typed = std::get_if<T>(v))
+        return *typed;
     return defaultValue;
 }
 
@@ -33,7 +35,8 @@ void PrefsStore::Set(const std::string& key, PrefValue value) {
 }
 
 void PrefsStore::Delete(const std::string& key) {
-    if (values_.erase(key) > 0) PersistDelete(key);
+    if (values_.erase(key) > 0)
+        PersistDelete(key);
 }
 
 void PrefsStore::DeleteAll() {
@@ -41,11 +44,15 @@ void PrefsStore::DeleteAll() {
     PersistDeleteAll();
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Current()->Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Current()->Set(key, value);
+}
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return Read<int>(key, defaultValue);
 }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Current()->Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Current()->Set(key, value);
+}
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
     return Read<float>(key, defaultValue);
 }
@@ -55,15 +62,31 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Read<std::string>(key, defaultValue);
 }
-bool PlayerPrefs::HasKey(const std::string& key) { return Current()->Find(key) != nullptr; }
-void PlayerPrefs::DeleteKey(const std::string& key) { Current()->Delete(key); }
-void PlayerPrefs::DeleteAll() { Current()->DeleteAll(); }
-void PlayerPrefs::Save() { Current()->Flush(); }
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Current()->Find(key) != nullptr;
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Current()->Delete(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Current()->DeleteAll();
+}
+void PlayerPrefs::Save() {
+    Current()->Flush();
+}
 
-void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store) { Current() = std::move(store); }
-void PlayerPrefs::UseMemoryStore() { UseStore(std::make_unique<MemoryPrefsStore>()); }
-void PlayerPrefs::UseFile(const std::string& path) { UseStore(SqlitePrefsStore::Open(path)); }
-PrefsStore& PlayerPrefs::store() { return *Current(); }
+void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store) {
+    Current() = std::move(store);
+}
+void PlayerPrefs::UseMemoryStore() {
+    UseStore(std::make_unique<MemoryPrefsStore>());
+}
+void PlayerPrefs::UseFile(const std::string& path) {
+    UseStore(SqlitePrefsStore::Open(path));
+}
+PrefsStore& PlayerPrefs::store() {
+    return *Current();
+}
 
 const char* PrefTypeName(const PrefValue& value) {
     switch (value.index()) {
@@ -77,7 +100,8 @@ const char* PrefTypeName(const PrefValue& value) {
 }
 
 std::string PrefValueText(const PrefValue& value) {
-    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const int* i = std::get_if<int>(&value))
+        return std::to_string(*i);
     if (const float* f = std::get_if<float>(&value)) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.9g", double(*f));

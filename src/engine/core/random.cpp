@@ -12,15 +12,20 @@ std::mt19937& Generator() {
 
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int min, int max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     std::uniform_int_distribution<int> dist(min, max - 1);
     return dist(Generator());
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 float Random::value() {
     // 24 random bits over 2^24 - 1 reaches both ends exactly.

@@ -34,7 +34,8 @@ const bool resetHookRegistered = [] {
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
@@ -42,25 +43,32 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 }  // namespace
 
-void Resources::SetAssetsRoot(std::string path) { State().root = std::move(path); }
-const std::string& Resources::assetsRoot() { return State().root; }
+void Resources::SetAssetsRoot(std::string path) {
+    State().root = std::move(path);
+}
+const std::string& Resources::assetsRoot() {
+    return State().root;
+}
 
 std::optional<TextAsset> Resources::LoadText(std::string_view name) {
     const fs::path wanted = fs::path(State().root) / "Resources" / fs::path(std::string(name));
     const fs::path dir = wanted.parent_path();
     const std::string stem = wanted.filename().string();
     std::error_code error;
-    if (!fs::is_directory(dir, error)) return std::nullopt;
+    if (!fs::is_directory(dir, error))
+        return std::nullopt;
     std::vector<fs::path> matches;
     for (const auto& file : fs::directory_iterator(dir, error)) {
         if (file.is_regular_file() && file.path().stem().string() == stem) {
             matches.push_back(file.path());
         }
     }
-    if (matches.empty()) return std::nullopt;
+    if (matches.empty())
+        return std::nullopt;
     std::sort(matches.begin(), matches.end());
     auto text = ReadFile(matches.front());
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     return TextAsset{stem, std::move(*text)};
 }
 
@@ -82,12 +90,16 @@ void Resources::AddOwned(std::string name, std::unique_ptr<Object> asset) {
 std::vector<Object*> Resources::Lookup(std::string_view name) {
     std::vector<Object*> found;
     for (const Entry& e : State().entries) {
-        if (e.name != name) continue;
-        if (Object* o = e.object.get()) found.push_back(o);
+        if (e.name != name)
+            continue;
+        if (Object* o = e.object.get())
+            found.push_back(o);
     }
     return found;
 }
 
-void Resources::Clear() { State().entries.clear(); }
+void Resources::Clear() {
+    State().entries.clear();
+}
 
 }  // namespace engine

@@ -41,7 +41,8 @@ public:
     template <class T>
     static T* Load(std::string_view name) {
         for (Object* o : Lookup(name)) {
-            if (auto* match = dynamic_cast<T*>(o)) return match;
+            if (auto* match = dynamic_cast<T*>(o))
+                return match;
         }
         return nullptr;
     }
@@ -49,7 +50,8 @@ public:
     static std::vector<T*> LoadAll(std::string_view name) {
         std::vector<T*> result;
         for (Object* o : Lookup(name)) {
-            if (auto* match = dynamic_cast<T*>(o)) result.push_back(match);
+            if (auto* match = dynamic_cast<T*>(o))
+                result.push_back(match);
         }
         return result;
     }

@@ -9,7 +9,8 @@ namespace engine {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     World::Get().ForEachSceneObject(true, true, [&](GameObject& go) {
-        if (&go.scene() == this && !go.transform().parent()) roots.push_back(&go);
+        if (&go.scene() == this && !go.transform().parent())
+            roots.push_back(&go);
     });
     return roots;
 }
@@ -35,11 +36,17 @@ void SceneManager::LoadScene(int buildIndex) {
     World::Get().RequestLoad(buildIndex);
 }
 
-Scene& SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return World::Get().activeScene();
+}
 
-int SceneManager::sceneCountInBuildSettings() { return World::Get().sceneCount(); }
+int SceneManager::sceneCountInBuildSettings() {
+    return World::Get().sceneCount();
+}
 
-Event<Scene&>& SceneManager::sceneLoaded() { return World::Get().sceneLoaded(); }
+Event<Scene&>& SceneManager::sceneLoaded() {
+    return World::Get().sceneLoaded();
+}
 
 void DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().root().gameObject();

@@ -63,7 +63,8 @@ std::string MoveAside(const std::string& path) {
     }
     fs::rename(path, target, error);
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path + suffix, error)) fs::rename(path + suffix, target + suffix, error);
+        if (fs::exists(path + suffix, error))
+            fs::rename(path + suffix, target + suffix, error);
     }
     return target;
 }
@@ -73,13 +74,15 @@ std::string MoveAside(const std::string& path) {
 std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& path) {
     std::error_code error;
     const fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, error);
+    if (!parent.empty())
+        fs::create_directories(parent, error);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = OpenDatabase(path);
         if (db) {
             std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));
-            if (store->Prepare() && store->LoadAll()) return store;
+            if (store->Prepare() && store->LoadAll())
+                return store;
         }
         if (attempt == 0 && fs::exists(path, error)) {
             const std::string kept = MoveAside(path);
@@ -89,7 +92,8 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& path) {
             break;
         }
     }
-    Log::Error("Preference file " + path + " cannot be written; this session keeps preferences in memory only");
+    Log::Error("Preference file " + path +
+               " cannot be written; this session keeps preferences in memory only");
     return std::make_unique<MemoryPrefsStore>();
 }
 
@@ -103,7 +107,8 @@ SqlitePrefsStore::~SqlitePrefsStore() {
 }
 
 bool SqlitePrefsStore::Prepare() {
-    return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)",
+    return sqlite3_prepare_v2(db_,
+                              "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)",
                               -1, &upsert_, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &remove_, nullptr) ==
                SQLITE_OK;
@@ -118,7 +123,8 @@ bool SqlitePrefsStore::LoadAll() {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (!key) continue;
+        if (!key)
+            continue;
         switch (sqlite3_column_int(stmt, 1)) {
             case kInt:
                 values_[key] = sqlite3_column_int(stmt, 2);
@@ -128,8 +134,7 @@ bool SqlitePrefsStore::LoadAll() {
                 break;
             case kString: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-                values_[key] = std::string(text ? text : "",
-                                           size_t(sqlite3_column_bytes(stmt, 2)));
+                values_[key] = std::string(text ? text : "", size_t(sqlite3_column_bytes(stmt, 2)));
                 break;
             }
             default:
@@ -154,26 +159,31 @@ void SqlitePrefsStore::PersistSet(const std::string& key, const PrefValue& value
         sqlite3_bind_int(upsert_, 2, kString);
         sqlite3_bind_text(upsert_, 3, s.data(), int(s.size()), SQLITE_TRANSIENT);
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) Report("save", key);
+    if (sqlite3_step(upsert_) != SQLITE_DONE)
+        Report("save", key);
     sqlite3_reset(upsert_);
 }
 
 void SqlitePrefsStore::PersistDelete(const std::string& key) {
     sqlite3_reset(remove_);
     sqlite3_bind_text(remove_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(remove_) != SQLITE_DONE) Report("delete", key);
+    if (sqlite3_step(remove_) != SQLITE_DONE)
+        Report("delete", key);
     sqlite3_reset(remove_);
 }
 
 void SqlitePrefsStore::PersistDeleteAll() {
-    if (!Exec(db_, "DELETE FROM prefs")) Report("delete", "*");
+    if (!Exec(db_, "DELETE FROM prefs"))
+        Report("delete", "*");
 }
 
-void SqlitePrefsStore::Flush() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr); }
+void SqlitePrefsStore::Flush() {
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
 
 void SqlitePrefsStore::Report(const char* action, const std::string& key) {
-    Log::Error(std::string("Could not ") + action + " preference '" + key + "' in " + path_ +
-               ": " + sqlite3_errmsg(db_));
+    Log::Error(std::string("Could not ") + action + " preference '" + key + "' in " + path_ + ": " +
+               sqlite3_errmsg(db_));
 }
 
 }  // namespace engine

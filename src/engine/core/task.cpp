@@ -29,20 +29,23 @@ bool WaitOver(const Task::promise_type& p) {
 void Resume(Handle h) {
     h.promise().wait = Task::WaitKind::None;
     h.resume();
-    if (h.promise().error) std::rethrow_exception(std::exchange(h.promise().error, nullptr));
+    if (h.promise().error)
+        std::rethrow_exception(std::exchange(h.promise().error, nullptr));
 }
 
 // Advances the innermost task; returns true when `h` itself has finished.
 bool Advance(Handle h) {
     auto& p = h.promise();
     if (p.child) {
-        if (!Advance(p.child)) return false;
+        if (!Advance(p.child))
+            return false;
         p.child.destroy();
         p.child = {};
         Resume(h);  // the parent goes on in the same frame its child ended
         return h.done();
     }
-    if (!WaitOver(p)) return false;
+    if (!WaitOver(p))
+        return false;
     Resume(h);
     return h.done();
 }
@@ -90,7 +93,8 @@ Task::promise_type::ChildAwaiter Task::promise_type::await_transform(Task&& chil
 }
 
 bool Task::promise_type::ChildAwaiter::await_ready() {
-    if (!child) return true;
+    if (!child)
+        return true;
     try {
         Resume(child);  // a nested task starts at once, like a started one
     } catch (...) {
@@ -119,7 +123,8 @@ Task& Task::operator=(Task&& other) noexcept {
 }
 
 Task::~Task() {
-    if (!handle_) return;
+    if (!handle_)
+        return;
     // Destroy nested tasks innermost first.
     Handle h = handle_;
     while (h) {
@@ -131,13 +136,15 @@ Task::~Task() {
 }
 
 bool Task::Begin() {
-    if (!handle_) return true;
+    if (!handle_)
+        return true;
     Resume(handle_);
     return handle_.done();
 }
 
 bool Task::Step() {
-    if (!handle_ || handle_.done()) return true;
+    if (!handle_ || handle_.done())
+        return true;
     return Advance(handle_);
 }
 

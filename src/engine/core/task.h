@@ -43,11 +43,11 @@ public:
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        int64_t waitFrame = 0;     // frame the wait began; waits end on a later frame
-        double resumeAt = 0;       // for the time waits
+        int64_t waitFrame = 0;  // frame the wait began; waits end on a later frame
+        double resumeAt = 0;    // for the time waits
         std::function<bool()> condition;
         bool conditionWanted = true;
-        Handle child;              // owned: the nested task being awaited
+        Handle child;  // owned: the nested task being awaited
         std::exception_ptr error;
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }

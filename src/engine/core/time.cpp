@@ -20,17 +20,37 @@ TimeState state;
 
 }  // namespace
 
-float Time::deltaTime() { return state.inFixedStep ? kFixedDeltaTime : state.deltaTime; }
-float Time::unscaledDeltaTime() { return state.unscaledDeltaTime; }
-double Time::time() { return state.time; }
-double Time::unscaledTime() { return state.unscaledTime; }
-double Time::realtimeSinceStartup() { return state.realtime; }
-float Time::timeScale() { return state.timeScale; }
-void Time::SetTimeScale(float scale) { state.timeScale = std::max(0.0f, scale); }
-int64_t Time::frameCount() { return state.frameCount; }
-bool Time::inFixedTimeStep() { return state.inFixedStep; }
+float Time::deltaTime() {
+    return state.inFixedStep ? kFixedDeltaTime : state.deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return state.unscaledDeltaTime;
+}
+double Time::time() {
+    return state.time;
+}
+double Time::unscaledTime() {
+    return state.unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return state.realtime;
+}
+float Time::timeScale() {
+    return state.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    state.timeScale = std::max(0.0f, scale);
+}
+int64_t Time::frameCount() {
+    return state.frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return state.inFixedStep;
+}
 
-void Time::Reset() { state = TimeState{}; }
+void Time::Reset() {
+    state = TimeState{};
+}
 
 void Time::BeginFrame(float rawDelta) {
     rawDelta = std::max(0.0f, rawDelta);
@@ -43,6 +63,8 @@ void Time::BeginFrame(float rawDelta) {
     ++state.frameCount;
 }
 
-void Time::SetInFixedStep(bool inStep) { state.inFixedStep = inStep; }
+void Time::SetInFixedStep(bool inStep) {
+    state.inFixedStep = inStep;
+}
 
 }  // namespace engine

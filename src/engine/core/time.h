@@ -10,10 +10,10 @@ public:
     static constexpr float kMaximumDeltaTime = 0.333f;
     static constexpr float kFixedDeltaTime = 0.02f;
 
-    static float deltaTime();           // scaled, capped at kMaximumDeltaTime
-    static float unscaledDeltaTime();   // capped like deltaTime, not scaled
+    static float deltaTime();          // scaled, capped at kMaximumDeltaTime
+    static float unscaledDeltaTime();  // capped like deltaTime, not scaled
     static float fixedDeltaTime() { return kFixedDeltaTime; }
-    static double time();               // game seconds since start, at the start of the frame
+    static double time();  // game seconds since start, at the start of the frame
     static double unscaledTime();
     static double realtimeSinceStartup();
     static float timeScale();

@@ -18,7 +18,8 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
         const size_t slash = path.find('/', start);
         const size_t end = slash == std::string_view::npos ? path.size() : slash;
         parts.push_back(path.substr(start, end - start));
-        if (slash == std::string_view::npos) break;
+        if (slash == std::string_view::npos)
+            break;
         start = slash + 1;
     }
     return parts;
@@ -37,10 +38,13 @@ Transform::~Transform() = default;
 void Transform::MarkDirty() {
     worldDirty_ = true;
     version_ = ++nextVersion;
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_)
+        child->MarkDirty();
 }
 
-uint64_t Transform::version() const { return version_; }
+uint64_t Transform::version() const {
+    return version_;
+}
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
@@ -60,17 +64,20 @@ void Transform::SetLocalScale(const Vector3& s) {
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (worldDirty_) {
         Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) *
-                          glm::scale(Matrix4x4(1.0f), localScale_);
+                          glm::mat4_cast(localRotation_) * glm::scale(Matrix4x4(1.0f), localScale_);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         worldDirty_ = false;
     }
     return world_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+    return Vector3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const Vector3& p) {
     if (parent_) {
@@ -137,19 +144,22 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     }
     return false;
 }
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     if (newParent && newParent->IsChildOf(*this)) {
         Log::Error("Cannot parent '" + gameObject().name + "' under its own child '" +
                    newParent->gameObject().name + "'");
@@ -158,9 +168,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
     const Vector3 worldScale = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_)
+        std::erase(parent_->children_, this);
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_)
+        parent_->children_.push_back(this);
     if (worldPositionStays) {
         MarkDirty();
         SetPosition(worldPos);
@@ -175,7 +187,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= int(children_.size())) return nullptr;
+    if (index < 0 || index >= int(children_.size()))
+        return nullptr;
     return children_[size_t(index)];
 }
 
@@ -189,20 +202,23 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
     }
     return current == this ? nullptr : const_cast<Transform*>(current);
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
+    if (!parent_)
+        return 0;
     const auto& siblings = parent_->children_;
     return int(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
     index = std::clamp(index, 0, int(siblings.size()));
@@ -210,11 +226,13 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(int(parent_->children_.size()));
+    if (parent_)
+        SetSiblingIndex(int(parent_->children_.size()));
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty()) children_.back()->SetParent(nullptr);
+    while (!children_.empty())
+        children_.back()->SetParent(nullptr);
 }
 
 void Transform::AdoptPoseFrom(const Transform& other) {

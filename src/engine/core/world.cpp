@@ -27,8 +27,8 @@ World& World::Get() {
 }
 
 World::World() {
-    scenes_.push_back(std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", -1,
-                                                       Scene::Kind::Persistent)));
+    scenes_.push_back(
+        std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", -1, Scene::Kind::Persistent)));
     persistent_ = scenes_.back().get();
     persistent_->loaded_ = true;
     scenes_.push_back(std::unique_ptr<Scene>(new Scene("Untitled", -1, Scene::Kind::Playing)));
@@ -36,7 +36,9 @@ World::World() {
     active_->loaded_ = true;
 }
 
-void World::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+void World::AddResetHook(std::function<void()> hook) {
+    ResetHooks().push_back(std::move(hook));
+}
 
 void World::LogHookException(Component& c, const char* hook, const char* what) {
     const std::string objectName = c.gameObject_ ? c.gameObject_->name : std::string("?");
@@ -60,7 +62,8 @@ void World::ForEachSceneObject(bool includeInactive, bool includeTemplates,
                                const std::function<void(GameObject&)>& visit) const {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& go = *objects_[i];
-        if (go.destroyPending_) continue;
+        if (go.destroyPending_)
+            continue;
         if (go.isTemplate_ ? !includeTemplates : !includeInactive && !go.activeInHierarchy_) {
             continue;
         }
@@ -71,7 +74,8 @@ void World::ForEachSceneObject(bool includeInactive, bool includeTemplates,
 // ---- lifecycle ----------------------------------------------------------------------
 
 void World::OnBecameActive(Component& c) {
-    if (c.destroying_ || !c.gameObject_) return;
+    if (c.destroying_ || !c.gameObject_)
+        return;
     if (!c.awoken_) {
         if (deferAwake_ > 0) {
             deferredAwakes_.emplace_back(c);
@@ -79,13 +83,15 @@ void World::OnBecameActive(Component& c) {
         }
         c.awoken_ = true;
         Call(c, "Awake", [&c] { c.Awake(); });
-        if (!c.gameObject_->activeInHierarchy_ || c.destroying_) return;
+        if (!c.gameObject_->activeInHierarchy_ || c.destroying_)
+            return;
     }
     if (c.enabled_ && !c.enableSent_) {
         c.enableSent_ = true;
         Call(c, "OnEnable", [&c] { c.OnEnable(); });
     }
-    if (!c.started_) QueueStart(c);
+    if (!c.started_)
+        QueueStart(c);
 }
 
 void World::OnBecameInactive(Component& c) {
@@ -97,19 +103,22 @@ void World::OnBecameInactive(Component& c) {
 }
 
 void World::QueueStart(Component& c) {
-    if (c.startQueued_) return;
+    if (c.startQueued_)
+        return;
     c.startQueued_ = true;
     pendingStarts_.emplace_back(c);
 }
 
 void World::EndDeferredAwake() {
-    if (--deferAwake_ > 0) return;
+    if (--deferAwake_ > 0)
+        return;
     while (!deferredAwakes_.empty()) {
         std::vector<Ref<Component>> batch;
         batch.swap(deferredAwakes_);
         for (Ref<Component>& ref : batch) {
             Component* c = ref.get();
-            if (c && c->gameObject_->activeInHierarchy_) OnBecameActive(*c);
+            if (c && c->gameObject_->activeInHierarchy_)
+                OnBecameActive(*c);
         }
     }
 }
@@ -119,7 +128,8 @@ void World::RunStarts() {
     batch.swap(pendingStarts_);
     for (Ref<Component>& ref : batch) {
         Component* c = ref.get();
-        if (!c || c->started_ || c->destroying_) continue;
+        if (!c || c->started_ || c->destroying_)
+            continue;
         c->startQueued_ = false;
         if (c->enabled_ && c->gameObject_->activeInHierarchy_) {
             c->started_ = true;
@@ -137,11 +147,14 @@ void World::ForEachActiveBehaviour(Hook hook) {
     const size_t objectCount = objects_.size();
     for (size_t i = 0; i < objectCount; ++i) {
         GameObject* go = objects_[i].get();
-        if (!go->activeInHierarchy_) continue;
+        if (!go->activeInHierarchy_)
+            continue;
         const size_t componentCount = go->components_.size();
-        for (size_t j = 0; j < componentCount && go->activeInHierarchy_; ++j) {
+        // Slot 0 is the Transform, which has no behaviour.
+        for (size_t j = 1; j < componentCount && go->activeInHierarchy_; ++j) {
             Component* c = go->components_[j].get();
-            if (c->enabled_ && c->started_ && !c->destroying_) hook(*c);
+            if (c->enabled_ && c->started_ && !c->destroying_)
+                hook(*c);
         }
     }
 }
@@ -160,7 +173,8 @@ void World::RunFixedSteps() {
 }
 
 void World::RegisterTaskHost(Component& host) {
-    if (host.taskHost_) return;
+    if (host.taskHost_)
+        return;
     host.taskHost_ = true;
     taskHosts_.emplace_back(host);
 }
@@ -170,12 +184,15 @@ void World::RunTasks() {
     bool anyDone = false;
     for (size_t i = 0; i < count; ++i) {
         Component* host = taskHosts_[i].get();
-        if (host && host->StepTasks()) continue;
-        if (host) host->taskHost_ = false;
+        if (host && host->StepTasks())
+            continue;
+        if (host)
+            host->taskHost_ = false;
         taskHosts_[i] = nullptr;
         anyDone = true;
     }
-    if (anyDone) std::erase_if(taskHosts_, [](const Ref<Component>& r) { return r.id().serial == 0; });
+    if (anyDone)
+        std::erase_if(taskHosts_, [](const Ref<Component>& r) { return r.id().serial == 0; });
 }
 
 void World::CallOnGUI() {
@@ -183,9 +200,11 @@ void World::CallOnGUI() {
 }
 
 void World::Tick(float rawDeltaSeconds) {
-    if (pendingLoad_ >= 0) PerformLoad();
+    if (pendingLoad_ >= 0)
+        PerformLoad();
     Time::BeginFrame(rawDeltaSeconds);
-    if (Clock::IsManual()) Clock::Advance(rawDeltaSeconds);
+    if (Clock::IsManual())
+        Clock::Advance(rawDeltaSeconds);
     phaseHooks_[int(FramePhase::FrameStart)].Invoke();
 
     RunStarts();
@@ -198,7 +217,8 @@ void World::Tick(float rawDeltaSeconds) {
 
     phaseHooks_[int(FramePhase::EndOfFrame)].Invoke();
     RunDueDestroys();
-    if (pendingLoad_ >= 0) PerformLoad();
+    if (pendingLoad_ >= 0)
+        PerformLoad();
     RemoveDeadObjects();
 }
 
@@ -233,7 +253,8 @@ void World::RunDueDestroys() {
                 ++it;
             }
         }
-        if (due.empty()) return;
+        if (due.empty())
+            return;
         for (PendingDestroy& entry : due) {
             Object* target = entry.target.get();
             if (auto* go = dynamic_cast<GameObject*>(target)) {
@@ -247,17 +268,20 @@ void World::RunDueDestroys() {
 
 void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
-    for (Transform* child : root.transform_->children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : root.transform_->children())
+        CollectSubtree(child->gameObject(), out);
 }
 
 void World::DestroyNow(GameObject& object) {
-    if (object.destroyPending_) return;
+    if (object.destroyPending_)
+        return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
-            if (&c == go->transform_) continue;
+            if (&c == go->transform_)
+                continue;
             OnBecameInactive(c);
         }
     }
@@ -266,9 +290,11 @@ void World::DestroyNow(GameObject& object) {
         go->activeInHierarchy_ = false;
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
-            if (c.destroying_) continue;
+            if (c.destroying_)
+                continue;
             c.destroying_ = true;
-            if (c.awoken_) Call(c, "OnDestroy", [&c] { c.OnDestroy(); });
+            if (c.awoken_)
+                Call(c, "OnDestroy", [&c] { c.OnDestroy(); });
         }
     }
     if (Transform* parent = object.transform_->parent()) {
@@ -278,14 +304,16 @@ void World::DestroyNow(GameObject& object) {
     // References read null from here on; memory goes at the end of the frame.
     auto& table = detail::ObjectTable::Get();
     for (GameObject* go : subtree) {
-        for (auto& c : go->components_) table.Unregister(c->id());
+        for (auto& c : go->components_)
+            table.Unregister(c->id());
         table.Unregister(go->id());
     }
     anyDead_ = true;
 }
 
 void World::DestroyComponentNow(Component& component) {
-    if (component.destroying_) return;
+    if (component.destroying_)
+        return;
     if (component.gameObject_ && &component == component.gameObject_->transform_) {
         Log::Error("Can't destroy the Transform of '" + component.gameObject_->name +
                    "'; destroy the GameObject instead");
@@ -293,15 +321,18 @@ void World::DestroyComponentNow(Component& component) {
     }
     OnBecameInactive(component);
     component.destroying_ = true;
-    if (component.awoken_) Call(component, "OnDestroy", [&] { component.OnDestroy(); });
+    if (component.awoken_)
+        Call(component, "OnDestroy", [&] { component.OnDestroy(); });
     detail::ObjectTable::Get().Unregister(component.id());
     anyDead_ = true;
 }
 
 void World::RemoveDeadObjects() {
-    if (!anyDead_) return;
+    if (!anyDead_)
+        return;
     anyDead_ = false;
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& go) { return go->destroyPending_; });
+    std::erase_if(objects_,
+                  [](const std::unique_ptr<GameObject>& go) { return go->destroyPending_; });
     for (auto& go : objects_) {
         std::erase_if(go->components_,
                       [](const std::unique_ptr<Component>& c) { return c->destroying_; });
@@ -311,7 +342,8 @@ void World::RemoveDeadObjects() {
 void World::DestroyAll() {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& go = *objects_[i];
-        if (!go.destroyPending_ && !go.transform_->parent()) DestroyNow(go);
+        if (!go.destroyPending_ && !go.transform_->parent())
+            DestroyNow(go);
     }
     RemoveDeadObjects();
 }
@@ -324,20 +356,26 @@ void World::AddScene(std::string name, SceneManager::Builder builder) {
 
 int World::FindScene(std::string_view name) const {
     for (size_t i = 0; i < builders_.size(); ++i) {
-        if (builders_[i].name == name) return int(i);
+        if (builders_[i].name == name)
+            return int(i);
     }
     return -1;
 }
 
-void World::RequestLoad(int buildIndex) { pendingLoad_ = buildIndex; }
+void World::RequestLoad(int buildIndex) {
+    pendingLoad_ = buildIndex;
+}
 
-void World::MoveToPersistent(GameObject& root) { root.SetSceneRecursive(persistent_, root.isTemplate_); }
+void World::MoveToPersistent(GameObject& root) {
+    root.SetSceneRecursive(persistent_, root.isTemplate_);
+}
 
 void World::PerformLoad() {
     const int index = std::exchange(pendingLoad_, -1);
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& go = *objects_[i];
-        if (go.scene_ == active_ && !go.destroyPending_ && !go.transform_->parent()) DestroyNow(go);
+        if (go.scene_ == active_ && !go.destroyPending_ && !go.transform_->parent())
+            DestroyNow(go);
     }
     RemoveDeadObjects();
     std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& s) { return s.get() == active_; });
@@ -359,9 +397,8 @@ void World::PerformLoad() {
 // ---- reset and shutdown -------------------------------------------------------------
 
 void World::Shutdown() {
-    ForEachActiveBehaviour([](Component& c) {
-        Call(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
-    });
+    ForEachActiveBehaviour(
+        [](Component& c) { Call(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
     DestroyAll();
 }
 
@@ -383,7 +420,8 @@ void World::Reset() {
     Time::Reset();
     Input::Reset();
     Random::InitState(kDefaultSeed);
-    for (auto& hook : ResetHooks()) hook();
+    for (auto& hook : ResetHooks())
+        hook();
 }
 
 }  // namespace engine

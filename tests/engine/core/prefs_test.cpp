@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/player_prefs.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PlayerPrefs;
+
+class PrefsTest : public spindrop::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir =
+            fs::temp_directory_path() /
+            ("spindrop-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "prefs.db").string();
+    }
+    void TearDown() override {
+        PlayerPrefs::UseMemoryStore();
+        fs::remove_all(dir);
+        EngineTest::TearDown();
+    }
+    void Reopen() {
+        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::UseFile(path);
+    }
+    fs::path dir;
+    std::string path;
+};
+
+TEST_F(PrefsTest, ReadsOfAnotherTypeAnswerTheDefault) {
+    PlayerPrefs::SetInt("coins", 7);
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::SetString("name", "ball");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("coins", -1.0f), -1.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("coins", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 3), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("name", 4), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 9), 9);
+    // A write of another type replaces the value and its type.
+    PlayerPrefs::SetString("coins", "many");
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", -2), -2);
+    EXPECT_EQ(PlayerPrefs::GetString("coins"), "many");
+}
+
+TEST_F(PrefsTest, FileStoreKeepsEveryTypeAcrossReopen) {
+    PlayerPrefs::UseFile(path);
+    PlayerPrefs::SetInt("level", 12);
+    PlayerPrefs::SetFloat("speed", 1.25f);
+    PlayerPrefs::SetString("greeting", "Привет, 世界");
+    PlayerPrefs::SetInt("gone", 1);
+    PlayerPrefs::DeleteKey("gone");
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 12);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("speed"), 1.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("greeting"), "Привет, 世界");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+
+    PlayerPrefs::DeleteAll();
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+}
+
+TEST_F(PrefsTest, CorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
+    {
+        std::ofstream garbage(path, std::ios::binary);
+        garbage << std::string(4096, '\x7f') << "not a database";
+    }
+    PlayerPrefs::UseFile(path);
+    EXPECT_TRUE(log.Contains("could not be read; kept it as"));
+    EXPECT_EQ(PlayerPrefs::GetInt("level", 1), 1);
+    PlayerPrefs::SetInt("level", 2);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
+
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().find("prefs.db.corrupt-") == 0) {
+            ++kept;
+            EXPECT_EQ(fs::file_size(entry.path()), 4096u + 14u);
+        }
+    }
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(PrefsTest, UnwritableFolderFallsBackToMemoryWithAnError) {
+    PlayerPrefs::UseFile("/proc/spindrop-cannot-exist/prefs.db");
+    EXPECT_TRUE(log.Contains("keeps preferences in memory only"));
+    PlayerPrefs::SetInt("coins", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
+}
+
+TEST_F(PrefsTest, RowOfUnknownTypeIsSkippedOthersLoad) {
+    PlayerPrefs::UseFile(path);
+    PlayerPrefs::SetInt("good", 5);
+    PlayerPrefs::UseMemoryStore();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "INSERT INTO prefs VALUES ('odd', 42, x'00')", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    PlayerPrefs::UseFile(path);
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
+    EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
+    EXPECT_TRUE(log.Contains("Preference 'odd' has an unknown type"));
+}
+
+}  // namespace
