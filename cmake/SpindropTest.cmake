@@ -1,10 +1,11 @@
 # One test binary per src/ folder: spindrop_add_test_binary(<folder> LIBS ... LABELS ...)
 # picks up every tests/<folder>/**/*.cpp and registers each GoogleTest case with CTest.
+# SUITE_LABELS <Prefix>:<label> ... adds <label> to the cases of suites named <Prefix>*.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
 function(spindrop_add_test_binary folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;SOURCES;SUITE_LABELS" ${ARGN})
   if(ARG_SOURCES)
     set(files ${ARG_SOURCES})
   else()
@@ -18,7 +19,19 @@ function(spindrop_add_test_binary folder)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock GTest::gtest_main
                         spindrop_warnings)
-  set(labels unit ${ARG_LABELS})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}"
-                       TIMEOUT 300)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_LIST ${target}_cases
+                       PROPERTIES TIMEOUT 300)
+  # Labels are set by a script CTest runs after defining the discovered cases: a list
+  # value does not survive the discovery's PROPERTIES.
+  set(script "foreach(name IN LISTS ${target}_cases)\n  set(labels unit ${ARG_LABELS})\n")
+  foreach(pair IN LISTS ARG_SUITE_LABELS)
+    string(REPLACE ":" ";" parts "${pair}")
+    list(GET parts 0 prefix)
+    list(GET parts 1 label)
+    string(APPEND script "  if(name MATCHES \"^${prefix}\")\n    list(APPEND labels ${label})\n  endif()\n")
+  endforeach()
+  string(APPEND script "  set_tests_properties(\"\${name}\" PROPERTIES LABELS \"\${labels}\")\nendforeach()\n")
+  set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  file(WRITE ${labels_file} "${script}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
 endfunction()

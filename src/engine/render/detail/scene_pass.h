@@ -1,0 +1,95 @@
+// The 3D part of a frame for one camera: mesh renderers gathered, sorted (opaque by
+// batch, transparent back to front) and drawn as instanced runs, then particles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/detail/gpu_cache.h"
+#include "engine/render/detail/shader.h"
+
+namespace engine {
+class Camera;
+class Material;
+class Mesh;
+class ParticleSystem;
+class Texture2D;
+}  // namespace engine
+
+namespace engine::render {
+struct FrameStats;
+}
+
+namespace engine::render::detail {
+
+// What must match for two renderers to share one instanced draw.
+struct BatchKey {
+    int queue = 0;
+    const Mesh* mesh = nullptr;
+    const Texture2D* texture = nullptr;
+    bool lit = false;
+    std::array<float, 8> surface{};  // specular rgb, shininess, uv scale and offset
+
+    bool operator==(const BatchKey&) const = default;
+    bool operator<(const BatchKey& o) const;
+};
+
+struct DrawItem {
+    BatchKey key;
+    const Matrix4x4* model = nullptr;
+    Color color;
+    float distance = 0;  // along the camera's forward axis, for transparent items
+    bool transparent = false;
+};
+
+struct Instance {
+    float model[16];
+    float color[4];
+};
+
+struct ParticleVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    float color[4];
+};
+
+class ScenePass {
+public:
+    ScenePass();
+    ~ScenePass();
+
+    bool Init();
+    void Destroy();
+    void Draw(const Camera& camera, int64_t frame, FrameStats& stats);
+    // Frees GPU copies of meshes and textures no longer drawn.
+    void EndFrame(int64_t frame);
+
+private:
+    void BeginCamera(const Camera& camera);
+    void Gather(const Camera& camera);
+    void SortItems();
+    void UploadInstances();
+    void DrawRuns(int64_t frame, FrameStats& stats);
+    void DrawRun(const BatchKey& key, size_t first, size_t count, int64_t frame);
+    void SetSurface(const BatchKey& key, int64_t frame);
+    void DrawParticles(const Camera& camera, int64_t frame, FrameStats& stats);
+    void AppendQuads(const ParticleSystem& system, const Vector3& right, const Vector3& up,
+                     const Color& tint);
+
+    SceneProgram program_;
+    GpuCache cache_;
+    unsigned instanceBuffer_ = 0;
+    unsigned particleVao_ = 0;
+    unsigned particleBuffer_ = 0;
+    std::shared_ptr<Texture2D> particleTexture_;
+    std::vector<DrawItem> items_;
+    std::vector<Instance> instances_;
+    std::vector<ParticleVertex> particleVertices_;
+    bool ready_ = false;
+};
+
+}  // namespace engine::render::detail

@@ -1,0 +1,122 @@
+#include "engine/render/detail/shader.h"
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine::render::detail {
+namespace {
+
+constexpr const char* kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iColor;
+uniform mat4 uViewProjection;
+uniform vec4 uUvScaleOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
+    vColor = aColor * iColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uLit;
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSpecular;
+uniform float uShininess;
+uniform vec3 uEye;
+out vec4 oColor;
+void main() {
+    vec4 albedo = texture(uTexture, vUv) * vColor;
+    if (!uLit) {
+        oColor = albedo;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, uLightDirection), 0.0);
+    vec3 halfway = normalize(uLightDirection + normalize(uEye - vWorld));
+    float shine = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), uShininess * 128.0) : 0.0;
+    vec3 rgb = albedo.rgb * (uAmbient + uLightColor * diffuse) + uSpecular * uLightColor * shine;
+    oColor = vec4(rgb, albedo.a);
+}
+)";
+
+unsigned Compile(unsigned kind, const char* source) {
+    const unsigned shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    int ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+        Log::Error(std::string("Shader does not compile: ") + text);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+bool SceneProgram::Build() {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertex);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragment);
+    if (!vs || !fs)
+        return false;
+    program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    int ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetProgramInfoLog(program, sizeof text, nullptr, text);
+        Log::Error(std::string("Shader program does not link: ") + text);
+        Destroy();
+        return false;
+    }
+    viewProjection = glGetUniformLocation(program, "uViewProjection");
+    uvScaleOffset = glGetUniformLocation(program, "uUvScaleOffset");
+    texture = glGetUniformLocation(program, "uTexture");
+    lit = glGetUniformLocation(program, "uLit");
+    ambient = glGetUniformLocation(program, "uAmbient");
+    lightDirection = glGetUniformLocation(program, "uLightDirection");
+    lightColor = glGetUniformLocation(program, "uLightColor");
+    specular = glGetUniformLocation(program, "uSpecular");
+    shininess = glGetUniformLocation(program, "uShininess");
+    eye = glGetUniformLocation(program, "uEye");
+    return true;
+}
+
+void SceneProgram::Destroy() {
+    if (program)
+        glDeleteProgram(program);
+    program = 0;
+}
+
+}  // namespace engine::render::detail
