@@ -1,7 +1,7 @@
 #include "engine/ui/font.h"
 
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -18,12 +18,15 @@ public:
     static std::shared_ptr<FontFace> Open(const std::string& path) {
         static std::map<std::string, std::weak_ptr<FontFace>> open;
         if (auto existing = open[path].lock()) return existing;
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
         auto face = std::make_shared<FontFace>();
-        face->bytes.assign(std::istreambuf_iterator<char>(in), {});
-        const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-        if (face->bytes.empty() || offset < 0 ||
-            !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
+        const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+        face->bytes.resize(size_t(std::max<std::streamoff>(size, 0)));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(face->bytes.data()), std::streamsize(face->bytes.size()));
+        const int offset =
+            in && face->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(face->bytes.data(), 0) : -1;
+        if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
             Log::Error("Font file " + path + " cannot be read");
             return nullptr;
         }

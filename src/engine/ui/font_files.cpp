@@ -16,14 +16,14 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
-std::string FindIn(const fs::path& folder, std::string_view fileName) {
+// Every font file name under `folder`, first path seen wins.
+void IndexFolder(const fs::path& folder, std::map<std::string, std::string, std::less<>>& index) {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return "";
+    if (!fs::is_directory(folder, ec)) return;
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->path().filename() == fileName && it->is_regular_file(ec)) return it->path();
+        if (it->is_regular_file(ec)) index.emplace(it->path().filename().string(), it->path());
     }
-    return "";
 }
 
 }  // namespace
@@ -48,18 +48,17 @@ std::vector<std::string> SearchFolders() {
 }
 
 std::string Find(std::string_view fileName) {
-    // Directory walks are slow; a name once found (or not) stays answered.
+    // One walk of the folders per process: fonts are not installed while the game runs.
     static std::mutex mutex;
-    static std::map<std::string, std::string, std::less<>> known;
+    static std::map<std::string, std::string, std::less<>> index;
+    static bool indexed = false;
     std::lock_guard lock(mutex);
-    if (auto it = known.find(fileName); it != known.end()) return it->second;
-    std::string found;
-    for (const std::string& folder : SearchFolders()) {
-        found = FindIn(folder, fileName);
-        if (!found.empty()) break;
+    if (!indexed) {
+        for (const std::string& folder : SearchFolders()) IndexFolder(folder, index);
+        indexed = true;
     }
-    known.emplace(std::string(fileName), found);
-    return found;
+    const auto it = index.find(fileName);
+    return it == index.end() ? std::string() : it->second;
 }
 
 }  // namespace engine::font_files

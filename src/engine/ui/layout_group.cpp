@@ -108,7 +108,7 @@ void GridLayoutGroup::SetLayout() {
         const int index = int(i);
         const int column = startAxis == GridAxis::Horizontal ? index % columns : index / rows;
         const int row = startAxis == GridAxis::Horizontal ? index / columns : index % rows;
-        const Vector2 cell(float(column), float(row));
+        const Vector2 cell{float(column), float(row)};
         Place(*children[i], start + cell * (cellSize + spacing), cellSize);
     }
 }

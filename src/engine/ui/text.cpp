@@ -39,19 +39,7 @@ void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
     Font* f = Font::Get(font, fontStyle);
     if (!f) return;
     const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), rt->rect());
-    mesh.texture = &f->atlas();
-    for (const LaidGlyph& g : layout.glyphs) {
-        const AtlasGlyph& placed = f->Rasterise(g.glyph, layout.pixelSize);
-        if (placed.texels.width <= 0) continue;
-        const Rect& t = placed.texels;
-        const Vector2 lo = g.pen + placed.bearing / pixelsPerUnit;
-        const Vector2 hi = lo + t.size() / pixelsPerUnit;
-        const UiVertex corners[4] = {{lo, t.min(), g.color},
-                                     {{lo.x, hi.y}, {t.x, t.yMax()}, g.color},
-                                     {hi, t.max(), g.color},
-                                     {{hi.x, lo.y}, {t.xMax(), t.y}, g.color}};
-        mesh.AddQuad(corners);
-    }
+    AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh);
 }
 
 }  // namespace engine

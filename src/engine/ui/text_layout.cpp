@@ -156,4 +156,20 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& 
     return out;
 }
 
+void AppendGlyphQuads(const TextLayout& layout, Font& font, float pixelsPerUnit, UiMesh& mesh) {
+    mesh.texture = &font.atlas();
+    for (const LaidGlyph& g : layout.glyphs) {
+        const AtlasGlyph& placed = font.Rasterise(g.glyph, layout.pixelSize);
+        if (placed.texels.width <= 0) continue;
+        const Rect& t = placed.texels;
+        const Vector2 lo = g.pen + placed.bearing / pixelsPerUnit;
+        const Vector2 hi = lo + t.size() / pixelsPerUnit;
+        const UiVertex corners[4] = {{lo, t.min(), g.color},
+                                     {{lo.x, hi.y}, {t.x, t.yMax()}, g.color},
+                                     {hi, t.max(), g.color},
+                                     {{hi.x, lo.y}, {t.xMax(), t.y}, g.color}};
+        mesh.AddQuad(corners);
+    }
+}
+
 }  // namespace engine

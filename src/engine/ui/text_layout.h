@@ -9,6 +9,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_mesh.h"
 
 namespace engine {
 
@@ -51,5 +52,8 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& area);
+// Rasterises the laid-out glyphs into `font`'s atlas and adds one quad per glyph to `mesh`,
+// in layout units (`pixelsPerUnit` as laid out).
+void AppendGlyphQuads(const TextLayout& layout, Font& font, float pixelsPerUnit, UiMesh& mesh);
 
 }  // namespace engine

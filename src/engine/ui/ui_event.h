@@ -17,7 +17,7 @@ public:
     void RemoveListener(EventToken token) { listeners_.remove(token); }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
-    void Invoke(Args... args) const { listeners_.Invoke(args...); }
+    void Invoke(Args... args) { listeners_.Invoke(args...); }
 
 private:
     Event<Args...> listeners_;
