@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/texture_source.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/core/transform.h"
-#include "engine/ui/rect.h"
+#include "engine/ui/matrix_2d.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/texture_source.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/ui/font.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_mesh.h"
 

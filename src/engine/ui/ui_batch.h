@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace engine {

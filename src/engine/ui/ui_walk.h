@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 

@@ -1,8 +1,6 @@
-// An axis-aligned rectangle (x, y is the lower-left corner; y grows upwards) and the 2D
-// affine matrices the UI uses to go from a rectangle's own space to screen pixels.
+// An axis-aligned rectangle: x, y is the lower-left corner and y grows upwards, as on the
+// screen (camera viewports, UI rectangles).
 #pragma once
-
-#include <glm/mat3x3.hpp>
 
 #include "engine/core/math.h"
 
@@ -26,16 +24,5 @@ struct Rect {
     static Rect MinMax(Vector2 lo, Vector2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
     bool operator==(const Rect&) const = default;
 };
-
-// Column-major 3x3 affine transform of 2D points.
-using Matrix2D = glm::mat3;
-
-inline Vector2 TransformPoint2D(const Matrix2D& m, Vector2 p) {
-    const glm::vec3 r = m * glm::vec3(p, 1.0f);
-    return {r.x, r.y};
-}
-Matrix2D Translate2D(Vector2 offset);
-Matrix2D Scale2D(Vector2 scale);
-Matrix2D Rotate2D(float degrees);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/ui/rect.h"
+#include "engine/ui/matrix_2d.h"
 
 #include <cmath>
 
