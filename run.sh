@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release player and starts it. Extra arguments go
-# to the player (see `./run.sh --help`).
+# Installs what is missing, builds the release player and starts it in its window.
+# Arguments go to the player (see `./run.sh --help`; `./run.sh --headless` runs without
+# a window).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,7 +9,4 @@ cd "$(dirname "$0")"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 
-if [ $# -eq 0 ]; then
-  set -- --headless --frames 600
-fi
 exec ./build/release/src/app/spindrop "$@"

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/window_player.h"
+#include "engine/audio/synth.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -120,9 +122,10 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     if (options.clock)
         engine::Clock::SetManual(*options.clock);
 
+    engine::Synth::RegisterStockClips();
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);
-    return RunHeadless(options, out);
+    return options.headless ? RunHeadless(options, out) : RunRendered(options, out);
 }
 
 }  // namespace app

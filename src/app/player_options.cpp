@@ -87,6 +87,15 @@ const std::vector<Flag>& Flags() {
              o.clock = engine::DateTime(t->Ticks(), engine::DateTimeKind::Utc);
              return std::string();
          }},
+        {"--screenshot", "FILE",
+         "render off-screen at a fixed frame time of 1/60 s (--frames N, default 1) and write "
+         "the last frame to FILE as PNG",
+         [](PlayerOptions& o, const std::string& v) {
+             if (v.empty())
+                 return std::string("--screenshot needs a file");
+             o.screenshot = v;
+             return std::string();
+         }},
         {"--log", "FILE", "also write the engine log to FILE",
          [](PlayerOptions& o, const std::string& v) {
              if (v.empty())
@@ -161,6 +170,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         result.error = flag->apply(result.options, value);
         if (!result.error.empty())
             return result;
+    }
+    if (result.options.headless && !result.options.screenshot.empty()) {
+        result.error = "--screenshot renders frames, so it cannot run --headless";
     }
     return result;
 }

@@ -25,6 +25,7 @@ struct PlayerOptions {
     bool dumpPrefs = false;
     std::vector<PrefAssignment> setPrefs;
     std::string logFile;
+    std::string screenshot;  // PNG written after the last frame; rendering goes off-screen
     std::optional<engine::DateTime> clock;
     bool help = false;
 };

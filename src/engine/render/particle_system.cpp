@@ -47,7 +47,7 @@ const std::vector<ParticleSystem*>& ParticleSystem::all() {
     return Registry();
 }
 
-void ParticleSystem::Awake() {
+void ParticleSystem::Start() {
     if (playOnAwake)
         Play();
 }

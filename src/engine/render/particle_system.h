@@ -42,7 +42,7 @@ public:
 
     float duration = 1.0f;  // game seconds of one cycle
     bool loop = false;
-    bool playOnAwake = true;
+    bool playOnAwake = true;  // acted on at Start, so code that builds the system can set it
     float startLifetime = 1.0f;
     float startSpeed = 5.0f;
     float startSize = 0.2f;
@@ -85,7 +85,7 @@ public:
     // A particle's position in world space.
     Vector3 WorldPosition(const Particle& p) const;
 
-    void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -1,0 +1,13 @@
+// Writes RGBA8 pixels (rows top-down) to a PNG file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+// False (logged) when the file cannot be written or the pixels do not match the size.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+
+}  // namespace engine::render
