@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "scene/demo_ball.h"
 #include "scene/demo_tower.h"
+#include "scene/demo_ui.h"
 
 namespace scene {
 namespace {
@@ -31,6 +32,7 @@ void BuildGameScene(engine::Scene&) {
     const DemoTowerSettings tower;
     BuildDemoTower(tower);
     BuildDemoBall(tower.outerRadius);
+    BuildDemoUi();
 }
 
 }  // namespace
