@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/text_mesh.h"
 #include "engine/ui/texture_source.h"
 
 namespace engine {
@@ -176,6 +177,7 @@ void UiRenderer::DrawFrame(int width, int height) {
         }
     }
     batcher_.Clear();
+    TextMesh::AddAll(batcher_);
     batcher_.AddAllCanvases();
     Flush(batcher_.batches());
     batcher_.Clear();

@@ -8,8 +8,10 @@
 #include <stb_image_write.h>
 
 #include "engine/core/resources.h"
+#include "engine/ui/gui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/render/render_fixture.h"
 #include "ui_builders.h"
@@ -76,6 +78,15 @@ protected:
 
 int Count(const std::vector<bool>& lit) { return int(std::count(lit.begin(), lit.end(), true)); }
 
+class GuiLabel : public engine::Component {
+public:
+    void OnGUI() override {
+        engine::GUIStyle style;
+        style.fontSize = 24;
+        engine::GUI::Label({10, 10, 150, 40}, "FPS: 60", style);
+    }
+};
+
 TEST_F(RenderUi, PanelImagesAndTextLandWhereTheirAnchorsSay) {
     engine::Canvas& canvas = MakeCanvas("Canvas");
     MakeImage("BottomLeft", canvas, {{0, 0}, {0, 0}, {10, 10}, {60, 40}, {0, 0}}, Color::Blue());
@@ -133,6 +144,33 @@ TEST_F(RenderUi, CyrillicAndCjkDrawRealGlyphs) {
             EXPECT_GT(differing, 40) << glyphs[a] << " and " << glyphs[b] << " differ";
         }
     }
+}
+
+TEST_F(RenderUi, TextMeshDrawsAtItsWorldPositionUnderTheCanvas) {
+    engine::Camera& camera = AddCamera(true);  // 16 pixels per world unit
+    camera.orthographicSize = 5;
+    engine::GameObject& score = engine::GameObject::Create("Score");
+    score.transform().SetPosition({-3, 0, 0});
+    auto& mesh = score.AddComponent<engine::TextMesh>();
+    mesh.text = "+8";
+    mesh.fontSize = 40;
+    mesh.characterSize = 0.5f;  // a line is 2 units, 32 pixels
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    MakeImage("Cover", canvas, {{0, 0}, {0, 0}, {52, 64}, {10, 32}, {0, 0}}, Color::Blue());
+    Render();
+
+    const int lit = Count(Coverage(32, 64, 30, 32));
+    EXPECT_GT(lit, 60) << "the text is drawn around screen x = 100 - 3 * 16";
+    EXPECT_EQ(Count(Coverage(120, 40, 70, 80)), 0);
+    EXPECT_EQ(At(56, 80), kBlue) << "the canvas draws over world text";
+}
+
+TEST_F(RenderUi, ImmediateGuiLabelsDrawFromTheTopLeftDuringOnGui) {
+    engine::GUI::Label({0, 0, 200, 160}, "outside a frame: nothing happens");
+    engine::GameObject::Create("Meter").AddComponent<GuiLabel>();
+    Render();
+    EXPECT_GT(Count(Coverage(10, 110, 150, 40)), 80);
+    EXPECT_EQ(Count(Coverage(0, 0, 200, 100)), 0);
 }
 
 TEST_F(RenderUi, PngSpritesLoadByNameAndDraw) {
