@@ -32,8 +32,8 @@ void UiPresses::OnFrameStart() {
         const auto* rect =
             target ? dynamic_cast<const engine::RectTransform*>(&target->transform()) : nullptr;
         if (!rect) {
-            engine::Log::Error("--press: no active UI object named '" + press.name +
-                               "' in frame " + std::to_string(frame));
+            engine::Log::Error("--press: no active UI object named '" + press.name + "' in frame " +
+                               std::to_string(frame));
             continue;
         }
         const engine::Vector2 centre = rect->screenRect().center();

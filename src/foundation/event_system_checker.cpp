@@ -6,12 +6,17 @@
 
 namespace foundation {
 
-void EventSystemChecker::OnApplicationPause(bool /*paused*/) { _Restart(); }
+void EventSystemChecker::OnApplicationPause(bool /*paused*/) {
+    _Restart();
+}
 
-void EventSystemChecker::OnApplicationFocus(bool /*focused*/) { _Restart(); }
+void EventSystemChecker::OnApplicationFocus(bool /*focused*/) {
+    _Restart();
+}
 
 void EventSystemChecker::_Restart() {
-    if (engine::EventSystem::current()) return;
+    if (engine::EventSystem::current())
+        return;
     for (engine::EventSystem* leftover : engine::FindObjectsOfType<engine::EventSystem>(true)) {
         engine::Destroy(leftover->gameObject());
     }

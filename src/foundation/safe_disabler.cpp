@@ -21,11 +21,13 @@ void SafeDisabler::Start() {
 }
 
 void SafeDisabler::OnEnable() {
-    if (isStarted) Handle();
+    if (isStarted)
+        Handle();
 }
 
 void SafeDisabler::Handle() {
-    if (type == DisablerType::HEARTS) return;
+    if (type == DisablerType::HEARTS)
+        return;
     for (engine::Image* image : gameObject().GetComponentsInChildren<engine::Image>(true)) {
         Hide(*image);
     }

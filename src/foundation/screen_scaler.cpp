@@ -10,11 +10,14 @@
 namespace foundation {
 namespace {
 
-bool Ignored(const engine::Component& c) { return c.GetComponent<ScreenScalerIgnore>() != nullptr; }
+bool Ignored(const engine::Component& c) {
+    return c.GetComponent<ScreenScalerIgnore>() != nullptr;
+}
 
 // The main camera's aspect; the screen's when there is no main camera.
 float MainAspect() {
-    if (const engine::Camera* main = engine::Camera::main()) return main->aspect();
+    if (const engine::Camera* main = engine::Camera::main())
+        return main->aspect();
     return float(engine::Screen::width()) / float(engine::Screen::height());
 }
 
@@ -35,15 +38,18 @@ void ScreenScaler::Awake() {
 }
 
 void ScreenScaler::Start() {
-    if (_instance.id() != id()) return;
+    if (_instance.id() != id())
+        return;
     sceneLoaded_ = engine::SceneManager::sceneLoaded().add([this](engine::Scene&) { ScaleAll(); });
     ScaleAll();
 }
 
 void ScreenScaler::OnDestroy() {
-    if (sceneLoaded_) engine::SceneManager::sceneLoaded().remove(sceneLoaded_);
+    if (sceneLoaded_)
+        engine::SceneManager::sceneLoaded().remove(sceneLoaded_);
     sceneLoaded_ = 0;
-    if (_instance.id() == id()) _instance = nullptr;
+    if (_instance.id() == id())
+        _instance = nullptr;
 }
 
 void ScreenScaler::ScaleAll() {
@@ -51,15 +57,18 @@ void ScreenScaler::ScaleAll() {
     const auto cameras = GetAllObjects<engine::Camera>();
     const auto scalers = GetAllObjects<engine::CanvasScaler>();
     for (engine::Camera* camera : cameras) {
-        if (!Ignored(*camera)) ScaleCamera(*camera);
+        if (!Ignored(*camera))
+            ScaleCamera(*camera);
     }
     for (engine::CanvasScaler* scaler : scalers) {
-        if (!Ignored(*scaler)) FitToAspectRatio(*scaler);
+        if (!Ignored(*scaler))
+            FitToAspectRatio(*scaler);
     }
 }
 
 void ScreenScaler::ScaleCamera(engine::Camera& camera) {
-    if (isScaled(camera.gameObject())) return;
+    if (isScaled(camera.gameObject()))
+        return;
     Debug::Log("### SCale camera " + camera.gameObject().name);
     const float aspect = camera.aspect();
     if (aspect > 0 && aspect < aspectRatioOriginal) {
@@ -69,7 +78,8 @@ void ScreenScaler::ScaleCamera(engine::Camera& camera) {
 }
 
 void ScreenScaler::FitToAspectRatio(engine::CanvasScaler& canvasScaler) {
-    if (isScaled(canvasScaler.gameObject())) return;
+    if (isScaled(canvasScaler.gameObject()))
+        return;
     Debug::Log("### SCale canvasScaler " + canvasScaler.gameObject().name);
     const float aspect = MainAspect();
     if (aspect > 0 && aspect < aspectRatioOriginal) {
@@ -86,7 +96,8 @@ bool ScreenScaler::isScaled(const engine::GameObject& go) {
             _listScaled.erase(_listScaled.begin() + long(i));
             continue;
         }
-        if (entry == &go) return true;
+        if (entry == &go)
+            return true;
     }
     return false;
 }

@@ -44,8 +44,10 @@ public:
     template <class T>
     static std::vector<T*> GetAllObjects() {
         std::vector<T*> all;
-        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
-            for (T* found : root->GetComponentsInChildren<T>(true)) all.push_back(found);
+        for (engine::GameObject* root :
+             engine::SceneManager::GetActiveScene().GetRootGameObjects()) {
+            for (T* found : root->GetComponentsInChildren<T>(true))
+                all.push_back(found);
         }
         return all;
     }

@@ -6,7 +6,9 @@
 
 namespace foundation {
 
-void UIRotate::Awake() { rect = dynamic_cast<engine::RectTransform*>(&transform()); }
+void UIRotate::Awake() {
+    rect = dynamic_cast<engine::RectTransform*>(&transform());
+}
 
 void UIRotate::Update() {
     if (engine::RectTransform* r = rect.get()) {
@@ -17,13 +19,17 @@ void UIRotate::Update() {
 void HideOnAnimationEnd::Update() {
     engine::Animation* animation = anim.get();
     const engine::AnimationState* state = animation ? (*animation)[strName] : nullptr;
-    if (!state) return;
+    if (!state)
+        return;
     const float t = state->normalizedTime();
-    if (t != 0) isPlay = true;
-    if (t < 1 && !(isPlay && t == 0)) return;
+    if (t != 0)
+        isPlay = true;
+    if (t < 1 && !(isPlay && t == 0))
+        return;
     if (engine::Transform* parent = transform().parent()) {
         for (const auto& c : parent->gameObject().components()) {
-            if (auto* list = dynamic_cast<IAnimatedItemList*>(c.get())) list->RemoveItem(gameObject());
+            if (auto* list = dynamic_cast<IAnimatedItemList*>(c.get()))
+                list->RemoveItem(gameObject());
         }
     }
     gameObject().SetActive(false);

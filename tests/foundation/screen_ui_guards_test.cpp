@@ -103,9 +103,10 @@ TEST_F(ScreenGuardsTest, EverySceneLoadIsAdaptedAndIgnoredObjectsKeepTheirValues
         Frames(1);
         EXPECT_NEAR(engine::Camera::main()->orthographicSize, 12.1875f, 1e-4f) << "load " << load;
         EXPECT_EQ(GameObject::Find("Kept")->GetComponent<engine::Camera>()->orthographicSize, 4);
-        EXPECT_EQ(
-            GameObject::Find("IgnoredCanvas")->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight,
-            1);
+        EXPECT_EQ(GameObject::Find("IgnoredCanvas")
+                      ->GetComponent<engine::CanvasScaler>()
+                      ->matchWidthOrHeight,
+                  1);
     }
     ASSERT_NE(ScreenScaler::instance(), nullptr);
     EXPECT_TRUE(ScreenScaler::instance()->gameObject().scene().isPersistent());

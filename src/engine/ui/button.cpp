@@ -2,10 +2,13 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEventData& /*data*/) { Press(); }
+void Button::OnPointerClick(PointerEventData& /*data*/) {
+    Press();
+}
 
 void Button::Press() {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable())
+        onClick.Invoke();
 }
 
 }  // namespace engine

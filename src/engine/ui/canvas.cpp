@@ -11,20 +11,26 @@ namespace {
 
 Canvas* CanvasAbove(const Component& c) {
     for (Transform* t = c.transform().parent(); t; t = t->parent()) {
-        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>())
+            return canvas;
     }
     return nullptr;
 }
 
 }  // namespace
 
-void Canvas::Awake() { UiRenderer::Install(); }
+void Canvas::Awake() {
+    UiRenderer::Install();
+}
 
-bool Canvas::isRootCanvas() const { return CanvasAbove(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return CanvasAbove(*this) == nullptr;
+}
 
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
-    while (Canvas* above = CanvasAbove(*root)) root = above;
+    while (Canvas* above = CanvasAbove(*root))
+        root = above;
     return *root;
 }
 
@@ -32,7 +38,8 @@ Canvas& Canvas::sortingCanvas() {
     Canvas* canvas = this;
     while (!canvas->overrideSorting) {
         Canvas* above = CanvasAbove(*canvas);
-        if (!above) break;
+        if (!above)
+            break;
         canvas = above;
     }
     return *canvas;
@@ -41,12 +48,14 @@ Canvas& Canvas::sortingCanvas() {
 float Canvas::scaleFactor() const {
     const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
     const auto* scaler = root.GetComponent<CanvasScaler>();
-    if (!scaler || !scaler->enabled()) return 1.0f;
+    if (!scaler || !scaler->enabled())
+        return 1.0f;
     return scaler->ScaleFactorFor(ScreenSize());
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (uiScaleMode == ScaleMode::ConstantPixelSize)
+        return scaleFactor > 0 ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 ||
         screen.y <= 0) {
         return 1.0f;
@@ -62,8 +71,8 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
             break;
     }
     // Blend in log space so that doubling one side and halving the other cancel out.
-    const float blend = Mathf::LerpUnclamped(std::log2(wide), std::log2(tall),
-                                             Mathf::Clamp01(matchWidthOrHeight));
+    const float blend =
+        Mathf::LerpUnclamped(std::log2(wide), std::log2(tall), Mathf::Clamp01(matchWidthOrHeight));
     return std::exp2(blend);
 }
 

@@ -33,12 +33,15 @@ GameObject* HandlerObject(GameObject* from) {
 // Calls `method` on every handler of `target` itself.
 template <class Handler>
 void Send(GameObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
-    if (!target) return;
+    if (!target)
+        return;
     std::vector<Component*> handlers;
-    for (const auto& c : target->components()) handlers.push_back(c.get());
+    for (const auto& c : target->components())
+        handlers.push_back(c.get());
     for (Component* c : handlers) {
         auto* handler = dynamic_cast<Handler*>(c);
-        if (!handler || !c->isActiveAndEnabled() || c->isDestroying()) continue;
+        if (!handler || !c->isActiveAndEnabled() || c->isDestroying())
+            continue;
         World::Call(*c, "pointer event", [&] { (handler->*method)(data); });
     }
 }
@@ -60,11 +63,13 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnEnable() {
-    if (!currentSystem) currentSystem = this;
+    if (!currentSystem)
+        currentSystem = this;
 }
 
 void EventSystem::OnDisable() {
-    if (currentSystem == this) currentSystem = nullptr;
+    if (currentSystem == this)
+        currentSystem = nullptr;
     held_ = false;
     pointer_ = {};
 }
@@ -75,9 +80,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     for (Canvas* canvas : CanvasesInDrawOrder()) {
         ForEachGraphic(*canvas, [&](Graphic& g, const UiState& state) {
             ++index;
-            if (!g.raycastTarget || !state.blocksRaycasts) return;
-            if (state.clipped && !state.clip.Contains(screenPoint)) return;
-            if (!g.HitTest(screenPoint)) return;
+            if (!g.raycastTarget || !state.blocksRaycasts)
+                return;
+            if (state.clipped && !state.clip.Contains(screenPoint))
+                return;
+            if (!g.HitTest(screenPoint))
+                return;
             hits.push_back({&g.gameObject(), &g, canvas->sortingOrder, index});
         });
     }
@@ -91,7 +99,8 @@ bool EventSystem::IsPointerOverGameObject() const {
 }
 
 void EventSystem::Update() {
-    if (current() != this) return;
+    if (current() != this)
+        return;
     const Vector3 mouse = Input::mousePosition();
     const Vector2 position(mouse.x, mouse.y);
     pointer_.delta = held_ ? position - pointer_.position : Vector2(0, 0);
@@ -99,9 +108,12 @@ void EventSystem::Update() {
     const auto hits = RaycastAll(position);
     GameObject* over = hits.empty() ? nullptr : hits.front().gameObject.get();
     pointer_.pointerEnter = over;
-    if (Input::GetMouseButtonDown(0)) Press(over);
-    if (held_) Drag();
-    if (Input::GetMouseButtonUp(0) && held_) Release(over);
+    if (Input::GetMouseButtonDown(0))
+        Press(over);
+    if (held_)
+        Drag();
+    if (Input::GetMouseButtonUp(0) && held_)
+        Release(over);
 }
 
 void EventSystem::Press(GameObject* over) {
@@ -112,21 +124,24 @@ void EventSystem::Press(GameObject* over) {
     pointer_.dragging = false;
     pointer_.eligibleForClick = true;
     GameObject* press = HandlerObject<IPointerDownHandler>(over);
-    if (!press) press = HandlerObject<IPointerClickHandler>(over);
+    if (!press)
+        press = HandlerObject<IPointerClickHandler>(over);
     pointer_.pointerPress = press;
     Send<IPointerDownHandler>(press, pointer_, &IPointerDownHandler::OnPointerDown);
     GameObject* drag = HandlerObject<IDragHandler>(over);
     pointer_.pointerDrag = drag;
-    Send<IInitializePotentialDragHandler>(drag, pointer_,
-                                          &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    Send<IInitializePotentialDragHandler>(
+        drag, pointer_, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Drag() {
     GameObject* drag = pointer_.pointerDrag.get();
-    if (!drag) return;
+    if (!drag)
+        return;
     if (!pointer_.dragging) {
         const float moved = glm::length(pointer_.position - pointer_.pressPosition);
-        if (moved < float(pixelDragThreshold)) return;
+        if (moved < float(pixelDragThreshold))
+            return;
         pointer_.dragging = true;
         Send<IBeginDragHandler>(drag, pointer_, &IBeginDragHandler::OnBeginDrag);
         if (GameObject* press = pointer_.pointerPress.get(); press && press != drag) {
@@ -135,7 +150,8 @@ void EventSystem::Drag() {
             pointer_.pointerPress = nullptr;
         }
     }
-    if (pointer_.delta != Vector2(0, 0)) Send<IDragHandler>(drag, pointer_, &IDragHandler::OnDrag);
+    if (pointer_.delta != Vector2(0, 0))
+        Send<IDragHandler>(drag, pointer_, &IDragHandler::OnDrag);
 }
 
 void EventSystem::Release(GameObject* over) {

@@ -1,7 +1,7 @@
 #include "engine/ui/font.h"
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -17,15 +17,17 @@ class FontFace {
 public:
     static std::shared_ptr<FontFace> Open(const std::string& path) {
         static std::map<std::string, std::weak_ptr<FontFace>> open;
-        if (auto existing = open[path].lock()) return existing;
+        if (auto existing = open[path].lock())
+            return existing;
         std::ifstream in(path, std::ios::binary | std::ios::ate);
         auto face = std::make_shared<FontFace>();
         const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
         face->bytes.resize(size_t(std::max<std::streamoff>(size, 0)));
         in.seekg(0);
         in.read(reinterpret_cast<char*>(face->bytes.data()), std::streamsize(face->bytes.size()));
-        const int offset =
-            in && face->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(face->bytes.data(), 0) : -1;
+        const int offset = in && face->bytes.size() >= 12
+                               ? stbtt_GetFontOffsetForIndex(face->bytes.data(), 0)
+                               : -1;
         if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
             Log::Error("Font file " + path + " cannot be read");
             return nullptr;
@@ -62,7 +64,8 @@ std::string FindFamilyFile(std::string_view family, FontStyle style) {
         path = font_files::Find(StyledFileName(family, FontStyle::Normal));
     }
     for (const char* ext : {".otf", ".ttc"}) {
-        if (path.empty()) path = font_files::Find(std::string(family) + ext);
+        if (path.empty())
+            path = font_files::Find(std::string(family) + ext);
     }
     return path;
 }
@@ -71,8 +74,10 @@ std::vector<std::shared_ptr<FontFace>> FallbackFaces() {
     std::vector<std::shared_ptr<FontFace>> faces;
     for (const std::string& file : Font::FallbackFiles()) {
         const std::string path = font_files::Find(file);
-        if (path.empty()) continue;
-        if (auto face = FontFace::Open(path)) faces.push_back(std::move(face));
+        if (path.empty())
+            continue;
+        if (auto face = FontFace::Open(path))
+            faces.push_back(std::move(face));
     }
     return faces;
 }
@@ -81,7 +86,7 @@ std::vector<std::shared_ptr<FontFace>> FallbackFaces() {
 
 const std::vector<std::string>& Font::FallbackFiles() {
     static const std::vector<std::string> files = {
-        "wqy-microhei.ttc", "wqy-zenhei.ttc", "NotoSansCJK-Regular.ttc",
+        "wqy-microhei.ttc",          "wqy-zenhei.ttc",        "NotoSansCJK-Regular.ttc",
         "DroidSansFallbackFull.ttf", "DroidSansFallback.ttf",
     };
     return files;
@@ -90,14 +95,16 @@ const std::vector<std::string>& Font::FallbackFiles() {
 Font* Font::Get(std::string_view family, FontStyle style) {
     static std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
     const auto key = std::make_pair(std::string(family), int(style));
-    if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
+    if (auto it = fonts.find(key); it != fonts.end())
+        return it->second.get();
     std::unique_ptr<Font> font;
     const std::string path = FindFamilyFile(family, style);
     std::shared_ptr<FontFace> own = path.empty() ? nullptr : FontFace::Open(path);
     if (own) {
         std::vector<std::shared_ptr<FontFace>> faces{own};
         for (auto& fallback : FallbackFaces()) {
-            if (fallback != own) faces.push_back(std::move(fallback));
+            if (fallback != own)
+                faces.push_back(std::move(fallback));
         }
         font.reset(new Font(path, std::move(faces)));
     } else {
@@ -115,7 +122,8 @@ Font::~Font() = default;
 GlyphKey Font::Lookup(char32_t codepoint) const {
     for (size_t i = 0; i < faces_.size(); ++i) {
         const int glyph = stbtt_FindGlyphIndex(&faces_[i]->info, int(codepoint));
-        if (glyph != 0) return {int(i), glyph};
+        if (glyph != 0)
+            return {int(i), glyph};
     }
     return {0, 0};
 }
@@ -139,15 +147,16 @@ float Font::Advance(GlyphKey glyph, float pixelSize) const {
 }
 
 float Font::Kerning(GlyphKey left, GlyphKey right, float pixelSize) const {
-    if (left.face != right.face) return 0;
+    if (left.face != right.face)
+        return 0;
     const FontFace& face = *faces_[size_t(left.face)];
-    return stbtt_GetGlyphKernAdvance(&face.info, left.glyph, right.glyph) *
-           face.Scale(pixelSize);
+    return stbtt_GetGlyphKernAdvance(&face.info, left.glyph, right.glyph) * face.Scale(pixelSize);
 }
 
 const AtlasGlyph& Font::Rasterise(GlyphKey glyph, int pixelSize) {
     const auto key = std::make_tuple(glyph.face, glyph.glyph, pixelSize);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
+    if (auto it = glyphs_.find(key); it != glyphs_.end())
+        return it->second;
     const FontFace& face = *faces_[size_t(glyph.face)];
     const float scale = face.Scale(float(pixelSize));
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -160,7 +169,8 @@ const AtlasGlyph& Font::Rasterise(GlyphKey glyph, int pixelSize) {
         stbtt_MakeGlyphBitmap(&face.info, bitmap.data(), width, height, width, scale, scale,
                               glyph.glyph);
         placed.texels = atlas_.Place(bitmap.data(), width, height);
-        if (placed.texels.width == 0) Log::Warning("Glyph atlas of " + path_ + " is full");
+        if (placed.texels.width == 0)
+            Log::Warning("Glyph atlas of " + path_ + " is full");
         // stb measures y downwards from the baseline to the bitmap's top row.
         placed.bearing = {float(x0), float(-y1)};
     }

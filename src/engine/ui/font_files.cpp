@@ -19,10 +19,12 @@ std::string Env(const char* name) {
 // Every font file name under `folder`, first path seen wins.
 void IndexFolder(const fs::path& folder, std::map<std::string, std::string, std::less<>>& index) {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return;
+    if (!fs::is_directory(folder, ec))
+        return;
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec)) index.emplace(it->path().filename().string(), it->path());
+        if (it->is_regular_file(ec))
+            index.emplace(it->path().filename().string(), it->path());
     }
 }
 
@@ -37,12 +39,15 @@ std::vector<std::string> SearchFolders() {
     } else if (!home.empty()) {
         folders.push_back(home + "/.local/share/fonts");
     }
-    if (!home.empty()) folders.push_back(home + "/.fonts");
+    if (!home.empty())
+        folders.push_back(home + "/.fonts");
     std::string dataDirs = Env("XDG_DATA_DIRS");
-    if (dataDirs.empty()) dataDirs = "/usr/local/share:/usr/share";
+    if (dataDirs.empty())
+        dataDirs = "/usr/local/share:/usr/share";
     std::stringstream dirs(dataDirs);
     for (std::string dir; std::getline(dirs, dir, ':');) {
-        if (!dir.empty()) folders.push_back(dir + "/fonts");
+        if (!dir.empty())
+            folders.push_back(dir + "/fonts");
     }
     return folders;
 }
@@ -54,7 +59,8 @@ std::string Find(std::string_view fileName) {
     static bool indexed = false;
     std::lock_guard lock(mutex);
     if (!indexed) {
-        for (const std::string& folder : SearchFolders()) IndexFolder(folder, index);
+        for (const std::string& folder : SearchFolders())
+            IndexFolder(folder, index);
         indexed = true;
     }
     const auto it = index.find(fileName);

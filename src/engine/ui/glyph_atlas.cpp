@@ -5,15 +5,18 @@
 namespace engine {
 
 Rect GlyphAtlas::Place(const uint8_t* topDownRows, int width, int height) {
-    if (width <= 0 || height <= 0) return {};
-    if (width + 2 * kPadding > kWidth) return {};
+    if (width <= 0 || height <= 0)
+        return {};
+    if (width + 2 * kPadding > kWidth)
+        return {};
     if (cursorX_ + width + kPadding > kWidth) {
         rowY_ += rowHeight_ + kPadding;
         rowHeight_ = 0;
         cursorX_ = kPadding;
     }
     while (rowY_ + height + kPadding > height_) {
-        if (height_ * 2 > kMaxHeight) return {};
+        if (height_ * 2 > kMaxHeight)
+            return {};
         height_ *= 2;
         texels_.resize(size_t(kWidth) * size_t(height_), 0);
     }

@@ -10,7 +10,9 @@ RectTransform* Graphic::rectTransform() const {
     return dynamic_cast<RectTransform*>(&transform());
 }
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
     const RectTransform* rt = rectTransform();

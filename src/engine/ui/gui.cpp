@@ -17,9 +17,11 @@ Rect FromTopLeft(const Rect& r) {
 
 void GUI::Label(const Rect& rect, const std::string& text, const GUIStyle& style) {
     UiRenderer& renderer = UiRenderer::Get();
-    if (!renderer.drawing() || text.empty()) return;
+    if (!renderer.drawing() || text.empty())
+        return;
     Font* font = Font::Get(style.font, style.fontStyle);
-    if (!font) return;
+    if (!font)
+        return;
     TextSettings settings;
     settings.font = font;
     settings.fontSize = style.fontSize;
@@ -36,7 +38,8 @@ void GUI::Label(const Rect& rect, const std::string& text, const GUIStyle& style
 
 void GUI::Box(const Rect& rect, const Color& color) {
     UiRenderer& renderer = UiRenderer::Get();
-    if (!renderer.drawing()) return;
+    if (!renderer.drawing())
+        return;
     const Rect r = FromTopLeft(rect);
     UiMesh mesh;
     mesh.texture = &Sprite::WhiteTexture();

@@ -6,13 +6,16 @@
 
 namespace engine {
 
-RectTransform* LayoutGroup::Self() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::Self() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> children;
     for (Transform* child : transform().children()) {
         auto* rt = dynamic_cast<RectTransform*>(child);
-        if (rt && child->gameObject().activeSelf()) children.push_back(rt);
+        if (rt && child->gameObject().activeSelf())
+            children.push_back(rt);
     }
     return children;
 }
@@ -32,23 +35,27 @@ Vector2 LayoutGroup::AlignmentShare() const {
 
 void VerticalLayoutGroup::SetLayout() {
     RectTransform* self = Self();
-    if (!self) return;
+    if (!self)
+        return;
     const Rect area = self->rect();
     const Vector2 inner(area.width - padding.left - padding.right,
                         area.height - padding.top - padding.bottom);
     const auto children = LaidOutChildren();
-    if (children.empty()) return;
+    if (children.empty())
+        return;
     std::vector<Vector2> sizes;
     float used = spacing * float(children.size() - 1);
     for (RectTransform* child : children) {
         Vector2 size = child->rect().size();
-        if (childControlWidth && childForceExpandWidth) size.x = inner.x;
+        if (childControlWidth && childForceExpandWidth)
+            size.x = inner.x;
         sizes.push_back(size);
         used += size.y;
     }
     if (childControlHeight && childForceExpandHeight && used < inner.y) {
         const float extra = (inner.y - used) / float(children.size());
-        for (Vector2& size : sizes) size.y += extra;
+        for (Vector2& size : sizes)
+            size.y += extra;
         used = inner.y;
     }
     const Vector2 share = AlignmentShare();
@@ -69,7 +76,8 @@ Vector2 VerticalLayoutGroup::preferredSize() const {
         width = std::max(width, size.x);
         height += size.y;
     }
-    if (!children.empty()) height += spacing * float(children.size() - 1);
+    if (!children.empty())
+        height += spacing * float(children.size() - 1);
     return {width + padding.left + padding.right, height + padding.top + padding.bottom};
 }
 
@@ -82,17 +90,19 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
     } else {
         const RectTransform* self = Self();
         const float width = self ? self->rect().width - padding.left - padding.right : 0;
-        columns = std::max(1, int(std::floor((width + spacing.x + 0.001f) /
-                                             (cellSize.x + spacing.x))));
+        columns =
+            std::max(1, int(std::floor((width + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
     }
     columns = std::max(1, std::min(columns, std::max(count, 1)));
     rows = std::max(1, (count + columns - 1) / columns);
-    if (constraint == GridConstraint::FixedRowCount) rows = fixed;
+    if (constraint == GridConstraint::FixedRowCount)
+        rows = fixed;
 }
 
 void GridLayoutGroup::SetLayout() {
     RectTransform* self = Self();
-    if (!self) return;
+    if (!self)
+        return;
     const auto children = LaidOutChildren();
     int columns = 1;
     int rows = 1;
@@ -117,18 +127,21 @@ Vector2 GridLayoutGroup::preferredSize() const {
     int columns = 1;
     int rows = 1;
     GridShape(int(LaidOutChildren().size()), columns, rows);
-    return {padding.left + padding.right + float(columns) * cellSize.x +
-                float(columns - 1) * spacing.x,
-            padding.top + padding.bottom + float(rows) * cellSize.y + float(rows - 1) * spacing.y};
+    return {
+        padding.left + padding.right + float(columns) * cellSize.x + float(columns - 1) * spacing.x,
+        padding.top + padding.bottom + float(rows) * cellSize.y + float(rows - 1) * spacing.y};
 }
 
 void ContentSizeFitter::LateUpdate() {
     auto* self = dynamic_cast<RectTransform*>(&transform());
     const LayoutGroup* group = GetComponent<LayoutGroup>();
-    if (!self || !group) return;
+    if (!self || !group)
+        return;
     const Vector2 wanted = group->preferredSize();
-    if (horizontalFit == FitMode::PreferredSize) self->SetSizeWithCurrentAnchors(true, wanted.x);
-    if (verticalFit == FitMode::PreferredSize) self->SetSizeWithCurrentAnchors(false, wanted.y);
+    if (horizontalFit == FitMode::PreferredSize)
+        self->SetSizeWithCurrentAnchors(true, wanted.x);
+    if (verticalFit == FitMode::PreferredSize)
+        self->SetSizeWithCurrentAnchors(false, wanted.y);
 }
 
 }  // namespace engine

@@ -11,9 +11,9 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    Vector2 position{0, 0};       // screen pixels, origin bottom-left
-    Vector2 delta{0, 0};          // since the previous frame
-    Vector2 pressPosition{0, 0};  // where the pointer went down
+    Vector2 position{0, 0};           // screen pixels, origin bottom-left
+    Vector2 delta{0, 0};              // since the previous frame
+    Vector2 pressPosition{0, 0};      // where the pointer went down
     Ref<GameObject> pointerEnter;     // the top-most object under the pointer
     Ref<GameObject> rawPointerPress;  // the top-most object when the pointer went down
     Ref<GameObject> pointerPress;     // the object handling press and click

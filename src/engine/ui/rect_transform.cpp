@@ -23,7 +23,9 @@ Matrix2D PivotPlacement(const Transform& t, Vector2 pivotInParent) {
 
 }  // namespace
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition - sizeDelta * pivot;
+}
 
 Vector2 RectTransform::offsetMax() const {
     return anchoredPosition + sizeDelta * (Vector2(1, 1) - pivot);
@@ -123,7 +125,8 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     const Matrix2D m = localToScreen();
-    if (glm::determinant(m) == 0.0f) return false;
+    if (glm::determinant(m) == 0.0f)
+        return false;
     return rect().Contains(ScreenToLocal(screenPoint));
 }
 

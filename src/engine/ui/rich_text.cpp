@@ -7,18 +7,28 @@ namespace engine {
 namespace {
 
 std::u32string::size_type Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
+    if (lead < 0x80)
+        return 1;
+    if ((lead >> 5) == 0x6)
+        return 2;
+    if ((lead >> 4) == 0xE)
+        return 3;
+    if ((lead >> 3) == 0x1E)
+        return 4;
     return 0;
 }
 
 bool NamedColor(std::string_view name, Color& out) {
     static const std::array<std::pair<std::string_view, Color>, 9> names = {{
-        {"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()},
-        {"green", Color::Green()}, {"blue", Color::Blue()}, {"yellow", Color::Yellow()},
-        {"grey", Color::Grey()}, {"gray", Color::Grey()}, {"clear", Color::Clear()},
+        {"white", Color::White()},
+        {"black", Color::Black()},
+        {"red", Color::Red()},
+        {"green", Color::Green()},
+        {"blue", Color::Blue()},
+        {"yellow", Color::Yellow()},
+        {"grey", Color::Grey()},
+        {"gray", Color::Grey()},
+        {"clear", Color::Clear()},
     }};
     for (const auto& [n, c] : names) {
         if (n == name) {
@@ -32,20 +42,24 @@ bool NamedColor(std::string_view name, Color& out) {
 // A recognised tag at the start of `rest`: its length, and what it does to the colours.
 size_t ReadTag(std::u32string_view rest, std::vector<Color>& colours) {
     const size_t close = rest.find(U'>');
-    if (close == std::u32string_view::npos) return 0;
+    if (close == std::u32string_view::npos)
+        return 0;
     std::string tag;
     for (char32_t c : rest.substr(1, close - 1)) {
-        if (c > 0x7F) return 0;
+        if (c > 0x7F)
+            return 0;
         tag.push_back(char(c));
     }
     if (tag == "/color") {
-        if (colours.size() > 1) colours.pop_back();
+        if (colours.size() > 1)
+            colours.pop_back();
         return close + 1;
     }
     if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "/size") {
         return close + 1;
     }
-    if (tag.starts_with("size=") && tag.size() > 5) return close + 1;
+    if (tag.starts_with("size=") && tag.size() > 5)
+        return close + 1;
     if (tag.starts_with("color=")) {
         std::string value = tag.substr(6);
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {

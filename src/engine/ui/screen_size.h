@@ -6,6 +6,8 @@
 
 namespace engine {
 
-inline Vector2 ScreenSize() { return {float(Screen::width()), float(Screen::height())}; }
+inline Vector2 ScreenSize() {
+    return {float(Screen::width()), float(Screen::height())};
+}
 
 }  // namespace engine

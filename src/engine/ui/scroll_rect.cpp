@@ -9,7 +9,8 @@ namespace {
 
 // How far content dragged `overStretch` past its end shows, for a viewport of `viewSize`.
 float RubberDelta(float overStretch, float viewSize) {
-    if (viewSize <= 0) return 0;
+    if (viewSize <= 0)
+        return 0;
     return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
            Mathf::Sign(overStretch);
 }
@@ -17,7 +18,8 @@ float RubberDelta(float overStretch, float viewSize) {
 }  // namespace
 
 RectTransform* ScrollRect::View() const {
-    if (RectTransform* v = viewport.get()) return v;
+    if (RectTransform* v = viewport.get())
+        return v;
     return dynamic_cast<RectTransform*>(&transform());
 }
 
@@ -36,8 +38,10 @@ void ScrollRect::Bounds(Rect& view, Rect& bounds, Vector2 delta) const {
         lo = glm::min(lo, local);
         hi = glm::max(hi, local);
     }
-    if (hi.x - lo.x < view.width) hi.x = lo.x + view.width;
-    if (hi.y - lo.y < view.height) lo.y = hi.y - view.height;
+    if (hi.x - lo.x < view.width)
+        hi.x = lo.x + view.width;
+    if (hi.y - lo.y < view.height)
+        lo.y = hi.y - view.height;
     bounds = Rect::MinMax(lo, hi);
 }
 
@@ -47,22 +51,28 @@ Vector2 ScrollRect::Offset(Vector2 delta) const {
     Bounds(view, bounds, delta);
     Vector2 offset(0, 0);
     if (horizontal) {
-        if (bounds.xMin() > view.xMin()) offset.x = view.xMin() - bounds.xMin();
-        if (bounds.xMax() < view.xMax()) offset.x = view.xMax() - bounds.xMax();
+        if (bounds.xMin() > view.xMin())
+            offset.x = view.xMin() - bounds.xMin();
+        if (bounds.xMax() < view.xMax())
+            offset.x = view.xMax() - bounds.xMax();
     }
     if (vertical) {
-        if (bounds.yMin() > view.yMin()) offset.y = view.yMin() - bounds.yMin();
-        if (bounds.yMax() < view.yMax()) offset.y = view.yMax() - bounds.yMax();
+        if (bounds.yMin() > view.yMin())
+            offset.y = view.yMin() - bounds.yMin();
+        if (bounds.yMax() < view.yMax())
+            offset.y = view.yMax() - bounds.yMax();
     }
     return offset;
 }
 
 void ScrollRect::SetContentPosition(Vector2 position) {
     RectTransform* c = content.get();
-    if (!c) return;
+    if (!c)
+        return;
     const Vector2 mask = AxisMask();
     const Vector2 next = position * mask + c->anchoredPosition * (Vector2(1, 1) - mask);
-    if (next == c->anchoredPosition) return;
+    if (next == c->anchoredPosition)
+        return;
     c->anchoredPosition = next;
     onValueChanged.Invoke(normalizedPosition());
 }
@@ -82,7 +92,8 @@ Vector2 ScrollRect::normalizedPosition() const {
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
     RectTransform* c = content.get();
-    if (!c) return;
+    if (!c)
+        return;
     Rect view;
     Rect bounds;
     Bounds(view, bounds);
@@ -107,7 +118,8 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) {
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
     const float dt = Time::unscaledDeltaTime();
-    if (!c || dt <= 0) return;
+    if (!c || dt <= 0)
+        return;
     const Vector2 offset = Offset({0, 0});
     if (!dragging_ && (offset != Vector2(0, 0) || velocity_ != Vector2(0, 0))) {
         Vector2 position = c->anchoredPosition;
@@ -119,7 +131,8 @@ void ScrollRect::LateUpdate() {
                 velocity_[axis] = std::abs(speed) < 1 ? 0.0f : speed;
             } else if (inertia) {
                 velocity_[axis] *= std::pow(decelerationRate, dt);
-                if (std::abs(velocity_[axis]) < 1) velocity_[axis] = 0;
+                if (std::abs(velocity_[axis]) < 1)
+                    velocity_[axis] = 0;
                 position[axis] += velocity_[axis] * dt;
             } else {
                 velocity_[axis] = 0;
@@ -143,11 +156,14 @@ void ScrollRect::OnDisable() {
     StopMovement();
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) { StopMovement(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*data*/) {
+    StopMovement();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* v = View();
-    if (!v || !content) return;
+    if (!v || !content)
+        return;
     pointerStartLocal_ = v->ScreenToLocal(data.position);
     contentStart_ = content->anchoredPosition;
     previousPosition_ = contentStart_;
@@ -157,7 +173,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
 void ScrollRect::OnDrag(PointerEventData& data) {
     RectTransform* v = View();
     RectTransform* c = content.get();
-    if (!dragging_ || !v || !c) return;
+    if (!dragging_ || !v || !c)
+        return;
     const Vector2 pointerDelta = v->ScreenToLocal(data.position) - pointerStartLocal_;
     Vector2 position = contentStart_ + pointerDelta * AxisMask();
     const Vector2 offset = Offset(position - c->anchoredPosition);
@@ -174,6 +191,8 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*data*/) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*data*/) {
+    dragging_ = false;
+}
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/ui/pointer_events.h"
 #include "engine/core/rect.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event.h"
 

@@ -11,12 +11,14 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    if (!targetGraphic)
+        targetGraphic = GetComponent<Graphic>();
 }
 
 void Selectable::LateUpdate() {
     Graphic* target = targetGraphic.get();
-    if (!target) return;
+    if (!target)
+        return;
     if (!IsInteractable()) {
         target->stateTint = colors.disabledColor;
     } else {
@@ -26,11 +28,16 @@ void Selectable::LateUpdate() {
 
 void Selectable::OnDisable() {
     pressed_ = false;
-    if (Graphic* target = targetGraphic.get()) target->stateTint = colors.normalColor;
+    if (Graphic* target = targetGraphic.get())
+        target->stateTint = colors.normalColor;
 }
 
-void Selectable::OnPointerDown(PointerEventData& /*data*/) { pressed_ = IsInteractable(); }
+void Selectable::OnPointerDown(PointerEventData& /*data*/) {
+    pressed_ = IsInteractable();
+}
 
-void Selectable::OnPointerUp(PointerEventData& /*data*/) { pressed_ = false; }
+void Selectable::OnPointerUp(PointerEventData& /*data*/) {
+    pressed_ = false;
+}
 
 }  // namespace engine

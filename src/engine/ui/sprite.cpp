@@ -47,15 +47,14 @@ private:
     std::vector<uint8_t> texels_ = std::vector<uint8_t>(4 * 4 * 4, 255);
 };
 
-uint8_t Channel(float v) { return uint8_t(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+uint8_t Channel(float v) {
+    return uint8_t(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
 Sprite::Sprite(std::string spriteName, int width, int height, std::vector<uint8_t> pixels)
-    : Object(std::move(spriteName)),
-      width_(width),
-      height_(height),
-      pixels_(std::move(pixels)) {
+    : Object(std::move(spriteName)), width_(width), height_(height), pixels_(std::move(pixels)) {
     if (width_ <= 0 || height_ <= 0 || pixels_.size() != size_t(width_) * size_t(height_) * 4) {
         Log::Error("Sprite '" + name + "' has a pixel buffer of the wrong size; made it blank");
         width_ = height_ = 1;
@@ -64,15 +63,18 @@ Sprite::Sprite(std::string spriteName, int width, int height, std::vector<uint8_
 }
 
 Sprite* Sprite::Load(std::string_view name) {
-    if (Sprite* loaded = Resources::Load<Sprite>(name)) return loaded;
+    if (Sprite* loaded = Resources::Load<Sprite>(name))
+        return loaded;
     std::string path = Resources::AssetPath("Resources/" + std::string(name) + ".png");
-    if (path.empty()) path = Resources::AssetPath(name);
+    if (path.empty())
+        path = Resources::AssetPath(name);
     if (path.empty()) {
         Log::Error("Sprite '" + std::string(name) + "' not found in the assets");
         return nullptr;
     }
     auto sprite = ReadPng(std::string(name), path);
-    if (!sprite) return nullptr;
+    if (!sprite)
+        return nullptr;
     return &Resources::Add(std::string(name), std::move(sprite));
 }
 

@@ -8,14 +8,15 @@ namespace engine {
 namespace {
 
 TextSettings SettingsOf(const Text& t, Font* font, float pixelsPerUnit) {
-    return {font,        t.fontSize,        pixelsPerUnit,     t.alignment,
-            t.horizontalOverflow, t.verticalOverflow, t.lineSpacing, t.supportRichText,
-            t.color};
+    return {font,          t.fontSize,           pixelsPerUnit,
+            t.alignment,   t.horizontalOverflow, t.verticalOverflow,
+            t.lineSpacing, t.supportRichText,    t.color};
 }
 
 Vector2 PreferredSize(const Text& t) {
     Font* font = Font::Get(t.font, t.fontStyle);
-    if (!font) return {0, 0};
+    if (!font)
+        return {0, 0};
     TextSettings settings = SettingsOf(t, font, 1.0f);
     settings.horizontalOverflow = WrapMode::Overflow;
     settings.verticalOverflow = WrapMode::Overflow;
@@ -29,15 +30,21 @@ Text::Text() {
     raycastTarget = false;
 }
 
-float Text::preferredWidth() const { return PreferredSize(*this).x; }
+float Text::preferredWidth() const {
+    return PreferredSize(*this).x;
+}
 
-float Text::preferredHeight() const { return PreferredSize(*this).y; }
+float Text::preferredHeight() const {
+    return PreferredSize(*this).y;
+}
 
 void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
     const RectTransform* rt = rectTransform();
-    if (!rt || text.empty()) return;
+    if (!rt || text.empty())
+        return;
     Font* f = Font::Get(font, fontStyle);
-    if (!f) return;
+    if (!f)
+        return;
     const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), rt->rect());
     AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh);
 }

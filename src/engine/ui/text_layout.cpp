@@ -10,7 +10,9 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 struct Line {
     size_t begin = 0;
@@ -35,14 +37,17 @@ public:
                 breakAt_ = i + 1;
                 continue;
             }
-            if (BreaksAnywhere(c) && i > start_) breakAt_ = i;
+            if (BreaksAnywhere(c) && i > start_)
+                breakAt_ = i;
             if (Width(start_, i + 1) > maxWidth_ && i > start_) {
                 const size_t next = breakAt_ > start_ ? breakAt_ : i;
                 Finish(next);
                 start_ = next;
-                while (start_ < i && IsSpace(chars_[start_].codepoint)) ++start_;
+                while (start_ < i && IsSpace(chars_[start_].codepoint))
+                    ++start_;
             }
-            if (BreaksAnywhere(c)) breakAt_ = i + 1;
+            if (BreaksAnywhere(c))
+                breakAt_ = i + 1;
         }
         Finish(chars_.size());
         return lines_;
@@ -50,14 +55,16 @@ public:
 
     float Width(size_t begin, size_t end) const {
         float w = 0;
-        for (size_t k = begin; k < end; ++k) w += advances_[k];
+        for (size_t k = begin; k < end; ++k)
+            w += advances_[k];
         return w;
     }
 
 private:
     void Finish(size_t end) {
         size_t trimmed = end;
-        while (trimmed > start_ && IsSpace(chars_[trimmed - 1].codepoint)) --trimmed;
+        while (trimmed > start_ && IsSpace(chars_[trimmed - 1].codepoint))
+            --trimmed;
         lines_.push_back({start_, trimmed});
         breakAt_ = 0;
     }
@@ -104,7 +111,8 @@ float BlockTop(TextAnchor alignment, const Rect& area, float blockHeight) {
 
 TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& unitArea) {
     TextLayout out;
-    if (!s.font || s.fontSize <= 0 || s.pixelsPerUnit <= 0) return out;
+    if (!s.font || s.fontSize <= 0 || s.pixelsPerUnit <= 0)
+        return out;
     const float ppu = s.pixelsPerUnit;
     out.pixelSize = std::max(1, int(std::lround(float(s.fontSize) * ppu)));
     const float px = float(out.pixelSize);
@@ -115,10 +123,12 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& 
     std::vector<GlyphKey> keys(chars.size());
     std::vector<float> advances(chars.size(), 0.0f);
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i].codepoint == U'\n') continue;
+        if (chars[i].codepoint == U'\n')
+            continue;
         keys[i] = s.font->Lookup(chars[i].codepoint);
         advances[i] = s.font->Advance(keys[i], px);
-        if (i > 0) advances[i - 1] += s.font->Kerning(keys[i - 1], keys[i], px);
+        if (i > 0)
+            advances[i - 1] += s.font->Kerning(keys[i - 1], keys[i], px);
     }
     const bool wrap = s.horizontalOverflow == WrapMode::Wrap;
     LineBreaker breaker(chars, advances, wrap ? area.width : INFINITY);
@@ -136,7 +146,8 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& 
         }
     }
     float widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, breaker.Width(line.begin, line.end));
+    for (const Line& line : lines)
+        widest = std::max(widest, breaker.Width(line.begin, line.end));
     out.preferredSize = Vector2(widest, float(lines.size()) * lineHeight) / ppu;
     out.lineCount = int(shown);
 
@@ -160,7 +171,8 @@ void AppendGlyphQuads(const TextLayout& layout, Font& font, float pixelsPerUnit,
     mesh.texture = &font.atlas();
     for (const LaidGlyph& g : layout.glyphs) {
         const AtlasGlyph& placed = font.Rasterise(g.glyph, layout.pixelSize);
-        if (placed.texels.width <= 0) continue;
+        if (placed.texels.width <= 0)
+            continue;
         const Rect& t = placed.texels;
         const Vector2 lo = g.pen + placed.bearing / pixelsPerUnit;
         const Vector2 hi = lo + t.size() / pixelsPerUnit;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/font.h"
 #include "engine/core/rect.h"
+#include "engine/ui/font.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_mesh.h"
 

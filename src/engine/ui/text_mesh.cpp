@@ -37,12 +37,15 @@ struct Visible {
 
 void TextMesh::AddAll(UiBatcher& batcher) {
     const Camera* camera = Camera::main();
-    if (!camera) return;
+    if (!camera)
+        return;
     std::vector<Visible> visible;
     for (TextMesh* mesh : FindObjectsOfType<TextMesh>()) {
-        if (!mesh->enabled() || mesh->text.empty()) continue;
+        if (!mesh->enabled() || mesh->text.empty())
+            continue;
         const Vector3 screen = camera->WorldToScreenPoint(mesh->transform().position());
-        if (screen.z <= camera->nearClipPlane) continue;
+        if (screen.z <= camera->nearClipPlane)
+            continue;
         visible.push_back({mesh, screen});
     }
     std::stable_sort(visible.begin(), visible.end(),
@@ -51,19 +54,24 @@ void TextMesh::AddAll(UiBatcher& batcher) {
     for (const Visible& v : visible) {
         const TextMesh& m = *v.mesh;
         Font* font = Font::Get(m.font, m.fontStyle);
-        if (!font || m.fontSize <= 0) continue;
+        if (!font || m.fontSize <= 0)
+            continue;
         const float lineUnits = float(m.fontSize) * m.characterSize / 10.0f;
         const float pixelsPerUnit = PixelsPerUnit(*camera, m.transform().position());
-        const float scale = lineUnits * pixelsPerUnit / float(m.fontSize) * m.transform().lossyScale().y;
-        if (scale <= 0.01f) continue;
-        TextSettings settings{font, m.fontSize, scale, m.alignment, WrapMode::Overflow,
-                              WrapMode::Overflow, 1.0f, m.richText, m.color};
+        const float scale =
+            lineUnits * pixelsPerUnit / float(m.fontSize) * m.transform().lossyScale().y;
+        if (scale <= 0.01f)
+            continue;
+        TextSettings settings{font,        m.fontSize,         scale,
+                              m.alignment, WrapMode::Overflow, WrapMode::Overflow,
+                              1.0f,        m.richText,         m.color};
         const Vector2 size = LayoutText(m.text, settings, {}).preferredSize;
         const Rect block = BlockAround({v.screen.x, v.screen.y}, size * scale, m.anchor);
         const Rect area{block.x / scale, block.y / scale, size.x, size.y};
         quads.Clear();
         AppendGlyphQuads(LayoutText(m.text, settings, area), *font, scale, quads);
-        for (UiVertex& vertex : quads.vertices) vertex.position *= scale;
+        for (UiVertex& vertex : quads.vertices)
+            vertex.position *= scale;
         batcher.AddScreenMesh(quads);
     }
 }

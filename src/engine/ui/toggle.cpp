@@ -3,7 +3,8 @@
 namespace engine {
 
 void Toggle::SetIsOn(bool on) {
-    if (on == isOn_) return;
+    if (on == isOn_)
+        return;
     SetIsOnWithoutNotify(on);
     onValueChanged.Invoke(isOn_);
 }
@@ -13,14 +14,18 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
     ShowGraphic();
 }
 
-void Toggle::Start() { ShowGraphic(); }
+void Toggle::Start() {
+    ShowGraphic();
+}
 
 void Toggle::OnPointerClick(PointerEventData& /*data*/) {
-    if (IsInteractable()) SetIsOn(!isOn_);
+    if (IsInteractable())
+        SetIsOn(!isOn_);
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* check = graphic.get()) check->SetEnabled(isOn_);
+    if (Graphic* check = graphic.get())
+        check->SetEnabled(isOn_);
 }
 
 }  // namespace engine

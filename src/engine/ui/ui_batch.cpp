@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -26,11 +28,13 @@ UiBatch& UiBatcher::BatchFor(const TextureSource* texture, bool clipped, const R
 void UiBatcher::Add(const Graphic& graphic, const UiState& state) {
     const RectTransform* rt = graphic.rectTransform();
     const Canvas* canvas = graphic.canvas();
-    if (!rt || !canvas || state.alpha <= 0) return;
+    if (!rt || !canvas || state.alpha <= 0)
+        return;
     scratch_.Clear();
     scratch_.texture = nullptr;
     graphic.PopulateMesh(scratch_, canvas->scaleFactor());
-    if (scratch_.vertices.empty() || !scratch_.texture) return;
+    if (scratch_.vertices.empty() || !scratch_.texture)
+        return;
     const Matrix2D toScreen = rt->localToScreen();
     Color tint = graphic.stateTint;
     tint.a *= state.alpha;
@@ -42,11 +46,13 @@ void UiBatcher::Add(const Graphic& graphic, const UiState& state) {
 }
 
 void UiBatcher::AddScreenMesh(const UiMesh& mesh, bool clipped, const Rect& clip) {
-    if (mesh.vertices.empty() || !mesh.texture) return;
+    if (mesh.vertices.empty() || !mesh.texture)
+        return;
     UiBatch& batch = BatchFor(mesh.texture, clipped, clip);
     const auto base = uint32_t(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-    for (uint32_t index : mesh.indices) batch.indices.push_back(base + index);
+    for (uint32_t index : mesh.indices)
+        batch.indices.push_back(base + index);
 }
 
 void UiBatcher::AddAllCanvases() {

@@ -71,7 +71,8 @@ struct UiRenderer::Gpu {
     bool Build() {
         const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
         const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        if (!vs || !fs) return false;
+        if (!vs || !fs)
+            return false;
         program = glCreateProgram();
         glAttachShader(program, vs);
         glAttachShader(program, fs);
@@ -109,8 +110,10 @@ struct UiRenderer::Gpu {
 
     GLuint Texture(const TextureSource& source) {
         GpuTexture& gpu = textures[source.textureId()];
-        if (gpu.texture && gpu.version == source.version()) return gpu.texture;
-        if (!gpu.texture) glGenTextures(1, &gpu.texture);
+        if (gpu.texture && gpu.version == source.version())
+            return gpu.texture;
+        if (!gpu.texture)
+            glGenTextures(1, &gpu.texture);
         glBindTexture(GL_TEXTURE_2D, gpu.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const bool alpha = source.texelFormat() == TexelFormat::Alpha8;
@@ -134,12 +137,14 @@ struct UiRenderer::Gpu {
     }
 
     void Destroy() {
-        for (auto& [id, gpu] : textures) glDeleteTextures(1, &gpu.texture);
+        for (auto& [id, gpu] : textures)
+            glDeleteTextures(1, &gpu.texture);
         textures.clear();
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
         glDeleteVertexArrays(1, &vao);
-        if (program) glDeleteProgram(program);
+        if (program)
+            glDeleteProgram(program);
     }
 };
 
@@ -148,7 +153,9 @@ UiRenderer& UiRenderer::Get() {
     return renderer;
 }
 
-void UiRenderer::Install() { Get(); }
+void UiRenderer::Install() {
+    Get();
+}
 
 UiRenderer::UiRenderer() {
     render::Renderer& renderer = render::Renderer::Get();
@@ -160,7 +167,8 @@ UiRenderer::UiRenderer() {
 UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::Release() {
-    if (gpu_) gpu_->Destroy();
+    if (gpu_)
+        gpu_->Destroy();
     gpu_.reset();
 }
 
@@ -187,7 +195,8 @@ void UiRenderer::DrawFrame(int width, int height) {
 }
 
 void UiRenderer::DrawImmediate(const UiMesh& mesh) {
-    if (!drawing_ || !gpu_) return;
+    if (!drawing_ || !gpu_)
+        return;
     UiBatcher once;
     once.AddScreenMesh(mesh);
     Flush(once.batches());
@@ -195,7 +204,8 @@ void UiRenderer::DrawImmediate(const UiMesh& mesh) {
 }
 
 void UiRenderer::Flush(const std::vector<UiBatch>& batches) {
-    if (batches.empty()) return;
+    if (batches.empty())
+        return;
     glUseProgram(gpu_->program);
     glUniform2f(gpu_->screen, float(width_), float(height_));
     glUniform1i(gpu_->sampler, 0);
@@ -204,7 +214,8 @@ void UiRenderer::Flush(const std::vector<UiBatch>& batches) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->indexBuffer);
     for (const UiBatch& batch : batches) {
-        if (batch.indices.empty()) continue;
+        if (batch.indices.empty())
+            continue;
         glBindTexture(GL_TEXTURE_2D, gpu_->Texture(*batch.texture));
         glUniform2f(gpu_->texels, float(batch.texture->textureWidth()),
                     float(batch.texture->textureHeight()));

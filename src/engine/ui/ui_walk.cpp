@@ -19,7 +19,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 void Apply(const GameObject& object, UiState& state) {
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+        if (!group->enabled())
+            continue;
         if (group->ignoreParentGroups) {
             state.alpha = 1.0f;
             state.interactable = true;
@@ -44,13 +45,16 @@ bool SortsOnItsOwn(const Canvas& canvas) {
 
 void Walk(GameObject& object, const Canvas& canvas, UiState state,
           const std::function<void(Graphic&, const UiState&)>& visit) {
-    if (!object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy())
+        return;
     if (const Canvas* own = object.GetComponent<Canvas>(); own && own != &canvas) {
-        if (!own->enabled() || SortsOnItsOwn(*own)) return;
+        if (!own->enabled() || SortsOnItsOwn(*own))
+            return;
     }
     Apply(object, state);
     for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (g->enabled()) visit(*g, state);
+        if (g->enabled())
+            visit(*g, state);
     }
     for (Transform* child : object.transform().children()) {
         Walk(child->gameObject(), canvas, state, visit);
@@ -62,7 +66,8 @@ void Walk(GameObject& object, const Canvas& canvas, UiState state,
 std::vector<Canvas*> CanvasesInDrawOrder() {
     std::vector<Canvas*> canvases;
     for (Canvas* c : FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && SortsOnItsOwn(*c)) canvases.push_back(c);
+        if (c->enabled() && SortsOnItsOwn(*c))
+            canvases.push_back(c);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
@@ -76,7 +81,8 @@ UiState StateOf(const GameObject& object) {
         chain.push_back(&t->gameObject());
     }
     UiState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) Apply(**it, state);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        Apply(**it, state);
     return state;
 }
 

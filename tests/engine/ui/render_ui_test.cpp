@@ -8,12 +8,12 @@
 #include <stb_image_write.h>
 
 #include "engine/core/resources.h"
+#include "engine/render/render_fixture.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_renderer.h"
-#include "engine/render/render_fixture.h"
 #include "ui_builders.h"
 
 namespace spindrop::test {
@@ -35,8 +35,8 @@ protected:
     // The pixel at screen point (x, y), y counted from the bottom like the UI.
     Rgba At(int x, int y) const { return Pixel(x, gl->height() - 1 - y); }
 
-    engine::Image& MakeImage(const std::string& name, engine::Component& parent,
-                             const Placement& p, Color color) {
+    engine::Image& MakeImage(const std::string& name, engine::Component& parent, const Placement& p,
+                             Color color) {
         auto& image = MakeRect(name, parent, p).gameObject().AddComponent<engine::Image>();
         image.color = color;
         return image;
@@ -76,7 +76,9 @@ protected:
     return ::testing::AssertionSuccess();
 }
 
-int Count(const std::vector<bool>& lit) { return int(std::count(lit.begin(), lit.end(), true)); }
+int Count(const std::vector<bool>& lit) {
+    return int(std::count(lit.begin(), lit.end(), true));
+}
 
 class GuiLabel : public engine::Component {
 public:
@@ -140,7 +142,8 @@ TEST_F(RenderUi, CyrillicAndCjkDrawRealGlyphs) {
     for (int a = 0; a < 4; ++a) {
         for (int b = a + 1; b < 4; ++b) {
             int differing = 0;
-            for (size_t k = 0; k < shapes[a].size(); ++k) differing += shapes[a][k] != shapes[b][k];
+            for (size_t k = 0; k < shapes[a].size(); ++k)
+                differing += shapes[a][k] != shapes[b][k];
             EXPECT_GT(differing, 40) << glyphs[a] << " and " << glyphs[b] << " differ";
         }
     }
@@ -174,8 +177,9 @@ TEST_F(RenderUi, ImmediateGuiLabelsDrawFromTheTopLeftDuringOnGui) {
 }
 
 TEST_F(RenderUi, PngSpritesLoadByNameAndDraw) {
-    const auto root = std::filesystem::temp_directory_path() /
-                      ("spindrop_ui_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto root =
+        std::filesystem::temp_directory_path() /
+        ("spindrop_ui_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(root / "Resources");
     // 2 x 2: red and green on the top row, blue and white below.
     const uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
@@ -191,8 +195,8 @@ TEST_F(RenderUi, PngSpritesLoadByNameAndDraw) {
     EXPECT_TRUE(log.Contains("Sprite 'missing' not found"));
 
     engine::Canvas& canvas = MakeCanvas("Canvas");
-    auto& image = MakeImage("Picture", canvas, {{0, 0}, {0, 0}, {0, 0}, {80, 80}, {0, 0}},
-                            Color::White());
+    auto& image =
+        MakeImage("Picture", canvas, {{0, 0}, {0, 0}, {0, 0}, {80, 80}, {0, 0}}, Color::White());
     image.sprite = sprite;
     Render();
     EXPECT_TRUE(Near(At(20, 60), kRed));

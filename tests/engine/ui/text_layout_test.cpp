@@ -45,7 +45,9 @@ TEST(UiRichText, ColourSpansAndTags) {
 
 TEST(UiRichText, Utf8DecodingReplacesBrokenBytes) {
     EXPECT_EQ(engine::DecodeUtf8("Aж中"), U"Aж中");
-    EXPECT_EQ(engine::DecodeUtf8("a\xff" "b"), U"a\uFFFDb");
+    EXPECT_EQ(engine::DecodeUtf8("a\xff"
+                                 "b"),
+              U"a\uFFFDb");
     EXPECT_EQ(engine::DecodeUtf8("\xe4\xb8"), U"\uFFFD\uFFFD");
 }
 
@@ -81,14 +83,15 @@ TEST_F(UiTextTest, LinesWrapAtSpacesAndAlign) {
     float lastBaseline = left.glyphs.front().pen.y;
     EXPECT_LT(lastBaseline, 200);
     EXPECT_GT(lastBaseline, 200 - 25);
-    for (const auto& g : left.glyphs) EXPECT_LE(g.pen.x, 120);
+    for (const auto& g : left.glyphs)
+        EXPECT_LE(g.pen.x, 120);
 
     const auto right = Layout("ab", engine::TextAnchor::LowerRight);
     ASSERT_EQ(right.glyphs.size(), 2u);
     engine::Font* font = engine::Font::Get("DejaVuSans");
-    const float width =
-        font->Advance(font->Lookup(U'a'), 20) + font->Kerning(font->Lookup(U'a'), font->Lookup(U'b'), 20) +
-        font->Advance(font->Lookup(U'b'), 20);
+    const float width = font->Advance(font->Lookup(U'a'), 20) +
+                        font->Kerning(font->Lookup(U'a'), font->Lookup(U'b'), 20) +
+                        font->Advance(font->Lookup(U'b'), 20);
     EXPECT_NEAR(right.glyphs[0].pen.x, 120 - width, 1.0f);
     EXPECT_LT(right.glyphs[0].pen.y, 20);
 }

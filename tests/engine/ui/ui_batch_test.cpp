@@ -100,10 +100,10 @@ TEST_F(UiBatchTest, FilledImagesCoverTheirFillAmount) {
         float amount;
         int origin;
     } cases[] = {
-        {FillMethod::Horizontal, 0.3f, 0}, {FillMethod::Horizontal, 0.3f, 1},
-        {FillMethod::Vertical, 0.75f, 0},  {FillMethod::Radial360, 0.25f, 0},
-        {FillMethod::Radial360, 0.625f, 2},  {FillMethod::Radial180, 0.5f, 0},
-        {FillMethod::Radial90, 0.5f, 1},   {FillMethod::Radial360, 1.0f, 0},
+        {FillMethod::Horizontal, 0.3f, 0},  {FillMethod::Horizontal, 0.3f, 1},
+        {FillMethod::Vertical, 0.75f, 0},   {FillMethod::Radial360, 0.25f, 0},
+        {FillMethod::Radial360, 0.625f, 2}, {FillMethod::Radial180, 0.5f, 0},
+        {FillMethod::Radial90, 0.5f, 1},    {FillMethod::Radial360, 1.0f, 0},
     };
     engine::Image& image = MakeImage("Fill", *canvas, {.size = {100, 100}});
     image.type = engine::ImageType::Filled;
@@ -128,7 +128,8 @@ TEST_F(UiBatchTest, HorizontalFillFromTheLeftKeepsTheLeftPart) {
     const auto batches = Batches();
     ASSERT_EQ(batches.size(), 1u);
     float right = 0;
-    for (const auto& v : batches[0].vertices) right = std::max(right, v.position.x);
+    for (const auto& v : batches[0].vertices)
+        right = std::max(right, v.position.x);
     EXPECT_NEAR(right, 220 + 25, 0.01f);
 }
 

@@ -39,8 +39,14 @@ inline engine::RectTransform& MakeRect(const std::string& name, engine::Componen
     return rt;
 }
 
-inline void PointerDown(engine::Vector2 at) { engine::Input::PushMouseButton(0, true, at); }
-inline void PointerUp(engine::Vector2 at) { engine::Input::PushMouseButton(0, false, at); }
-inline void PointerMove(engine::Vector2 at) { engine::Input::PushMouseMove(at); }
+inline void PointerDown(engine::Vector2 at) {
+    engine::Input::PushMouseButton(0, true, at);
+}
+inline void PointerUp(engine::Vector2 at) {
+    engine::Input::PushMouseButton(0, false, at);
+}
+inline void PointerMove(engine::Vector2 at) {
+    engine::Input::PushMouseMove(at);
+}
 
 }  // namespace spindrop::test
