@@ -39,7 +39,6 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     // 0 matches the reference width, 1 the reference height, in between blends them.
     float matchWidthOrHeight = 0.0f;
-    float referencePixelsPerUnit = 100.0f;
 
     float ScaleFactorFor(Vector2 screenSize) const;
 };

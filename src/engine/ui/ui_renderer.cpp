@@ -54,7 +54,11 @@ GLuint Compile(GLenum kind, const char* source) {
 struct GpuTexture {
     GLuint texture = 0;
     uint64_t version = 0;
+    int64_t lastUsed = 0;
 };
+
+// Textures of sprites no longer drawn for this many frames are freed.
+constexpr int64_t kIdleFrames = 600;
 
 }  // namespace
 
@@ -67,6 +71,7 @@ struct UiRenderer::Gpu {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     std::unordered_map<uint64_t, GpuTexture> textures;
+    int64_t frame = 0;
 
     bool Build() {
         const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
@@ -136,6 +141,14 @@ struct UiRenderer::Gpu {
         return gpu.texture;
     }
 
+    void CollectIdle() {
+        std::erase_if(textures, [this](auto& entry) {
+            if (frame - entry.second.lastUsed <= kIdleFrames) return false;
+            glDeleteTextures(1, &entry.second.texture);
+            return true;
+        });
+    }
+
     void Destroy() {
         for (auto& [id, gpu] : textures)
             glDeleteTextures(1, &gpu.texture);
@@ -184,6 +197,8 @@ void UiRenderer::DrawFrame(int width, int height) {
             return;
         }
     }
+    ++gpu_->frame;
+    gpu_->CollectIdle();
     batcher_.Clear();
     TextMesh::AddAll(batcher_);
     batcher_.AddAllCanvases();
