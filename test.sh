@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite: once as a debug build, then
-# under address and undefined-behaviour sanitizers. Exits non-zero on any failure.
+# under address and undefined-behaviour sanitizers, then the threaded parts under the
+# thread sanitizer. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,6 +19,14 @@ for preset in debug asan; do
   echo "== ${preset}: tests"
   ctest --preset "$preset" -j "$jobs" --label-exclude fuzz
 done
+
+# Thread sanitizer: only the binaries whose code crosses threads (the web worker and the
+# SDK stand-ins' event delivery); it cannot share a build with the address sanitizer.
+echo "== tsan: configure and build"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs" --target engine_tests platform_tests
+echo "== tsan: tests"
+ctest --preset tsan -j "$jobs" -L tsan
 
 echo "== fuzz"
 ./tools/run-fuzzers.sh

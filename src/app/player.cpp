@@ -14,6 +14,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
 #include "scene/scene_builder.h"
 #include "spindrop/build_settings.h"
 
@@ -110,6 +112,10 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     }
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     ConfigureApplication(dataDir);
+    for (const std::string& assignment : options.standIns) {
+        platform::Settings::SetAssignment(assignment);
+    }
+    platform::InstallForPlayer();
     engine::PlayerPrefs::UseFile((std::filesystem::path(dataDir) / "prefs.db").string());
     for (const PrefAssignment& pref : options.setPrefs) {
         engine::PlayerPrefs::store().Set(pref.key, pref.value);

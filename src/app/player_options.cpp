@@ -5,6 +5,8 @@
 #include <functional>
 #include <ostream>
 
+#include "platform/settings.h"
+
 namespace app {
 namespace {
 
@@ -106,6 +108,19 @@ const std::vector<Flag>& Flags() {
              o.presses.push_back(*press);
              return std::string();
          }},
+        {"--stand-in", "NAME=VALUE", "a setting of a platform stand-in (listed below); repeatable",
+         [](PlayerOptions& o, const std::string& v) {
+             const size_t equals = v.find('=');
+             if (equals == std::string::npos || equals == 0) {
+                 return "--stand-in needs NAME=VALUE, not '" + v + "'";
+             }
+             std::string error =
+                 platform::Settings::Check(v.substr(0, equals), v.substr(equals + 1));
+             if (!error.empty())
+                 return "--stand-in: " + error;
+             o.standIns.push_back(v);
+             return std::string();
+         }},
         {"--log", "FILE", "also write the engine log to FILE",
          [](PlayerOptions& o, const std::string& v) {
              if (v.empty())
@@ -205,6 +220,8 @@ void PrintHelp(std::ostream& out) {
             left.resize(34, ' ');
         out << left << ' ' << f.help << '\n';
     }
+    out << "\nStand-in settings (--stand-in NAME=VALUE), shown with their defaults:\n";
+    platform::Settings::PrintTable(out);
 }
 
 }  // namespace app

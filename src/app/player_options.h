@@ -34,6 +34,7 @@ struct PlayerOptions {
     std::string screenshot;  // PNG written after the last frame; rendering goes off-screen
     std::optional<engine::DateTime> clock;
     std::vector<UiPress> presses;
+    std::vector<std::string> standIns;  // "NAME=VALUE", checked against the stand-ins' table
     bool help = false;
 };
 

@@ -1,0 +1,77 @@
+#include "data/csv.h"
+
+#include "data/number_text.h"
+
+namespace data {
+
+bool CSV::loadData(std::string_view bytes) {
+    if (!TextLoader::loadData(bytes))
+        return false;
+    _grid = ParseCsvGrid(_data);
+    length = int(_grid.size()) - 1;
+    return true;
+}
+
+int CSV::getcol(std::string_view name) const {
+    if (_grid.empty())
+        return -1;
+    const CsvRow& header = _grid.front();
+    for (size_t col = 1; col < header.size(); ++col) {
+        if (header[col] == name)
+            return int(col);
+    }
+    return -1;
+}
+
+const std::string* CSV::cell(int row, int col) const {
+    if (row < 0 || col < 0 || size_t(row) >= _grid.size())
+        return nullptr;
+    const CsvRow& cells = _grid[size_t(row)];
+    if (size_t(col) >= cells.size())
+        return nullptr;
+    return &cells[size_t(col)];
+}
+
+std::string CSV::getString(int row, std::string_view name) const {
+    return getString(row, getcol(name));
+}
+
+std::string CSV::getString(int row, int col) const {
+    const std::string* text = cell(row, col);
+    return text ? *text : std::string();
+}
+
+int CSV::getInt(int row, std::string_view name) const {
+    return getInt(row, name == "NULL" ? 1 : getcol(name));
+}
+
+int CSV::getInt(int row, int col) const {
+    const std::string* text = cell(row, col);
+    if (!text || text->empty())
+        return 0;
+    const auto value = ParseTableInt(*text);
+    if (!value)
+        ThrowNotANumber(row, col, *text);
+    return *value;
+}
+
+float CSV::getFloat(int row, std::string_view name) const {
+    const int col = getcol(name);
+    const std::string* text = cell(row, col);
+    if (!text || text->empty())
+        return 0.0f;
+    const auto value = ParseTableFloat(*text);
+    if (!value)
+        ThrowNotANumber(row, col, *text);
+    return *value;
+}
+
+void CSV::ThrowNotANumber(int row, int col, const std::string& text) const {
+    // Tables parsed from scene text assets have no file to name.
+    const std::string source = _filename.empty() ? "" : _filename + ": ";
+    throw CsvFormatError("[CSV] " + source + "\"" + text + "\" at row " + std::to_string(row) +
+                         ", column " + std::to_string(col) + " (\"" + getString(0, col) +
+                         "\") is not a number");
+}
+
+}  // namespace data

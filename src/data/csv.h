@@ -1,0 +1,52 @@
+// A parsed table: a ragged grid of string cells, line 0 the header. Cells are looked up
+// by row and column name (the header's column 0 never matches, so the first data column
+// is 1) or by column index. Missing rows, columns and cells read as 0 or "".
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "data/csv_grid.h"
+#include "data/text_loader.h"
+
+namespace data {
+
+// A numeric lookup met a cell that is not a number. It escapes to the calling operation;
+// the engine logs it like any error escaping a hook or a task.
+class CsvFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CSV : public TextLoader {
+public:
+    // Decodes and splits; on failure the previous grid stays and false is returned.
+    bool loadData(std::string_view bytes) override;
+    bool loadDataPublic(std::string_view bytes) { return loadData(bytes); }
+    bool loadDataByte(std::string_view bytes) { return CSV::loadData(bytes); }
+
+    // Lines including the header.
+    int getCount() const { return int(_grid.size()); }
+    // Index of `name` in the header from column 1 on, or -1.
+    int getcol(std::string_view name) const;
+
+    std::string getString(int row, std::string_view name) const;
+    std::string getString(int row, int col) const;
+    // "NULL" as the name reads column 1 without a header lookup.
+    int getInt(int row, std::string_view name) const;
+    int getInt(int row, int col) const;
+    float getFloat(int row, std::string_view name) const;
+
+    // Data lines (lines − 1; −1 for a table without lines).
+    int length = -1;
+
+private:
+    // The cell, or null when the row or column does not exist.
+    const std::string* cell(int row, int col) const;
+    [[noreturn]] void ThrowNotANumber(int row, int col, const std::string& text) const;
+
+    CsvGrid _grid;
+};
+
+}  // namespace data

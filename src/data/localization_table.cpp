@@ -1,0 +1,95 @@
+#include "data/localization_table.h"
+
+namespace data {
+namespace {
+
+bool EndsField(char c) {
+    return c == ';' || c == '\r' || c == '\n';
+}
+
+// The quoted form at `start` (a '"'): its contents are single characters other than '"'
+// or doubled quotes, at least one, followed by the closing quote. Like a backtracking
+// matcher, when no quote follows the longest run of contents, the closing quote is the
+// first quote of the last doubled pair. Returns the position after the closing quote,
+// or npos when the text at `start` is not a quoted field.
+size_t QuotedFieldEnd(std::string_view line, size_t start) {
+    size_t i = start + 1;
+    size_t lastPair = std::string_view::npos;
+    while (i < line.size()) {
+        if (line[i] != '"') {
+            ++i;
+        } else if (i + 1 < line.size() && line[i + 1] == '"') {
+            lastPair = i;
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    if (i < line.size() && i > start + 1)
+        return i + 1;
+    if (lastPair != std::string_view::npos && lastPair > start + 1)
+        return lastPair + 1;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLocalizationFields(std::string_view line) {
+    std::vector<std::string> fields;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (EndsField(line[i])) {
+            fields.emplace_back();
+            // An empty field followed by ";" takes it; "\r" and "\n" each end one field.
+            ++i;
+            continue;
+        }
+        size_t end = line[i] == '"' ? QuotedFieldEnd(line, i) : std::string_view::npos;
+        if (end != std::string_view::npos) {
+            fields.emplace_back(line.substr(i + 1, end - i - 2));
+        } else {
+            end = i;
+            while (end < line.size() && !EndsField(line[end]))
+                ++end;
+            fields.emplace_back(line.substr(i, end - i));
+        }
+        i = end;
+        if (i < line.size() && line[i] == ';')
+            ++i;
+    }
+    return fields;
+}
+
+LocalizationMap ParseLocalizationTable(std::string_view text, int language,
+                                       const LocalizationLineError& onError) {
+    LocalizationMap table;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty())
+            continue;
+        std::vector<std::string> fields = SplitLocalizationFields(line);
+        if (fields.size() != size_t(kLocalizationFields)) {
+            onError(lineNumber, std::to_string(fields.size()) + " fields instead of " +
+                                    std::to_string(kLocalizationFields) + " (key \"" +
+                                    fields.front() + "\")");
+            continue;
+        }
+        if (table.contains(fields[0])) {
+            onError(lineNumber, "repeated key \"" + fields[0] + "\"");
+            continue;
+        }
+        table.emplace(std::move(fields[0]), std::move(fields[size_t(language) + 1]));
+    }
+    return table;
+}
+
+}  // namespace data

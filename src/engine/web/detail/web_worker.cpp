@@ -1,0 +1,209 @@
+// One worker thread drives every transfer through a curl multi handle, so a slow server
+// never holds up another request and the main thread never touches the network.
+#include <curl/curl.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/web/detail/web_transfer.h"
+#include "engine/web/http_status.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr long kMaxRedirects = 32;
+constexpr int kPollMilliseconds = 50;
+
+struct ActiveTransfer {
+    std::shared_ptr<WebTransfer> transfer;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    HttpHeaders responseHeaders;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~ActiveTransfer() {
+        curl_slist_free_all(headers);
+        curl_easy_cleanup(easy);
+    }
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<ActiveTransfer*>(user)->body.append(data, size * count);
+    return size * count;
+}
+
+std::string Trim(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto& active = *static_cast<ActiveTransfer*>(user);
+    const std::string line(data, size * count);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new status line: a redirect or an interim answer came before; keep the last.
+        active.responseHeaders.clear();
+    } else if (const auto colon = line.find(':'); colon != std::string::npos) {
+        active.responseHeaders.emplace_back(Trim(line.substr(0, colon)),
+                                            Trim(line.substr(colon + 1)));
+    }
+    return size * count;
+}
+
+class WebWorker {
+public:
+    WebWorker() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        thread_ = std::thread([this] { Run(); });
+    }
+
+    ~WebWorker() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        for (auto& [easy, active] : active_)
+            curl_multi_remove_handle(multi_, easy);
+        active_.clear();
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    void Submit(std::shared_ptr<WebTransfer> transfer) {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+private:
+    void Run() {
+        while (true) {
+            std::vector<std::shared_ptr<WebTransfer>> arrived;
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_)
+                    return;
+                arrived.swap(incoming_);
+            }
+            for (auto& transfer : arrived)
+                Start(std::move(transfer));
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            CollectFinished();
+            DropCancelled();
+            curl_multi_poll(multi_, nullptr, 0, kPollMilliseconds, nullptr);
+        }
+    }
+
+    void Start(std::shared_ptr<WebTransfer> transfer) {
+        auto active = std::make_unique<ActiveTransfer>();
+        active->transfer = std::move(transfer);
+        CURL* easy = curl_easy_init();
+        active->easy = easy;
+        const WebTransfer& t = *active->transfer;
+        curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        // The loopback host is never reached through a proxy.
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        if (t.timeoutSeconds > 0) {
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(t.timeoutSeconds) * 1000L);
+        }
+        if (!t.acceptEncoding.empty()) {
+            curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, t.acceptEncoding.c_str());
+        }
+        for (const auto& [name, value] : t.requestHeaders) {
+            active->headers = curl_slist_append(active->headers, (name + ": " + value).c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, active->headers);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, active.get());
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active->errorText);
+        curl_multi_add_handle(multi_, easy);
+        active_.emplace(easy, std::move(active));
+    }
+
+    void CollectFinished() {
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            auto found = active_.find(message->easy_handle);
+            if (found == active_.end())
+                continue;
+            Finish(*found->second, message->data.result);
+            curl_multi_remove_handle(multi_, found->first);
+            active_.erase(found);
+        }
+    }
+
+    void DropCancelled() {
+        for (auto it = active_.begin(); it != active_.end();) {
+            if (it->second->transfer->cancelled) {
+                curl_multi_remove_handle(multi_, it->first);
+                it = active_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    static void Finish(ActiveTransfer& active, CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &status);
+        WebTransfer& t = *active.transfer;
+        std::lock_guard lock(t.mutex);
+        t.responseCode = status;
+        t.responseHeaders = std::move(active.responseHeaders);
+        if (code != CURLE_OK) {
+            t.result = WebRequest::Result::ConnectionError;
+            t.error = active.errorText[0] ? active.errorText : curl_easy_strerror(code);
+        } else if (status >= 400) {
+            t.result = WebRequest::Result::ProtocolError;
+            t.error = "HTTP " + std::to_string(status) + " " + HttpStatusName(status);
+            t.body = std::move(active.body);
+        } else {
+            t.result = WebRequest::Result::Success;
+            t.body = std::move(active.body);
+        }
+        t.done = true;
+        t.doneChanged.notify_all();
+    }
+
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<WebTransfer>> incoming_;  // guarded by mutex_
+    bool stopping_ = false;                               // guarded by mutex_
+    CURLM* multi_ = nullptr;
+    std::map<CURL*, std::unique_ptr<ActiveTransfer>> active_;  // worker thread only
+    std::thread thread_;
+};
+
+}  // namespace
+
+void SubmitWebTransfer(std::shared_ptr<WebTransfer> transfer) {
+    static WebWorker worker;
+    worker.Submit(std::move(transfer));
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,136 @@
+#include "engine/web/web_request.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/web/detail/web_transfer.h"
+#include "engine/web/http_status.h"
+
+namespace engine {
+namespace {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string url) : transfer_(std::make_shared<detail::WebTransfer>()) {
+    transfer_->url = std::move(url);
+}
+
+WebRequest::~WebRequest() {
+    if (transfer_)
+        transfer_->cancelled = true;
+}
+
+WebRequest::WebRequest(WebRequest&&) noexcept = default;
+
+WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
+    if (this != &other) {
+        if (transfer_)
+            transfer_->cancelled = true;
+        transfer_ = std::move(other.transfer_);
+    }
+    return *this;
+}
+
+const std::string& WebRequest::url() const {
+    return transfer_->url;
+}
+
+void WebRequest::SetRequestHeader(std::string name, std::string value) {
+    if (transfer_->sent) {
+        Log::Error("WebRequest: header " + name + " set after Send, ignored");
+        return;
+    }
+    // A line break would let a value smuggle further headers into the request.
+    if (name.empty() || HasLineBreak(name) || HasLineBreak(value)) {
+        Log::Error("WebRequest: refused malformed header '" + name + "'");
+        return;
+    }
+    if (EqualsIgnoreCase(name, "Accept-Encoding")) {
+        transfer_->acceptEncoding = std::move(value);
+        return;
+    }
+    transfer_->requestHeaders.emplace_back(std::move(name), std::move(value));
+}
+
+void WebRequest::SetTimeout(int seconds) {
+    transfer_->timeoutSeconds = std::max(0, seconds);
+}
+
+void WebRequest::Send() {
+    if (transfer_->sent)
+        return;
+    transfer_->sent = true;
+    detail::SubmitWebTransfer(transfer_);
+}
+
+bool WebRequest::isDone() const {
+    std::lock_guard lock(transfer_->mutex);
+    return transfer_->done;
+}
+
+bool WebRequest::WaitFor(std::chrono::milliseconds limit) const {
+    std::unique_lock lock(transfer_->mutex);
+    return transfer_->doneChanged.wait_for(lock, limit, [&] { return transfer_->done; });
+}
+
+WebRequest::Result WebRequest::result() const {
+    std::lock_guard lock(transfer_->mutex);
+    return transfer_->result;
+}
+
+long WebRequest::responseCode() const {
+    std::lock_guard lock(transfer_->mutex);
+    return transfer_->responseCode;
+}
+
+std::string WebRequest::statusName() const {
+    return HttpStatusName(responseCode());
+}
+
+// The worker writes these fields once, before `done`, and never again, so the references
+// stay valid and unchanged once isDone() has answered true.
+const std::string& WebRequest::text() const {
+    return transfer_->body;
+}
+const std::string& WebRequest::error() const {
+    return transfer_->error;
+}
+const HttpHeaders& WebRequest::responseHeaders() const {
+    return transfer_->responseHeaders;
+}
+
+std::string WebRequest::GetResponseHeader(std::string_view name) const {
+    for (const auto& [key, value] : responseHeaders()) {
+        if (EqualsIgnoreCase(key, name))
+            return value;
+    }
+    return {};
+}
+
+const char* WebResultName(WebRequest::Result result) {
+    switch (result) {
+        case WebRequest::Result::InProgress:
+            return "InProgress";
+        case WebRequest::Result::Success:
+            return "Success";
+        case WebRequest::Result::ConnectionError:
+            return "ConnectionError";
+        case WebRequest::Result::ProtocolError:
+            return "ProtocolError";
+    }
+    return "InProgress";
+}
+
+}  // namespace engine

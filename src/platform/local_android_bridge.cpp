@@ -1,0 +1,117 @@
+#include "platform/local_android_bridge.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+constexpr std::array kSettings = {
+    SettingSpec{"android.packages", SettingKind::List, "",
+                "installed packages that have a launch intent"},
+    SettingSpec{"android.launch_fails", SettingKind::Bool, "false",
+                "starting a launch intent fails"},
+    SettingSpec{"android.api_level", SettingKind::Int, "30", "the device's API level"},
+    SettingSpec{"android.os", SettingKind::Text, "",
+                "operating-system description; empty: one built from the API level"},
+    SettingSpec{"android.model", SettingKind::Text, "Local Device", "device model"},
+    SettingSpec{"android.manufacturer", SettingKind::Text, "Spindrop", "device manufacturer"},
+    SettingSpec{"android.interfaces", SettingKind::List, "",
+                "network interface names, e.g. lo,eth0,tun0; empty: the system's list"},
+};
+
+std::string Join(const std::vector<int64_t>& values) {
+    std::string text;
+    for (int64_t v : values)
+        text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
+
+}  // namespace
+
+std::span<const SettingSpec> AndroidSettings() {
+    return kSettings;
+}
+
+std::unique_ptr<IAndroidBridge> IAndroidBridge::CreateLocal() {
+    return std::make_unique<LocalAndroidBridge>();
+}
+
+bool LocalAndroidBridge::HasLaunchIntent(const std::string& package) {
+    const auto packages = Settings::List("android.packages");
+    return std::find(packages.begin(), packages.end(), package) != packages.end();
+}
+
+bool LocalAndroidBridge::StartLaunchIntent(const std::string& package) {
+    if (!HasLaunchIntent(package) || Settings::Bool("android.launch_fails")) {
+        engine::Log::Warning("Android: cannot launch " + package);
+        return false;
+    }
+    launched_.push_back(package);
+    engine::Log::Info("Android: launched " + package);
+    return true;
+}
+
+void LocalAndroidBridge::Record(VibrationRecord record, const std::string& description) {
+    vibrations_.push_back(std::move(record));
+    engine::Log::Info("Vibrator: " + description);
+}
+
+void LocalAndroidBridge::Vibrate(int64_t milliseconds) {
+    Record({VibrationRecord::Kind::Plain, {{milliseconds}, {}, -1}},
+           std::to_string(milliseconds) + " ms");
+}
+
+void LocalAndroidBridge::VibratePattern(const std::vector<int64_t>& pattern, int repeat) {
+    Record({VibrationRecord::Kind::Pattern, {pattern, {}, repeat}},
+           "pattern " + Join(pattern) + " repeat " + std::to_string(repeat));
+}
+
+void LocalAndroidBridge::VibrateEffect(const VibrationEffect& effect) {
+    std::vector<int64_t> amplitudes(effect.amplitudes.begin(), effect.amplitudes.end());
+    Record({VibrationRecord::Kind::Effect, effect}, "effect " + Join(effect.timings) +
+                                                        " amplitudes " + Join(amplitudes) +
+                                                        " repeat " + std::to_string(effect.repeat));
+}
+
+void LocalAndroidBridge::CancelVibration() {
+    Record({VibrationRecord::Kind::Cancel, {}}, "cancel");
+}
+
+int LocalAndroidBridge::ApiLevel() const {
+    return int(Settings::Int("android.api_level"));
+}
+
+std::string LocalAndroidBridge::OperatingSystem() const {
+    const std::string configured = Settings::Text("android.os");
+    if (!configured.empty())
+        return configured;
+    return "Android OS / API-" + std::to_string(ApiLevel()) + " (local stand-in)";
+}
+
+std::string LocalAndroidBridge::DeviceModel() const {
+    return Settings::Text("android.model");
+}
+
+std::string LocalAndroidBridge::Manufacturer() const {
+    return Settings::Text("android.manufacturer");
+}
+
+std::vector<engine::NetworkInterface> LocalAndroidBridge::NetworkInterfaces() const {
+    const auto names = Settings::List("android.interfaces");
+    if (names.empty())
+        return engine::SystemNetworkInterfaces();
+    std::vector<engine::NetworkInterface> list;
+    int host = 2;
+    for (const std::string& name : names) {
+        const bool loopback = name == "lo";
+        list.push_back(
+            {name, loopback ? "127.0.0.1" : "10.0.0." + std::to_string(host++), true, loopback});
+    }
+    return list;
+}
+
+}  // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/local_firebase.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/web/json_utility.h"
+#include "engine/web/web_request.h"
+#include "platform/settings.h"
+
+namespace platform {
+namespace {
+
+constexpr std::array kSettings = {
+    SettingSpec{"firebase.dependency_delay", SettingKind::Number, "0.2",
+                "seconds the dependency check takes"},
+    SettingSpec{"firebase.dependency_failures", SettingKind::Int, "0",
+                "how many dependency checks answer UnavailableOther before one succeeds"},
+    SettingSpec{"firebase.remote_config", SettingKind::Text, "",
+                "JSON object file or http(s) address a fetch reads; empty: no remote values"},
+    SettingSpec{"firebase.fetch", SettingKind::Choice, "success",
+                "outcome of a Remote Config fetch", "success|failure|throttled|pending"},
+    SettingSpec{"firebase.fetch_delay", SettingKind::Number, "0.5",
+                "seconds a Remote Config fetch takes"},
+    SettingSpec{"firebase.throttle_seconds", SettingKind::Int, "3600",
+                "how long a throttled fetch is throttled for"},
+};
+
+constexpr auto kSourceTimeout = std::chrono::seconds(10);
+
+void Log(const std::string& text) {
+    engine::Log::Info("Firebase: " + text);
+}
+
+std::string DefaultText(const ConfigDefault& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                return v;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return v ? "true" : "false";
+            } else {
+                return nlohmann::json(v).dump();
+            }
+        },
+        value);
+}
+
+std::string ValueText(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+bool IsAddress(const std::string& source) {
+    return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+std::span<const SettingSpec> FirebaseSettings() {
+    return kSettings;
+}
+
+const char* DependencyStatusName(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdaterequired:
+            return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableOther:
+            break;
+    }
+    return "UnavailableOther";
+}
+
+std::unique_ptr<IFirebaseApp> IFirebaseApp::CreateLocal() {
+    return std::make_unique<LocalFirebaseApp>();
+}
+
+std::unique_ptr<IRemoteConfig> IRemoteConfig::CreateLocal() {
+    return std::make_unique<LocalRemoteConfig>();
+}
+
+void LocalFirebaseApp::CheckAndFixDependenciesAsync(
+    std::function<void(DependencyStatus)> continuation) {
+    const bool fails = checks_++ < Settings::Int("firebase.dependency_failures");
+    const DependencyStatus status =
+        fails ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
+    timers_.After(Settings::Number("firebase.dependency_delay"),
+                  [this, status, continuation = std::move(continuation)] {
+                      callbacks_.Post([status, continuation] { continuation(status); });
+                  });
+}
+
+void LocalRemoteConfig::SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults) {
+    std::lock_guard lock(mutex_);
+    defaults_.clear();
+    for (const auto& [key, value] : defaults)
+        defaults_[key] = DefaultText(value);
+}
+
+void LocalRemoteConfig::FetchAsync(engine::TimeSpan,
+                                   std::function<void(TaskOutcome)> continuation) {
+    Log("fetching remote config");
+    timers_.After(Settings::Number("firebase.fetch_delay"),
+                  [this, continuation = std::move(continuation)] {
+                      // The clock is read on the main thread; the fetch runs on the SDK's.
+                      const engine::DateTime now = engine::DateTime::UtcNow();
+                      callbacks_.Post([this, now, continuation] { continuation(Fetch(now)); });
+                  });
+}
+
+TaskOutcome LocalRemoteConfig::Fetch(engine::DateTime now) {
+    const std::string outcome = Settings::Text("firebase.fetch");
+    std::map<std::string, std::string> values;
+    const bool read = outcome == "success" && ReadSource(values);
+    std::lock_guard lock(mutex_);
+    if (outcome == "pending") {
+        info_.lastFetchStatus = LastFetchStatus::Pending;
+        return TaskOutcome::Completed;
+    }
+    if (outcome == "throttled") {
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Throttled;
+        info_.throttledEndTime = now.AddSeconds(double(Settings::Int("firebase.throttle_seconds")));
+        return TaskOutcome::Faulted;
+    }
+    if (!read) {
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Error;
+        return TaskOutcome::Faulted;
+    }
+    fetched_ = std::move(values);
+    info_.lastFetchStatus = LastFetchStatus::Success;
+    info_.fetchTime = now;
+    return TaskOutcome::Completed;
+}
+
+bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
+    const std::string source = Settings::Text("firebase.remote_config");
+    if (source.empty())
+        return true;
+    std::string text;
+    if (IsAddress(source)) {
+        engine::WebRequest request(source);
+        request.SetTimeout(int(kSourceTimeout.count()));
+        request.Send();
+        if (!request.WaitFor(kSourceTimeout + std::chrono::seconds(1)) ||
+            request.result() != engine::WebRequest::Result::Success) {
+            Log("remote config download failed: " + request.error());
+            return false;
+        }
+        text = request.text();
+    } else {
+        std::ifstream file(source, std::ios::binary);
+        if (!file) {
+            Log("cannot read remote config file " + source);
+            return false;
+        }
+        std::ostringstream content;
+        content << file.rdbuf();
+        text = content.str();
+    }
+    std::string error;
+    const auto document = engine::ParseJson(text, &error);
+    if (!document || !document->is_object()) {
+        Log("remote config is not a JSON object: " + (error.empty() ? source : error));
+        return false;
+    }
+    for (const auto& [key, value] : document->items())
+        values[key] = ValueText(value);
+    return true;
+}
+
+void LocalRemoteConfig::ActivateAsync() {
+    std::lock_guard lock(mutex_);
+    active_ = fetched_;
+}
+
+ConfigInfo LocalRemoteConfig::info() const {
+    std::lock_guard lock(mutex_);
+    return info_;
+}
+
+std::set<std::string> LocalRemoteConfig::Keys() const {
+    std::lock_guard lock(mutex_);
+    std::set<std::string> keys;
+    for (const auto& [key, value] : defaults_)
+        keys.insert(key);
+    for (const auto& [key, value] : active_)
+        keys.insert(key);
+    return keys;
+}
+
+ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    if (auto found = active_.find(key); found != active_.end()) {
+        return {found->second, ValueSource::RemoteValue};
+    }
+    if (auto found = defaults_.find(key); found != defaults_.end()) {
+        return {found->second, ValueSource::DefaultValue};
+    }
+    return {"", ValueSource::StaticValue};
+}
+
+}  // namespace platform

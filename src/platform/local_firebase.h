@@ -1,0 +1,57 @@
+// Firebase on this machine: the dependency check answers after a delay (failing as often
+// as `firebase.dependency_failures` says), Remote Config fetches from the JSON object in
+// the file or at the address of `firebase.remote_config`, with the outcome of
+// `firebase.fetch`. Continuations run on the SDK's worker thread.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/detail/callback_thread.h"
+#include "platform/detail/frame_timers.h"
+#include "platform/firebase.h"
+
+namespace platform {
+
+class LocalFirebaseApp final : public IFirebaseApp {
+public:
+    ~LocalFirebaseApp() override { callbacks_.Stop(); }
+    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) override;
+
+    void Flush() { callbacks_.Flush(); }
+    std::thread::id callbackThreadId() const { return callbacks_.id(); }
+
+private:
+    detail::CallbackThread callbacks_;
+    std::atomic<int> checks_{0};
+    detail::FrameTimers timers_;
+};
+
+class LocalRemoteConfig final : public IRemoteConfig {
+public:
+    ~LocalRemoteConfig() override { callbacks_.Stop(); }
+    void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults) override;
+    void FetchAsync(engine::TimeSpan cacheExpiration,
+                    std::function<void(TaskOutcome)> continuation) override;
+    void ActivateAsync() override;
+    ConfigInfo info() const override;
+    std::set<std::string> Keys() const override;
+    ConfigValue GetValue(const std::string& key) const override;
+
+    void Flush() { callbacks_.Flush(); }
+    std::thread::id callbackThreadId() const { return callbacks_.id(); }
+
+private:
+    TaskOutcome Fetch(engine::DateTime now);
+    bool ReadSource(std::map<std::string, std::string>& values);
+
+    detail::CallbackThread callbacks_;
+    mutable std::mutex mutex_;
+    std::map<std::string, std::string> defaults_;
+    std::map<std::string, std::string> fetched_;
+    std::map<std::string, std::string> active_;
+    ConfigInfo info_;
+    detail::FrameTimers timers_;
+};
+
+}  // namespace platform

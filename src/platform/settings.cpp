@@ -1,0 +1,210 @@
+#include "platform/settings.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <ostream>
+
+#include "engine/core/log.h"
+
+namespace platform {
+namespace {
+
+struct Store {
+    std::mutex mutex;
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+const SettingSpec* Find(std::string_view name) {
+    for (const SettingSpec& spec : Settings::Table()) {
+        if (name == spec.name)
+            return &spec;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    if (text.empty())
+        return parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    if (text == "1" || text == "true" || text == "yes" || text == "on")
+        return true;
+    if (text == "0" || text == "false" || text == "no" || text == "off")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<long long> ParseInt(std::string_view text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::string KindText(const SettingSpec& spec) {
+    switch (spec.kind) {
+        case SettingKind::Bool:
+            return "true or false";
+        case SettingKind::Int:
+            return "a whole number";
+        case SettingKind::Number:
+            return "a number";
+        case SettingKind::Text:
+            return "text";
+        case SettingKind::List:
+            return "a comma-separated list";
+        case SettingKind::Choice:
+            return std::string("one of ") + spec.choices;
+    }
+    return "text";
+}
+
+std::string Stored(std::string_view name) {
+    const SettingSpec* spec = Find(name);
+    if (!spec) {
+        engine::Log::Error("Stand-in setting '" + std::string(name) + "' does not exist");
+        return {};
+    }
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    const auto found = store.values.find(name);
+    return found != store.values.end() ? found->second : spec->defaultValue;
+}
+
+}  // namespace
+
+const std::vector<SettingSpec>& Settings::Table() {
+    static const std::vector<SettingSpec> table = [] {
+        std::vector<SettingSpec> all;
+        for (auto part : {MediationSettings(), FirebaseSettings(), FacebookSettings(),
+                          ReviewSettings(), DialogSettings(), AdvertisingIdSettings(),
+                          AndroidSettings(), GameServicesSettings(), UrlOpenerSettings()}) {
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        return all;
+    }();
+    return table;
+}
+
+std::string Settings::Check(std::string_view name, std::string_view value) {
+    const SettingSpec* spec = Find(name);
+    if (!spec)
+        return "no stand-in setting is named '" + std::string(name) + "'";
+    bool valid = true;
+    switch (spec->kind) {
+        case SettingKind::Bool:
+            valid = ParseBool(value).has_value();
+            break;
+        case SettingKind::Int:
+            valid = ParseInt(value).has_value();
+            break;
+        case SettingKind::Number:
+            valid = ParseNumber(value).has_value();
+            break;
+        case SettingKind::Choice: {
+            valid = false;
+            for (const std::string& choice : Split(spec->choices, '|'))
+                valid |= choice == value;
+            break;
+        }
+        case SettingKind::Text:
+        case SettingKind::List:
+            break;
+    }
+    if (valid)
+        return {};
+    return std::string(name) + " needs " + KindText(*spec) + ", not '" + std::string(value) + "'";
+}
+
+std::string Settings::Set(std::string_view name, std::string_view value) {
+    std::string error = Check(name, value);
+    if (!error.empty())
+        return error;
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.values.insert_or_assign(std::string(name), std::string(value));
+    return {};
+}
+
+std::string Settings::SetAssignment(std::string_view assignment) {
+    const size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        return "a stand-in setting reads NAME=VALUE, not '" + std::string(assignment) + "'";
+    }
+    return Set(assignment.substr(0, equals), assignment.substr(equals + 1));
+}
+
+void Settings::ResetToDefaults() {
+    Store& store = TheStore();
+    std::lock_guard lock(store.mutex);
+    store.values.clear();
+}
+
+std::string Settings::Text(std::string_view name) {
+    return Stored(name);
+}
+
+bool Settings::Bool(std::string_view name) {
+    return ParseBool(Stored(name)).value_or(false);
+}
+
+long long Settings::Int(std::string_view name) {
+    return ParseInt(Stored(name)).value_or(0);
+}
+
+double Settings::Number(std::string_view name) {
+    return ParseNumber(Stored(name)).value_or(0.0);
+}
+
+std::vector<std::string> Settings::List(std::string_view name) {
+    std::vector<std::string> items;
+    for (std::string& item : Split(Stored(name), ',')) {
+        if (!item.empty())
+            items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void Settings::PrintTable(std::ostream& out) {
+    for (const SettingSpec& spec : Table()) {
+        std::string left = std::string("  ") + spec.name + "=" + spec.defaultValue;
+        if (left.size() < 34)
+            left.resize(34, ' ');
+        out << left << ' ' << spec.help;
+        if (spec.kind == SettingKind::Choice)
+            out << " (" << spec.choices << ")";
+        out << '\n';
+    }
+}
+
+}  // namespace platform

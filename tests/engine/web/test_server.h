@@ -1,0 +1,62 @@
+// A real HTTP server on 127.0.0.1 for the web tests, on a port of its own, serving from
+// its own thread until the test ends. It starts serving on the first Url() call, so
+// register the routes first (the route table is not safe to change while serving).
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace spindrop::test {
+
+class TestServer {
+public:
+    TestServer();
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    httplib::Server& http() { return server_; }
+    std::string Url(const std::string& path);
+
+    // Handlers may wait for the test to let them answer.
+    void WaitForRelease();
+    void Release();
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool isReleased_ = false;
+};
+
+// A port on 127.0.0.1 on which nothing listens.
+int ClosedPort();
+
+// Compresses `text` as a gzip stream (`gzip`) or a zlib stream.
+std::string Compress(const std::string& text, bool gzip);
+
+}  // namespace spindrop::test
+
+namespace spindrop::test {
+
+// Takes connections into the kernel's queue and never answers them.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    std::string Url() const;
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace spindrop::test
