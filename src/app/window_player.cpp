@@ -63,7 +63,11 @@ int RunRendered(const PlayerOptions& options, std::ostream& out) {
         return 1;
     }
     SetScreenDpi();
-    engine::audio::AudioDevice::Open();
+    // Start and Awake of the first frame already read the screen.
+    engine::Screen::SetSize(gl->width(), gl->height());
+    // Screenshots are for pictures: they play silently.
+    if (!screenshot)
+        engine::audio::AudioDevice::Open();
     engine::render::Renderer::Get().Attach(gl.get());
     int frames = 0;
     const bool lastFrameKept = RunLoop(*gl, run, frames);

@@ -1,40 +1,44 @@
 #include "scene/demo_ball.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_gen.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace scene {
 
-void ScriptedBounce::Update() {
-    const float before = phase_;
-    phase_ = engine::Mathf::Repeat(phase_ + engine::Time::deltaTime() / period, 1.0f);
-    // A parabola per period: at the floor when the phase wraps.
-    const float arc = 4.0f * phase_ * (1.0f - phase_);
-    engine::Vector3 p = transform().localPosition();
-    p.y = floorY + apexHeight * arc;
-    transform().SetLocalPosition(p);
-    if (phase_ < before && burst) {
-        burst->transform().SetPosition(transform().position() - engine::Vector3(0, floorY, 0));
+void BallBounce::OnCollisionEnter(engine::Collision& collision) {
+    auto* body = GetComponent<engine::Rigidbody>();
+    // Only landings: the ball came down onto the piece.
+    if (!body || collision.relativeVelocity.y < 0.5f)
+        return;
+    body->SetVelocity({0, bounceSpeed, 0});
+    if (burst) {
+        const engine::Vector3 at =
+            collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
+        burst->transform().SetPosition(at);
         burst->Play();
-        if (auto* speaker = GetComponent<engine::AudioSource>()) {
-            speaker->PlayOneShot(engine::AudioClip::Find("bounce"), 0.6f);
-        }
+    }
+    if (auto* speaker = GetComponent<engine::AudioSource>()) {
+        speaker->PlayOneShot(engine::AudioClip::Find("bounce"), 0.6f);
     }
 }
 
-engine::GameObject& BuildDemoBall(float platformRadius) {
-    engine::GameObject& ball = engine::GameObject::Create("Ball");
-    ball.transform().SetPosition({0, 0.25f, -platformRadius * 0.65f});
-    ball.AddComponent<engine::MeshFilter>().sharedMesh = engine::MeshGen::Sphere(0.25f);
-    auto material = std::make_shared<engine::Material>("Standard");
-    material->SetColor("_Color", {1.0f, 0.85f, 0.2f, 1});
-    material->SetColor("_SpecColor", {0.6f, 0.6f, 0.6f, 1});
-    ball.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+void BallBounce::FixedUpdate() {
+    if (transform().position().y >= lowestY)
+        return;
+    transform().SetPosition(restart);
+    if (auto* body = GetComponent<engine::Rigidbody>())
+        body->SetVelocity({0, 0, 0});
+}
 
+namespace {
+
+engine::ParticleSystem& BuildBurst() {
     engine::GameObject& splash = engine::GameObject::Create("BounceBurst");
     auto& burst = splash.AddComponent<engine::ParticleSystem>();
     burst.playOnAwake = false;
@@ -48,8 +52,31 @@ engine::GameObject& BuildDemoBall(float platformRadius) {
     burst.startColor = {1.0f, 0.85f, 0.2f, 1};
     burst.colorOverLifetimeEnabled = true;
     burst.colorOverLifetime.SetKeys({{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}});
+    return burst;
+}
+
+}  // namespace
+
+engine::GameObject& BuildDemoBall(float innerRadius, float outerRadius, float towerHeight) {
+    constexpr float kRadius = 0.25f;
+    engine::GameObject& ball = engine::GameObject::Create("Ball");
+    const engine::Vector3 start(0, 1.5f, -(innerRadius + outerRadius) * 0.5f);
+    ball.transform().SetPosition(start);
+    ball.AddComponent<engine::MeshFilter>().sharedMesh = engine::MeshGen::Sphere(kRadius);
+    auto material = std::make_shared<engine::Material>("Standard");
+    material->SetColor("_Color", {1.0f, 0.85f, 0.2f, 1});
+    material->SetColor("_SpecColor", {0.6f, 0.6f, 0.6f, 1});
+    ball.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    ball.AddComponent<engine::SphereCollider>().SetRadius(kRadius);
+    auto& body = ball.AddComponent<engine::Rigidbody>();
+    body.SetConstraints(engine::RigidbodyConstraints::FreezePositionX |
+                        engine::RigidbodyConstraints::FreezePositionZ |
+                        engine::RigidbodyConstraints::FreezeRotation);
     ball.AddComponent<engine::AudioSource>();
-    ball.AddComponent<ScriptedBounce>().burst = &burst;
+    auto& bounce = ball.AddComponent<BallBounce>();
+    bounce.burst = &BuildBurst();
+    bounce.restart = start;
+    bounce.lowestY = -towerHeight - 5.0f;
     return ball;
 }
 

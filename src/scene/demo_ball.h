@@ -1,5 +1,5 @@
-// A ball that bounces on the top platform (scripted until physics drives it), with a
-// particle burst at every bounce.
+// A ball that physics drops onto the platforms: every landing kicks it back up with a
+// particle burst and a sound; falling out of the tower's bottom puts it back on top.
 #pragma once
 
 #include "engine/core/component.h"
@@ -9,20 +9,18 @@
 
 namespace scene {
 
-class ScriptedBounce : public engine::Component {
+class BallBounce : public engine::Component {
 public:
-    float floorY = 0.25f;     // ball centre at contact
-    float apexHeight = 2.0f;  // above the floor
-    float period = 0.8f;      // game seconds between bounces
+    float bounceSpeed = 6.0f;  // units a second, upwards, after each landing
+    float lowestY = -30.0f;    // below this the ball starts again at `restart`
+    engine::Vector3 restart{0, 1, 0};
     engine::Ref<engine::ParticleSystem> burst;
 
-    void Update() override;
-
-private:
-    float phase_ = 0;
+    void OnCollisionEnter(engine::Collision& collision) override;
+    void FixedUpdate() override;
 };
 
-// Builds the ball and its burst, in front of the pole on the top platform.
-engine::GameObject& BuildDemoBall(float platformRadius);
+// Builds the ball and its burst over the top platform, between the pole and the rim.
+engine::GameObject& BuildDemoBall(float innerRadius, float outerRadius, float towerHeight);
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/input.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_gen.h"
@@ -19,8 +20,10 @@ std::shared_ptr<engine::Material> Lit(engine::Color color) {
     return material;
 }
 
-void AddRenderer(engine::GameObject& go, std::shared_ptr<engine::Mesh> mesh,
-                 std::shared_ptr<engine::Material> material) {
+// A drawn piece that the ball can land on.
+void AddSolid(engine::GameObject& go, std::shared_ptr<engine::Mesh> mesh,
+              std::shared_ptr<engine::Material> material) {
+    go.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
     go.AddComponent<engine::MeshFilter>().sharedMesh = std::move(mesh);
     go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
 }
@@ -33,8 +36,8 @@ engine::GameObject& BuildDemoTower(const DemoTowerSettings& s) {
     const float height = float(s.platforms) * s.platformSpacing;
     engine::GameObject& pole = engine::GameObject::Create("Pole", &tower.transform());
     pole.transform().SetLocalPosition({0, -height, 0});
-    AddRenderer(pole, engine::MeshGen::Cylinder(s.innerRadius * 0.6f, height),
-                Lit({0.95f, 0.9f, 0.8f, 1}));
+    AddSolid(pole, engine::MeshGen::Cylinder(s.innerRadius * 0.6f, height),
+             Lit({0.95f, 0.9f, 0.8f, 1}));
 
     const float sweep = 360.0f / float(s.sectorsPerPlatform);
     auto sector = engine::MeshGen::RingSector(s.innerRadius, s.outerRadius, s.thickness, 0, sweep);
@@ -50,7 +53,7 @@ engine::GameObject& BuildDemoTower(const DemoTowerSettings& s) {
                 continue;  // the gap the ball falls through
             engine::GameObject& piece = engine::GameObject::Create("Piece", &platform.transform());
             piece.transform().SetLocalEulerAngles({0, float(i) * sweep, 0});
-            AddRenderer(piece, sector, (i + p) % 5 == 0 ? deadly : safe);
+            AddSolid(piece, sector, (i + p) % 5 == 0 ? deadly : safe);
         }
     }
     return tower;

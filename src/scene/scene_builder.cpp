@@ -31,7 +31,8 @@ void BuildGameScene(engine::Scene&) {
     BuildCameraAndLight();
     const DemoTowerSettings tower;
     BuildDemoTower(tower);
-    BuildDemoBall(tower.outerRadius);
+    BuildDemoBall(tower.innerRadius, tower.outerRadius,
+                  float(tower.platforms) * tower.platformSpacing);
     BuildDemoUi();
 }
 

@@ -1,27 +1,16 @@
-// Triangle mesh data, editable at run time. Shared between filters and colliders through
-// std::shared_ptr<Mesh>; every edit bumps version() so GPU buffers and collision shapes
-// rebuild only when the data changed.
+// Triangle geometry shared by reference (std::shared_ptr<Mesh>) between colliders and
+// renderers. Triangles are index triples, clockwise when seen from the front.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
-
-// An axis-aligned box.
-struct Bounds {
-    Vector3 center{0, 0, 0};
-    Vector3 extents{0, 0, 0};  // half the size
-
-    Vector3 size() const { return extents * 2.0f; }
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    bool Contains(const Vector3& p) const;
-    void Encapsulate(const Vector3& p);
-};
 
 class Mesh : public Object {
 public:
@@ -29,25 +18,26 @@ public:
     explicit Mesh(std::string meshName) : Object(std::move(meshName)) {}
 
     const std::vector<Vector3>& vertices() const { return vertices_; }
-    const std::vector<int>& triangles() const { return triangles_; }  // 3 indices a triangle
-    const std::vector<Vector2>& uv() const { return uv_; }
-    const std::vector<Vector3>& normals() const { return normals_; }
-    const std::vector<Color>& colors() const { return colors_; }
-
-    // Setting vertices recalculates the bounds.
     void SetVertices(std::vector<Vector3> vertices);
+    const std::vector<int>& triangles() const { return triangles_; }
     void SetTriangles(std::vector<int> triangles);
-    void SetUv(std::vector<Vector2> uv);
+    const std::vector<Vector2>& uv() const { return uv_; }
+    void SetUV(std::vector<Vector2> uv);
+    const std::vector<Vector3>& normals() const { return normals_; }
     void SetNormals(std::vector<Vector3> normals);
+    // Optional: empty when the mesh has no vertex colours.
+    const std::vector<Color>& colors() const { return colors_; }
     void SetColors(std::vector<Color> colors);
     void Clear();
 
-    // Smooth normals from the triangles (area-weighted per shared vertex).
+    // Area-weighted vertex normals from the triangles.
     void RecalculateNormals();
+    // Bounds of the vertices; SetVertices recalculates them too.
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
 
     int vertexCount() const { return int(vertices_.size()); }
+    // Bumped on every edit, so colliders and GPU buffers know when to rebuild.
     uint64_t version() const { return version_; }
 
 private:

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 uint64_t nextVersion = 1;
+Transform::LocalChangeHook localChangeHook = nullptr;
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
     std::vector<std::string_view> parts;
@@ -46,19 +47,31 @@ uint64_t Transform::version() const {
     return version_;
 }
 
+void Transform::SetLocalChangeHook(LocalChangeHook hook) {
+    localChangeHook = hook;
+}
+
+void Transform::NoteLocalChange() {
+    if (watched_ && localChangeHook)
+        localChangeHook(*this);
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
     MarkDirty();
+    NoteLocalChange();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
     MarkDirty();
+    NoteLocalChange();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkDirty();
+    NoteLocalChange();
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -183,6 +196,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                               parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
     }
     MarkDirty();
+    NoteLocalChange();
     gameObject().OnParentChanged();
 }
 
@@ -239,7 +253,9 @@ void Transform::AdoptPoseFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    watched_ = other.watched_;
     MarkDirty();
+    NoteLocalChange();
 }
 
 }  // namespace engine

@@ -73,10 +73,19 @@ public:
     // compare it to skip work for still objects.
     uint64_t version() const;
 
+    // For a module that keeps copies of local poses (physics): the hook runs when a watched
+    // transform's own local pose or parent changes, never when only an ancestor moves, so
+    // pieces under a turning parent cost nothing.
+    using LocalChangeHook = void (*)(Transform&);
+    static void SetLocalChangeHook(LocalChangeHook hook);
+    bool watched() const { return watched_; }
+    void SetWatched(bool watched) { watched_ = watched; }
+
 private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    void NoteLocalChange();
     void AdoptPoseFrom(const Transform& other);
 
     Vector3 localPosition_{0, 0, 0};
@@ -87,6 +96,7 @@ private:
     mutable Matrix4x4 world_{1.0f};
     mutable bool worldDirty_ = true;
     mutable uint64_t version_ = 1;
+    bool watched_ = false;
 };
 
 }  // namespace engine

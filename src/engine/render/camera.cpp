@@ -85,9 +85,12 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     const Ray ray = ViewportPointToRay(viewport);
-    // z is the distance along the camera's forward axis, not along the ray.
-    const float along = glm::dot(ray.direction, transform().forward());
-    const float distance = std::abs(along) > 1e-8f ? viewport.z / along : viewport.z;
+    // z is the depth along the camera's forward axis, not the distance along the ray, and
+    // orthographic rays start at the near plane rather than at the camera.
+    const Vector3 forward = transform().forward();
+    const float along = glm::dot(ray.direction, forward);
+    const float ahead = viewport.z - glm::dot(ray.origin - transform().position(), forward);
+    const float distance = std::abs(along) > 1e-8f ? ahead / along : ahead;
     return ray.origin + ray.direction * distance;
 }
 

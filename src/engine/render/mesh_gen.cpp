@@ -43,7 +43,7 @@ struct Builder {
         auto mesh = std::make_shared<Mesh>(name);
         mesh->SetVertices(std::move(vertices));
         mesh->SetNormals(std::move(normals));
-        mesh->SetUv(std::move(uv));
+        mesh->SetUV(std::move(uv));
         mesh->SetTriangles(std::move(triangles));
         return mesh;
     }

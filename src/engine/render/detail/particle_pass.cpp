@@ -19,6 +19,12 @@ void SetConstantInstance() {
         v[column] = 1;
         glVertexAttrib4fv(kModel + column, v);
     }
+    for (unsigned column = 0; column < 3; ++column) {
+        glDisableVertexAttribArray(kNormalMatrix + column);
+        float v[3] = {0, 0, 0};
+        v[column] = 1;
+        glVertexAttrib3fv(kNormalMatrix + column, v);
+    }
     glDisableVertexAttribArray(kInstanceColor);
     glVertexAttrib4f(kInstanceColor, 1, 1, 1, 1);
 }

@@ -115,12 +115,16 @@ void ScenePass::Draw(const Camera& camera, int64_t frame, FrameStats& stats) {
     if (!ready_)
         return;
     BeginCamera(camera);
-    Gather(camera);
-    SortItems();
-    UploadInstances();
+    Prepare(camera);
     DrawRuns(frame, stats);
     DrawParticles(camera, frame, stats);
     glBindVertexArray(0);
+}
+
+void ScenePass::Prepare(const Camera& camera) {
+    Gather(camera);
+    SortItems();
+    UploadInstances();
 }
 
 void ScenePass::BeginCamera(const Camera& camera) {
@@ -197,7 +201,10 @@ void ScenePass::SortItems() {
 void ScenePass::UploadInstances() {
     instances_.resize(items_.size());
     for (size_t i = 0; i < items_.size(); ++i) {
-        std::memcpy(instances_[i].model, &(*items_[i].model)[0][0], sizeof(float) * 16);
+        const Matrix4x4& model = *items_[i].model;
+        std::memcpy(instances_[i].model, &model[0][0], sizeof(float) * 16);
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+        std::memcpy(instances_[i].normal, &normal[0][0], sizeof(float) * 9);
         const Color& c = items_[i].color;
         instances_[i].color[0] = c.r;
         instances_[i].color[1] = c.g;
@@ -254,6 +261,12 @@ void ScenePass::DrawRun(const BatchKey& key, size_t first, size_t count, int64_t
         glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
                               At(base + column * 4 * sizeof(float)));
         glVertexAttribDivisor(kModel + column, 1);
+    }
+    for (unsigned column = 0; column < 3; ++column) {
+        glEnableVertexAttribArray(kNormalMatrix + column);
+        glVertexAttribPointer(kNormalMatrix + column, 3, GL_FLOAT, GL_FALSE, stride,
+                              At(base + offsetof(Instance, normal) + column * 3 * sizeof(float)));
+        glVertexAttribDivisor(kNormalMatrix + column, 1);
     }
     glEnableVertexAttribArray(kInstanceColor);
     glVertexAttribPointer(kInstanceColor, 4, GL_FLOAT, GL_FALSE, stride,

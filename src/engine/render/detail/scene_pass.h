@@ -47,6 +47,7 @@ struct DrawItem {
 
 struct Instance {
     float model[16];
+    float normal[9];  // inverse transpose of the model's 3x3, for non-uniform scales
     float color[4];
 };
 
@@ -65,6 +66,9 @@ public:
     bool Init();
     void Destroy();
     void Draw(const Camera& camera, int64_t frame, FrameStats& stats);
+    // The CPU side of a camera's meshes: gather, sort and upload the instance data.
+    void Prepare(const Camera& camera);
+    size_t preparedItems() const { return items_.size(); }
     // Frees GPU copies of meshes and textures no longer drawn.
     void EndFrame(int64_t frame);
 

@@ -15,7 +15,8 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 iModel;
-layout(location = 8) in vec4 iColor;
+layout(location = 8) in mat3 iNormal;
+layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform vec4 uUvScaleOffset;
 out vec3 vWorld;
@@ -25,7 +26,7 @@ out vec4 vColor;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    vNormal = iNormal * aNormal;
     vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
     vColor = aColor * iColor;
     gl_Position = uViewProjection * world;

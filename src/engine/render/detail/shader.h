@@ -10,8 +10,9 @@ enum Attribute : unsigned {
     kNormal = 1,
     kUv = 2,
     kVertexColor = 3,
-    kModel = 4,  // four slots: 4 to 7
-    kInstanceColor = 8,
+    kModel = 4,         // four slots: 4 to 7
+    kNormalMatrix = 8,  // three slots: 8 to 10
+    kInstanceColor = 11,
 };
 
 struct SceneProgram {

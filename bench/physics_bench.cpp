@@ -1,0 +1,145 @@
+// Cost of one physics step with one bouncing ball and N mesh pieces under a turning tower,
+// for N = 100, 1,000 and 5,000; the ratios to N = 100 are printed after the runs.
+//   Rings: tower -> ring of 10 pieces -> piece (the game's layout).
+//   Flat:  every piece directly under the tower.
+// Turning the tower itself (marking every Transform) is left out of the timing.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/mesh.h"
+#include "engine/core/world.h"
+#include "engine/physics/detail/physics_world.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr int kPiecesPerRing = 10;
+constexpr float kRingSpacing = 4.0f;
+
+std::shared_ptr<engine::Mesh> PieceMesh() {
+    auto mesh = std::make_shared<engine::Mesh>("Piece");
+    const Vector3 h(1.0f, 0.5f, 0.6f);
+    mesh->SetVertices({{-h.x, -h.y, -h.z},
+                       {h.x, -h.y, -h.z},
+                       {h.x, h.y, -h.z},
+                       {-h.x, h.y, -h.z},
+                       {-h.x, -h.y, h.z},
+                       {h.x, -h.y, h.z},
+                       {h.x, h.y, h.z},
+                       {-h.x, h.y, h.z}});
+    mesh->SetTriangles({0, 3, 2, 0, 2, 1, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                        3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5});
+    return mesh;
+}
+
+// Builds the tower and the ball; returns the tower.
+engine::Transform& BuildScene(int pieces, bool rings) {
+    engine::World::Get().Reset();
+    auto mesh = PieceMesh();
+    GameObject& tower = GameObject::Create("Tower");
+    engine::Transform* ring = nullptr;
+    for (int i = 0; i < pieces; ++i) {
+        const int ringIndex = i / kPiecesPerRing;
+        const float angle = 36.0f * float(i % kPiecesPerRing);
+        const float y = -kRingSpacing * float(ringIndex);
+        if (rings && i % kPiecesPerRing == 0) {
+            ring = &GameObject::Create("Ring", &tower.transform()).transform();
+            ring->SetLocalPosition({0, y, 0});
+        }
+        GameObject& piece = GameObject::Create("Piece", rings ? ring : &tower.transform());
+        const engine::Quaternion turn = engine::AngleAxis(angle, {0, 1, 0});
+        piece.transform().SetLocalRotation(turn);
+        piece.transform().SetLocalPosition(turn * Vector3(0, 0, 2.5f) +
+                                           Vector3(0, rings ? 0 : y, 0));
+        piece.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
+    }
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().SetPosition({0, 3, 2.5f});
+    ball.AddComponent<engine::Rigidbody>();
+    auto& sphere = ball.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(0.3f);
+    auto bouncy = std::make_shared<engine::PhysicMaterial>();
+    bouncy->bounciness = 1.0f;
+    sphere.SetMaterial(bouncy);
+    return tower.transform();
+}
+
+void RunSteps(benchmark::State& state, bool rings) {
+    engine::Log::SetStderrEnabled(false);
+    engine::Transform& tower = BuildScene(int(state.range(0)), rings);
+    auto& physics = engine::detail::PhysicsWorld::Get();
+    for (auto _ : state) {
+        // Turning the tower marks every piece's Transform: the game's cost, not the step's.
+        state.PauseTiming();
+        tower.Rotate(Vector3(0, 1, 0), 1.5f);
+        state.ResumeTiming();
+        physics.Step();
+    }
+    state.counters["pieces"] = double(state.range(0));
+    engine::World::Get().Reset();
+}
+
+void BM_PhysicsStepRings(benchmark::State& state) {
+    RunSteps(state, true);
+}
+void BM_PhysicsStepFlat(benchmark::State& state) {
+    RunSteps(state, false);
+}
+BENCHMARK(BM_PhysicsStepRings)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepFlat)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// Keeps every run's time per step so the ratios can be printed afterwards.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const std::string name = run.run_name.function_name;
+            const int pieces = std::stoi(run.run_name.args);
+            times_[name][pieces] = run.real_accumulated_time / double(run.iterations) * 1e6;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        std::printf(
+            "\nmicroseconds per step, and ratio to N = 100 (16.6 ms frame: 5%% = 830 us)\n");
+        for (const auto& [name, byCount] : times_) {
+            const auto base = byCount.find(100);
+            std::printf("%-22s", name.c_str());
+            for (const auto& [pieces, micros] : byCount) {
+                const double ratio = base != byCount.end() ? micros / base->second : 0.0;
+                std::printf("  N=%-5d %8.1f us (x%.2f)", pieces, micros, ratio);
+            }
+            std::printf("\n");
+        }
+    }
+
+private:
+    std::map<std::string, std::map<int, double>> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
