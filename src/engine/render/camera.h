@@ -8,8 +8,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/rect.h"
 #include "engine/core/ray.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 
