@@ -105,14 +105,20 @@ void EventSystem::Update() {
     const Vector2 position(mouse.x, mouse.y);
     pointer_.delta = held_ ? position - pointer_.position : Vector2(0, 0);
     pointer_.position = position;
-    const auto hits = RaycastAll(position);
-    GameObject* over = hits.empty() ? nullptr : hits.front().gameObject.get();
-    pointer_.pointerEnter = over;
-    if (Input::GetMouseButtonDown(0))
+    const bool pressed = Input::GetMouseButtonDown(0);
+    const bool released = Input::GetMouseButtonUp(0) && (held_ || pressed);
+    // Only a press and a release need to know what is under the pointer.
+    GameObject* over = nullptr;
+    if (pressed || released) {
+        const auto hits = RaycastAll(position);
+        over = hits.empty() ? nullptr : hits.front().gameObject.get();
+        pointer_.pointerEnter = over;
+    }
+    if (pressed)
         Press(over);
     if (held_)
         Drag();
-    if (Input::GetMouseButtonUp(0) && held_)
+    if (released)
         Release(over);
 }
 

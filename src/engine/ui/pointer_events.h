@@ -14,7 +14,7 @@ struct PointerEventData {
     Vector2 position{0, 0};           // screen pixels, origin bottom-left
     Vector2 delta{0, 0};              // since the previous frame
     Vector2 pressPosition{0, 0};      // where the pointer went down
-    Ref<GameObject> pointerEnter;     // the top-most object under the pointer
+    Ref<GameObject> pointerEnter;     // the top-most object under the last press or release
     Ref<GameObject> rawPointerPress;  // the top-most object when the pointer went down
     Ref<GameObject> pointerPress;     // the object handling press and click
     Ref<GameObject> pointerDrag;      // the object handling drags

@@ -63,8 +63,7 @@ void RectTransform::Stretch() {
 
 void RectTransform::ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) const {
     if (const auto* parentRt = dynamic_cast<const RectTransform*>(parent())) {
-        parentRect = parentRt->rect();
-        parentToScreen = parentRt->localToScreen();
+        parentRt->Space(parentRect, parentToScreen);
         return;
     }
     // Outside any canvas the parent is the screen at one pixel per unit.
@@ -73,37 +72,44 @@ void RectTransform::ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) cons
     parentToScreen = Matrix2D(1.0f);
 }
 
-Rect RectTransform::rect() const {
+void RectTransform::Space(Rect& ownRect, Matrix2D& ownToScreen) const {
     Vector2 size;
     if (IsRootCanvas(*this)) {
-        size = ScreenSize() / GetComponent<Canvas>()->scaleFactor();
+        const Vector2 screen = ScreenSize();
+        const float scale = GetComponent<Canvas>()->scaleFactor();
+        size = screen / scale;
+        ownToScreen = Translate2D(screen * pivot) * Scale2D({scale, scale});
     } else {
         Rect parentRect;
         Matrix2D parentToScreen;
         ParentSpace(parentRect, parentToScreen);
         size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
+        const Vector2 anchorLo = parentRect.min() + parentRect.size() * anchorMin;
+        const Vector2 anchorHi = parentRect.min() + parentRect.size() * anchorMax;
+        const Vector2 reference = anchorLo + (anchorHi - anchorLo) * pivot;
+        ownToScreen = parentToScreen * PivotPlacement(*this, reference + anchoredPosition);
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    ownRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+    Rect r;
+    Matrix2D m;
+    Space(r, m);
+    return r;
 }
 
 Matrix2D RectTransform::localToScreen() const {
-    if (IsRootCanvas(*this)) {
-        const Vector2 screen = ScreenSize();
-        const float scale = GetComponent<Canvas>()->scaleFactor();
-        return Translate2D(screen * pivot) * Scale2D({scale, scale});
-    }
-    Rect parentRect;
-    Matrix2D parentToScreen;
-    ParentSpace(parentRect, parentToScreen);
-    const Vector2 anchorLo = parentRect.min() + parentRect.size() * anchorMin;
-    const Vector2 anchorHi = parentRect.min() + parentRect.size() * anchorMax;
-    const Vector2 reference = anchorLo + (anchorHi - anchorLo) * pivot;
-    return parentToScreen * PivotPlacement(*this, reference + anchoredPosition);
+    Rect r;
+    Matrix2D m;
+    Space(r, m);
+    return m;
 }
 
 std::array<Vector2, 4> RectTransform::GetScreenCorners() const {
-    const Rect r = rect();
-    const Matrix2D m = localToScreen();
+    Rect r;
+    Matrix2D m;
+    Space(r, m);
     return {TransformPoint2D(m, {r.xMin(), r.yMin()}), TransformPoint2D(m, {r.xMin(), r.yMax()}),
             TransformPoint2D(m, {r.xMax(), r.yMax()}), TransformPoint2D(m, {r.xMax(), r.yMin()})};
 }
@@ -124,10 +130,12 @@ Vector2 RectTransform::ScreenToLocal(Vector2 screenPoint) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    const Matrix2D m = localToScreen();
+    Rect r;
+    Matrix2D m;
+    Space(r, m);
     if (glm::determinant(m) == 0.0f)
         return false;
-    return rect().Contains(ScreenToLocal(screenPoint));
+    return r.Contains(TransformPoint2D(glm::inverse(m), screenPoint));
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
 private:
     // The parent's rectangle in the parent's own space and its space-to-screen matrix.
     void ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) const;
+    // The same for this rectangle, from one walk up the hierarchy.
+    void Space(Rect& ownRect, Matrix2D& ownToScreen) const;
 };
 
 }  // namespace engine

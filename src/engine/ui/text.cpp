@@ -45,8 +45,30 @@ void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
     Font* f = Font::Get(font, fontStyle);
     if (!f)
         return;
-    const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), rt->rect());
-    AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh);
+    const Rect area = rt->rect();
+    MeshKey key{text,
+                font,
+                fontSize,
+                fontStyle,
+                alignment,
+                horizontalOverflow,
+                verticalOverflow,
+                lineSpacing,
+                pixelsPerUnit,
+                supportRichText,
+                color,
+                area};
+    if (!(key == meshKey_) || !mesh_.texture) {
+        mesh_.Clear();
+        const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), area);
+        AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh_);
+        meshKey_ = std::move(key);
+    }
+    mesh.texture = mesh_.texture;
+    mesh.vertices.insert(mesh.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
+    const auto base = uint32_t(mesh.vertices.size() - mesh_.vertices.size());
+    for (uint32_t index : mesh_.indices)
+        mesh.indices.push_back(base + index);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -46,6 +47,23 @@ public:
     float preferredHeight() const;
 
     void PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const override;
+
+private:
+    // What the last mesh was made from: text that did not change is not laid out again.
+    struct MeshKey {
+        std::string text, font;
+        int fontSize = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        WrapMode horizontal = WrapMode::Wrap, vertical = WrapMode::Wrap;
+        float lineSpacing = 0, pixelsPerUnit = 0;
+        bool richText = false;
+        Color color;
+        Rect area;
+        bool operator==(const MeshKey&) const = default;
+    };
+    mutable MeshKey meshKey_;
+    mutable UiMesh mesh_;
 };
 
 }  // namespace engine

@@ -12,16 +12,29 @@ Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::MinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
 }  // namespace
 
-UiBatch& UiBatcher::BatchFor(const TextureSource* texture, bool clipped, const Rect& clip) {
-    if (!batches_.empty()) {
-        UiBatch& last = batches_.back();
-        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip)) {
-            return last;
+UiBatch& UiBatcher::BatchFor(const TextureSource* texture, bool clipped, const Rect& clip,
+                             const Rect& bounds) {
+    for (size_t i = batches_.size(); i-- > 0;) {
+        UiBatch& batch = batches_[i];
+        if (batch.texture == texture && batch.clipped == clipped &&
+            (!clipped || batch.clip == clip)) {
+            batch.bounds = Union(batch.bounds, bounds);
+            return batch;
         }
+        if (Overlaps(batch.bounds, bounds))
+            break;
     }
-    batches_.push_back({texture, clipped, clip, {}, {}});
+    batches_.push_back({texture, clipped, clip, bounds, {}, {}});
     return batches_.back();
 }
 
@@ -48,7 +61,13 @@ void UiBatcher::Add(const Graphic& graphic, const UiState& state) {
 void UiBatcher::AddScreenMesh(const UiMesh& mesh, bool clipped, const Rect& clip) {
     if (mesh.vertices.empty() || !mesh.texture)
         return;
-    UiBatch& batch = BatchFor(mesh.texture, clipped, clip);
+    Vector2 lo = mesh.vertices.front().position;
+    Vector2 hi = lo;
+    for (const UiVertex& v : mesh.vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    UiBatch& batch = BatchFor(mesh.texture, clipped, clip, Rect::MinMax(lo, hi));
     const auto base = uint32_t(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     for (uint32_t index : mesh.indices)

@@ -1,5 +1,6 @@
-// Turns the UI into as few draws as possible: every graphic's triangles in screen pixels,
-// in draw order, merged while the texture and the clip rectangle stay the same.
+// Turns the UI into as few draws as possible: every graphic's triangles in screen pixels.
+// A graphic joins the latest batch with its texture and clip rectangle unless something
+// drawn after that batch overlaps it, so what is on top stays on top.
 #pragma once
 
 #include <vector>
@@ -16,6 +17,7 @@ struct UiBatch {
     const TextureSource* texture = nullptr;
     bool clipped = false;
     Rect clip;
+    Rect bounds;                     // of the vertices, screen pixels
     std::vector<UiVertex> vertices;  // screen pixels, texels
     std::vector<uint32_t> indices;
 };
@@ -33,7 +35,8 @@ public:
     void Clear() { batches_.clear(); }
 
 private:
-    UiBatch& BatchFor(const TextureSource* texture, bool clipped, const Rect& clip);
+    UiBatch& BatchFor(const TextureSource* texture, bool clipped, const Rect& clip,
+                      const Rect& bounds);
 
     std::vector<UiBatch> batches_;
     UiMesh scratch_;

@@ -143,7 +143,8 @@ struct UiRenderer::Gpu {
 
     void CollectIdle() {
         std::erase_if(textures, [this](auto& entry) {
-            if (frame - entry.second.lastUsed <= kIdleFrames) return false;
+            if (frame - entry.second.lastUsed <= kIdleFrames)
+                return false;
             glDeleteTextures(1, &entry.second.texture);
             return true;
         });

@@ -145,9 +145,14 @@ TEST_F(UiEventTest, ButtonClicksOnlyOnReleaseOverTheButtonItWentDownOn) {
     Frames(1);
     EXPECT_EQ(clicks, 1);
 
+    PointerDown(inside);
+    PointerUp(inside);
+    Frames(1);
+    EXPECT_EQ(clicks, 2) << "a press and release within one frame is a click";
+
     button.onClick.RemoveAllListeners();
     Tap(inside);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UiEventTest, NonInteractableButtonsAndGroupsSwallowTheClick) {

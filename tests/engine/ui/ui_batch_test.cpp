@@ -44,6 +44,18 @@ TEST_F(UiBatchTest, GraphicsSharingATextureDrawInOneBatchInHierarchyOrder) {
     EXPECT_EQ(batches[2].vertices.size(), 4u);
 }
 
+TEST_F(UiBatchTest, SeparateRowsOfImagesAndLabelsShareTwoBatches) {
+    for (int row = 0; row < 5; ++row) {
+        engine::Image& image =
+            MakeImage("Row" + std::to_string(row), *canvas, {.position = {0, row * 120.0f}});
+        MakeRect("Label", image).gameObject().AddComponent<engine::Text>().text = "Go";
+    }
+    const auto batches = Batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].vertices.size(), 5u * 4u);
+    EXPECT_EQ(batches[1].vertices.size(), 5u * 2u * 4u);
+}
+
 TEST_F(UiBatchTest, CanvasGroupAlphaMultipliesDownTheTree) {
     engine::RectTransform& outer = MakeRect("Outer", *canvas);
     outer.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f;
