@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/objects.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_size.h"
 
@@ -13,6 +14,12 @@ namespace {
 bool IsRootCanvas(const RectTransform& rt) {
     const Canvas* canvas = rt.GetComponent<Canvas>();
     return canvas && canvas->isRootCanvas();
+}
+
+Vector2 ReferenceIn(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot) {
+    const Vector2 anchorLo = parentRect.min() + parentRect.size() * anchorMin;
+    const Vector2 anchorHi = parentRect.min() + parentRect.size() * anchorMax;
+    return anchorLo + (anchorHi - anchorLo) * pivot;
 }
 
 Matrix2D PivotPlacement(const Transform& t, Vector2 pivotInParent) {
@@ -84,9 +91,7 @@ void RectTransform::Space(Rect& ownRect, Matrix2D& ownToScreen) const {
         Matrix2D parentToScreen;
         ParentSpace(parentRect, parentToScreen);
         size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
-        const Vector2 anchorLo = parentRect.min() + parentRect.size() * anchorMin;
-        const Vector2 anchorHi = parentRect.min() + parentRect.size() * anchorMax;
-        const Vector2 reference = anchorLo + (anchorHi - anchorLo) * pivot;
+        const Vector2 reference = ReferenceIn(parentRect, anchorMin, anchorMax, pivot);
         ownToScreen = parentToScreen * PivotPlacement(*this, reference + anchoredPosition);
     }
     ownRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -136,6 +141,50 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     if (glm::determinant(m) == 0.0f)
         return false;
     return r.Contains(TransformPoint2D(glm::inverse(m), screenPoint));
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect parentRect;
+    Matrix2D parentToScreen;
+    ParentSpace(parentRect, parentToScreen);
+    return ReferenceIn(parentRect, anchorMin, anchorMax, pivot);
+}
+
+void RectTransform::SyncPose() {
+    if (IsRootCanvas(*this)) {
+        const float scale = GetComponent<Canvas>()->scaleFactor();
+        const Vector2 centre = ScreenSize() * pivot;
+        const Vector3 wantedPosition(centre, localPosition().z);
+        const Vector3 wantedScale(scale, scale, 1);
+        if (localPosition() != wantedPosition)
+            SetLocalPosition(wantedPosition);
+        if (localScale() != wantedScale)
+            SetLocalScale(wantedScale);
+    } else if (dynamic_cast<const RectTransform*>(parent())) {
+        const Vector2 reference = AnchorReference();
+        const Vector3 local = localPosition();
+        if (local != syncedLocalPosition_ && anchoredPosition == syncedAnchoredPosition_) {
+            anchoredPosition = Vector2(local.x, local.y) - reference;
+        }
+        const Vector3 wanted(reference + anchoredPosition, local.z);
+        if (wanted != local)
+            SetLocalPosition(wanted);
+    }
+    syncedLocalPosition_ = localPosition();
+    syncedAnchoredPosition_ = anchoredPosition;
+    for (Transform* child : children()) {
+        if (auto* rt = dynamic_cast<RectTransform*>(child))
+            rt->SyncPose();
+    }
+}
+
+void RectTransform::SyncAllPoses() {
+    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) {
+        if (!canvas->isRootCanvas())
+            continue;
+        if (auto* rt = dynamic_cast<RectTransform*>(&canvas->transform()))
+            rt->SyncPose();
+    }
 }
 
 }  // namespace engine

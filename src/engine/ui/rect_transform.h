@@ -3,6 +3,12 @@
 // are screen pixels divided by the canvas scale factor. Screen space has its origin at the
 // bottom-left, like pointer positions. The transform's local scale and its rotation about
 // the forward axis apply about the pivot.
+//
+// The Transform's pose follows the layout once a frame (after LateUpdate): a root canvas
+// sits at the screen centre scaled by its scale factor, and every rectangle's local
+// position is its pivot in its parent's space, so `position` reads screen pixels. Moving
+// the Transform instead (say, an icon flying to a counter) moves the anchored position
+// at that point: whichever of the two changed since the last frame wins.
 #pragma once
 
 #include <array>
@@ -41,11 +47,22 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
 
+    // Brings the Transform's pose and the anchored position in step (see above), for this
+    // rectangle and everything below it.
+    void SyncPose();
+    // Every canvas tree; the UI runs it once a frame.
+    static void SyncAllPoses();
+
 private:
     // The parent's rectangle in the parent's own space and its space-to-screen matrix.
     void ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) const;
     // The same for this rectangle, from one walk up the hierarchy.
     void Space(Rect& ownRect, Matrix2D& ownToScreen) const;
+    // The point anchoredPosition is measured from, in the parent's space.
+    Vector2 AnchorReference() const;
+
+    Vector3 syncedLocalPosition_{0, 0, 0};
+    Vector2 syncedAnchoredPosition_{0, 0};
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_mesh.h"
 #include "engine/ui/texture_source.h"
 
@@ -175,6 +176,7 @@ UiRenderer::UiRenderer() {
     render::Renderer& renderer = render::Renderer::Get();
     renderer.AddOverlayPass([this](int width, int height) { DrawFrame(width, height); });
     renderer.AddReleaseHook([this] { Release(); });
+    World::Get().AddPhaseHook(FramePhase::Render, [] { RectTransform::SyncAllPoses(); });
     World::Get().AddPhaseHook(FramePhase::EndOfFrame, [this] { drawing_ = false; });
 }
 

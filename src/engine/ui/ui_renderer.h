@@ -15,7 +15,8 @@ namespace engine {
 class UiRenderer {
 public:
     static UiRenderer& Get();
-    // Registers the overlay pass once; canvases call it when they wake.
+    // Registers the overlay pass and the once-a-frame pose sync of the rectangles
+    // (RectTransform::SyncAllPoses), once; canvases call it when they wake.
     static void Install();
     ~UiRenderer();
 

@@ -90,6 +90,34 @@ TEST_F(UiRectTest, ScalerSetsCanvasUnitsAndAnchorsHoldOnAResizedScreen) {
     ExpectRect(corner.screenRect(), {1000 - 300 * s, 700 - 300 * s, 200 * s, 200 * s});
 }
 
+TEST_F(UiRectTest, TransformPositionReadsAndMovesInScreenPixels) {
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    auto& scaler = canvas.gameObject().AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1080, 1920};
+    auto& counter = MakeRect("Counter", canvas, {{1, 1}, {1, 1}, {-100, -100}, {200, 200}, {1, 1}});
+    auto& panel = MakeRect("Panel", canvas, {.size = {400, 400}});
+    auto& icon = MakeRect("Icon", panel, {.position = {50, 0}, .size = {40, 40}});
+    Frames(1);
+
+    const engine::Vector3 target = counter.position();
+    EXPECT_NEAR(target.x, 490, 0.01f);
+    EXPECT_NEAR(target.y, 910, 0.01f);
+    EXPECT_NEAR(icon.position().x, 270 + 25, 0.01f);
+
+    icon.SetPosition(target);
+    Frames(1);
+    const Rect r = icon.screenRect();
+    EXPECT_NEAR(r.center().x, 490, 0.01f);
+    EXPECT_NEAR(r.center().y, 910, 0.01f);
+    EXPECT_NEAR(icon.anchoredPosition.x, 440, 0.01f) << "canvas units from the panel's centre";
+
+    icon.anchoredPosition = {0, 0};
+    Frames(1);
+    EXPECT_NEAR(icon.position().x, 270, 0.01f);
+    EXPECT_NEAR(icon.position().y, 480, 0.01f);
+}
+
 struct ScalerCase {
     engine::ScaleMode mode;
     engine::ScreenMatchMode match;
