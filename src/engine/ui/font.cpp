@@ -70,6 +70,18 @@ std::string FindFamilyFile(std::string_view family, FontStyle style) {
     return path;
 }
 
+// "Arial.ttf" and "Arial" name the same family; the built-in font's names (what UI built
+// in code asks for) stand for the default family.
+std::string_view FamilyName(std::string_view requested) {
+    for (std::string_view ext : {".ttf", ".otf", ".ttc"}) {
+        if (requested.ends_with(ext))
+            requested.remove_suffix(ext.size());
+    }
+    if (requested.empty() || requested == "Arial" || requested == "LegacyRuntime")
+        return Font::kDefaultFamily;
+    return requested;
+}
+
 std::vector<std::shared_ptr<FontFace>> FallbackFaces() {
     std::vector<std::shared_ptr<FontFace>> faces;
     for (const std::string& file : Font::FallbackFiles()) {
@@ -92,7 +104,8 @@ const std::vector<std::string>& Font::FallbackFiles() {
     return files;
 }
 
-Font* Font::Get(std::string_view family, FontStyle style) {
+Font* Font::Get(std::string_view requested, FontStyle style) {
+    const std::string_view family = FamilyName(requested);
     static std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
     const auto key = std::make_pair(std::string(family), int(style));
     if (auto it = fonts.find(key); it != fonts.end())

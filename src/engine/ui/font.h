@@ -38,8 +38,12 @@ struct AtlasGlyph {
 
 class Font {
 public:
-    // The family ("DejaVuSans") in `style`, falling back to its regular file when the styled
-    // one is missing. Null when the family has no file; logged once per family and style.
+    // The built-in font: what "Arial" (the usual built-in name) and an empty name mean.
+    static constexpr const char* kDefaultFamily = "DejaVuSans";
+
+    // The family ("DejaVuSans", or a file name "DejaVuSans.ttf") in `style`, falling back
+    // to its regular file when the styled one is missing. Null when the family has no
+    // file; logged once per family and style.
     static Font* Get(std::string_view family, FontStyle style = FontStyle::Normal);
     // Fallback file names tried, in order, for characters a family lacks.
     static const std::vector<std::string>& FallbackFiles();

@@ -143,38 +143,42 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     return r.Contains(TransformPoint2D(glm::inverse(m), screenPoint));
 }
 
-Vector2 RectTransform::AnchorReference() const {
+void RectTransform::SyncPose() {
     Rect parentRect;
     Matrix2D parentToScreen;
     ParentSpace(parentRect, parentToScreen);
-    return ReferenceIn(parentRect, anchorMin, anchorMax, pivot);
+    SyncPoseIn(parentRect);
 }
 
-void RectTransform::SyncPose() {
+void RectTransform::SyncPoseIn(const Rect& parentRect) {
+    Vector2 size;
     if (IsRootCanvas(*this)) {
         const float scale = GetComponent<Canvas>()->scaleFactor();
-        const Vector2 centre = ScreenSize() * pivot;
-        const Vector3 wantedPosition(centre, localPosition().z);
+        const Vector3 wantedPosition(ScreenSize() * pivot, localPosition().z);
         const Vector3 wantedScale(scale, scale, 1);
         if (localPosition() != wantedPosition)
             SetLocalPosition(wantedPosition);
         if (localScale() != wantedScale)
             SetLocalScale(wantedScale);
-    } else if (dynamic_cast<const RectTransform*>(parent())) {
-        const Vector2 reference = AnchorReference();
-        const Vector3 local = localPosition();
-        if (local != syncedLocalPosition_ && anchoredPosition == syncedAnchoredPosition_) {
-            anchoredPosition = Vector2(local.x, local.y) - reference;
+        size = ScreenSize() / scale;
+    } else {
+        if (dynamic_cast<const RectTransform*>(parent())) {
+            const Vector2 reference = ReferenceIn(parentRect, anchorMin, anchorMax, pivot);
+            const Vector3 local = localPosition();
+            if (local != syncedLocalPosition_ && anchoredPosition == syncedAnchoredPosition_)
+                anchoredPosition = Vector2(local.x, local.y) - reference;
+            const Vector3 wanted(reference + anchoredPosition, local.z);
+            if (wanted != local)
+                SetLocalPosition(wanted);
         }
-        const Vector3 wanted(reference + anchoredPosition, local.z);
-        if (wanted != local)
-            SetLocalPosition(wanted);
+        size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
     }
     syncedLocalPosition_ = localPosition();
     syncedAnchoredPosition_ = anchoredPosition;
+    const Rect own{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     for (Transform* child : children()) {
         if (auto* rt = dynamic_cast<RectTransform*>(child))
-            rt->SyncPose();
+            rt->SyncPoseIn(own);
     }
 }
 

@@ -58,8 +58,7 @@ private:
     void ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) const;
     // The same for this rectangle, from one walk up the hierarchy.
     void Space(Rect& ownRect, Matrix2D& ownToScreen) const;
-    // The point anchoredPosition is measured from, in the parent's space.
-    Vector2 AnchorReference() const;
+    void SyncPoseIn(const Rect& parentRect);
 
     Vector3 syncedLocalPosition_{0, 0, 0};
     Vector2 syncedAnchoredPosition_{0, 0};

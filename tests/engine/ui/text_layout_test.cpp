@@ -73,6 +73,8 @@ TEST_F(UiTextTest, InstalledFontsCoverLatinCyrillicAndCjk) {
     EXPECT_NE(han.glyph, 0);
     EXPECT_NE(font->Lookup(U'あ').glyph, 0);
     EXPECT_NE(engine::Font::Get("DejaVuSans", engine::FontStyle::Bold), font);
+    EXPECT_EQ(engine::Font::Get("DejaVuSans.ttf"), font);
+    EXPECT_EQ(engine::Font::Get("Arial.ttf"), font) << "the built-in font's name";
 }
 
 TEST_F(UiTextTest, LinesWrapAtSpacesAndAlign) {
