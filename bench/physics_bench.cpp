@@ -1,6 +1,6 @@
 // Cost of one physics step with one bouncing ball and N mesh pieces under a turning tower,
 // for N = 100, 1,000 and 5,000; the ratios to N = 100 are printed after the runs.
-//   Rings: tower -> ring of 10 pieces -> piece (the game's layout).
+//   Rings: root -> tower -> ring of 10 pieces -> piece (the game's layout).
 //   Flat:  every piece directly under the tower.
 // Turning the tower itself (marking every Transform) is left out of the timing.
 #include <benchmark/benchmark.h>
@@ -47,7 +47,8 @@ std::shared_ptr<engine::Mesh> PieceMesh() {
 engine::Transform& BuildScene(int pieces, bool rings) {
     engine::World::Get().Reset();
     auto mesh = PieceMesh();
-    GameObject& tower = GameObject::Create("Tower");
+    GameObject& root = GameObject::Create("Game");
+    GameObject& tower = GameObject::Create("Tower", rings ? &root.transform() : nullptr);
     engine::Transform* ring = nullptr;
     for (int i = 0; i < pieces; ++i) {
         const int ringIndex = i / kPiecesPerRing;
@@ -79,6 +80,11 @@ void RunSteps(benchmark::State& state, bool rings) {
     engine::Log::SetStderrEnabled(false);
     engine::Transform& tower = BuildScene(int(state.range(0)), rings);
     auto& physics = engine::detail::PhysicsWorld::Get();
+    // The first turns make the tower the anchor of its pieces.
+    for (int i = 0; i < 3; ++i) {
+        tower.Rotate(Vector3(0, 1, 0), 1.5f);
+        physics.Step();
+    }
     for (auto _ : state) {
         // Turning the tower marks every piece's Transform: the game's cost, not the step's.
         state.PauseTiming();

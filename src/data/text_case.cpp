@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/text_decoding.h"
+
 namespace data {
 namespace {
 
@@ -31,19 +33,6 @@ uint32_t UpperCodePoint(uint32_t c) {
     if (c >= 0xFF41 && c <= 0xFF5A)
         return c - 0x20;
     return c;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 // Reads a two- or three-byte sequence at `i` (the only ones with letters to map); false

@@ -2,6 +2,7 @@
 // parsers built on it can be fuzzed on their own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,8 @@ struct DecodedText {
 // A UTF-8 mark (EF BB BF) is dropped. A FE FF mark is followed by UTF-16 read
 // little-endian, converted to UTF-8. Anything else must be valid UTF-8.
 DecodedText DecodeText(std::string_view bytes);
+
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string& out, uint32_t cp);
 
 }  // namespace data

@@ -73,18 +73,22 @@ TEST_F(PhysicsTest, ResetGivesAFreshWorldWithDefaultGravity) {
 
 class TunnellingTest : public PhysicsTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(TunnellingTest, FastBallNeverPassesAThinPiece) {
+TEST_P(TunnellingTest, FastBallNeverPassesAThinPieceAndBouncesAtFullSpeed) {
     const int fps = GetParam();
     GameObject& piece = MeshPiece("Piece", {0, 0, 0}, {4, 1, 4});
     GameObject& ball = Ball({0, 12, 0}, 0.2f);
+    auto bouncy = std::make_shared<engine::PhysicMaterial>();
+    bouncy->bounciness = 0.9f;
+    ball.GetComponent<engine::SphereCollider>()->SetMaterial(bouncy);
+    Body(ball).SetUseGravity(false);
     Body(ball).SetVelocity({0, -60, 0});
     for (int frame = 0; frame < fps; ++frame) {
         Frames(1, 1.0f / float(fps));
-        ASSERT_GT(ball.transform().position().y, 0.0f) << "frame " << frame;
-        if (Recorder(ball).collisions > 0)
-            Body(ball).SetVelocity({0, -60, 0});
+        // The top of the piece is at 0.5: the ball's centre never gets near its bottom.
+        ASSERT_GT(ball.transform().position().y, 0.6f) << "frame " << frame;
     }
-    EXPECT_GE(Recorder(piece).collisions, 1);
+    EXPECT_EQ(Recorder(piece).collisions, 1);
+    EXPECT_NEAR(Body(ball).velocity().y, 0.9f * 60.0f, 2.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, TunnellingTest, ::testing::Values(30, 60, 240));

@@ -296,3 +296,34 @@ TEST_F(PhysicsTest, DeepPieceFollowsATurningTowerAndAMovingRingBelowAStillRoot) 
 
 }  // namespace
 }  // namespace spindrop::test
+
+namespace spindrop::test {
+namespace {
+
+// Switches off every other collider it was told about at its first contact.
+class SwitchOff : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Collider>> others;
+    void OnCollisionEnter(engine::Collision& collision) override {
+        for (auto& other : others) {
+            if (other.get() != &collision.collider)
+                other->SetEnabled(false);
+        }
+    }
+};
+
+TEST_F(PhysicsTest, ColliderSwitchedOffByAnEarlierCallbackOfTheSameStepNeverReports) {
+    GameObject& left = Box("Left", {-0.5f, -0.5f, 0}, {1, 1, 4});
+    GameObject& right = Box("Right", {0.5f, -0.5f, 0}, {1, 1, 4});
+    GameObject& ball = Ball({0, 2, 0});
+    auto& switchOff = ball.AddComponent<SwitchOff>();
+    switchOff.others = {left.GetComponent<engine::Collider>(),
+                        right.GetComponent<engine::Collider>()};
+
+    Frames(60, kStep);
+    EXPECT_EQ(Recorder(ball).collisions, 1);
+    EXPECT_EQ(Recorder(left).collisions + Recorder(right).collisions, 1);
+}
+
+}  // namespace
+}  // namespace spindrop::test

@@ -7,10 +7,19 @@
 
 namespace engine::detail {
 namespace {
-
-constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
-constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
-constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+std::unique_ptr<btRigidBody> NewBulletBody(float mass, btCollisionShape& shape, bool hasShapes,
+                                           const Transform& t) {
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0 && hasShapes)
+        shape.calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
+    info.m_startWorldTransform = ToBt(t.position(), t.rotation());
+    auto bullet = std::make_unique<btRigidBody>(info);
+    bullet->setCollisionFlags(bullet->getCollisionFlags() |
+                              btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    bullet->setActivationState(DISABLE_DEACTIVATION);
+    return bullet;
+}
 
 btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y,
                  RigidbodyConstraints z) {
@@ -33,6 +42,22 @@ btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& body) {
     if (!body.runtime_ || !body.runtime_->compound)
         return nullptr;
     return static_cast<btRigidBody*>(body.runtime_->compound->object.get());
+}
+
+// One convex shape on the body's own object is used as it is, so that it can be swept;
+// anything else goes into a compound.
+btCollisionShape* PhysicsWorld::BodyShape(Compound& compound, const Transform& bodyTransform) {
+    const auto& members = compound.members;
+    if (members.size() == 1 && &members[0]->transform() == &bodyTransform &&
+        members[0]->runtime_->shape.convex() && members[0]->runtime_->shape.offset() == Vector3(0))
+        return members[0]->runtime_->shape.shape.get();
+    compound.compound = std::make_unique<btCompoundShape>(true);
+    for (Collider* c : members) {
+        const ColliderRuntime& member = *c->runtime_;
+        const Vector3 at = member.localPosition + member.localRotation * member.shape.offset();
+        compound.compound->addChildShape(ToBt(at, member.localRotation), member.shape.shape.get());
+    }
+    return compound.compound.get();
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -108,35 +133,12 @@ void PhysicsWorld::RebuildBody(Rigidbody& body, const Collider* leaving) {
     compound->body = &body;
     Transform& t = body.transform();
     CollectMembers(body, *compound, leaving);
-    btCollisionShape* shape = nullptr;
-    const auto& members = compound->members;
-    const bool single = members.size() == 1 && &members[0]->transform() == &t &&
-                        members[0]->runtime_->shape.convex() &&
-                        members[0]->runtime_->shape.offset() == Vector3(0);
-    if (single) {
-        shape = members[0]->runtime_->shape.shape.get();
-    } else {
-        compound->compound = std::make_unique<btCompoundShape>(true);
-        for (Collider* c : members) {
-            const ColliderRuntime& member = *c->runtime_;
-            const Vector3 at = member.localPosition + member.localRotation * member.shape.offset();
-            compound->compound->addChildShape(ToBt(at, member.localRotation),
-                                              member.shape.shape.get());
-        }
-        shape = compound->compound.get();
-    }
-    const float mass = body.isKinematic_ ? 0.0f : std::max(body.mass_, 1e-4f);
-    btVector3 inertia(0, 0, 0);
-    if (mass > 0 && !members.empty())
-        shape->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-    info.m_startWorldTransform = ToBt(t.position(), t.rotation());
-    auto bullet = std::make_unique<btRigidBody>(info);
-    int flags = bullet->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    btCollisionShape* shape = BodyShape(*compound, t);
+    auto bullet = NewBulletBody(body.isKinematic_ ? 0.0f : std::max(body.mass_, 1e-4f), *shape,
+                                !compound->members.empty(), t);
     if (body.isKinematic_)
-        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    bullet->setCollisionFlags(flags);
-    bullet->setActivationState(DISABLE_DEACTIVATION);
+        bullet->setCollisionFlags(bullet->getCollisionFlags() |
+                                  btCollisionObject::CF_KINEMATIC_OBJECT);
     bullet->setUserPointer(compound.get());
     btRigidBody* raw = bullet.get();
     compound->object = std::move(bullet);

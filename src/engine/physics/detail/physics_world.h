@@ -3,7 +3,8 @@
 // Still colliders are grouped into one Bullet object per anchor, carrying a compound shape
 // of the pieces. The anchor is the lowest ancestor seen moving on its own (else the root of
 // the hierarchy): when it turns, one pose moves every piece under it. The transforms between
-// a piece and its anchor are watched; the first time one moves it becomes an anchor itself.
+// a piece and its anchor are watched; one that moves in two different steps becomes an
+// anchor itself.
 // A body is one Bullet rigid body with the shapes of the colliders it carries.
 #pragma once
 
@@ -26,6 +27,12 @@ class Rigidbody;
 }  // namespace engine
 
 namespace engine::detail {
+
+// Broadphase groups: still solids meet dynamic bodies only, triggers meet moving bodies.
+inline constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+inline constexpr int kSolidGroup = btBroadphaseProxy::StaticFilter;
+inline constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+inline constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
 struct Compound;
 
@@ -82,6 +89,7 @@ public:
     // `leaving`: a collider on the body's object that is on its way out.
     void RebuildBody(Rigidbody& body, const Collider* leaving = nullptr);
     void CollectMembers(Rigidbody& body, Compound& compound, const Collider* leaving);
+    static btCollisionShape* BodyShape(Compound& compound, const Transform& bodyTransform);
     void ApplyBodySettings(Rigidbody& body);
 
     Vector3 gravity() const { return gravity_; }
@@ -158,9 +166,11 @@ private:
         int users = 0;
     };
     std::unordered_map<const Mesh*, MeshUse> meshes_;
-    std::unordered_map<uint32_t, int> chainUsers_;  // transform id -> colliders below it
-    std::unordered_set<uint32_t> movers_;           // transforms seen moving on their own
-    std::unordered_set<uint64_t> touching_;         // collider pairs in contact after the last step
+    std::unordered_map<uint32_t, int> chainUsers_;       // transform id -> colliders below it
+    std::unordered_map<uint32_t, uint64_t> chainMoves_;  // transform id -> step of its last move
+    std::unordered_set<uint32_t> movers_;  // transforms seen moving on their own in two steps
+    uint64_t steps_ = 0;
+    std::unordered_set<uint64_t> touching_;  // collider pairs in contact after the last step
     Vector3 gravity_{0, -9.81f, 0};
 };
 

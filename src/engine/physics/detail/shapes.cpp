@@ -46,16 +46,16 @@ bool CollectTriangles(const Mesh& mesh, btTriangleMesh& out, std::string& error)
 }
 
 void BuildMesh(BuiltShape& built, bool convex, std::string& error) {
-    if (!built.spec.mesh) {
+    if (!built.request.mesh) {
         error = "has no mesh";
         return;
     }
     auto triangles = std::make_unique<btTriangleMesh>(true, false);
-    if (!CollectTriangles(*built.spec.mesh, *triangles, error))
+    if (!CollectTriangles(*built.request.mesh, *triangles, error))
         return;
     if (convex) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vector3& v : built.spec.mesh->vertices())
+        for (const Vector3& v : built.request.mesh->vertices())
             hull->addPoint(ToBt(v), false);
         hull->recalcLocalAabb();
         built.shape = std::move(hull);
@@ -69,18 +69,18 @@ void BuildMesh(BuiltShape& built, bool convex, std::string& error) {
 
 }  // namespace
 
-BuiltShape BuildShape(const ColliderShape& spec, bool forceConvex, std::string& error) {
+BuiltShape BuildShape(const ColliderShape& request, bool forceConvex, std::string& error) {
     BuiltShape built;
-    built.spec = spec;
-    switch (spec.kind) {
+    built.request = request;
+    switch (request.kind) {
         case ColliderShape::Kind::Box:
-            built.shape = std::make_unique<btBoxShape>(ToBt(glm::abs(spec.size) * 0.5f));
+            built.shape = std::make_unique<btBoxShape>(ToBt(glm::abs(request.size) * 0.5f));
             break;
         case ColliderShape::Kind::Sphere:
-            built.shape = std::make_unique<btSphereShape>(std::abs(spec.radius));
+            built.shape = std::make_unique<btSphereShape>(std::abs(request.radius));
             break;
         case ColliderShape::Kind::Mesh:
-            BuildMesh(built, spec.convex || forceConvex, error);
+            BuildMesh(built, request.convex || forceConvex, error);
             break;
     }
     return built;
@@ -89,14 +89,14 @@ BuiltShape BuildShape(const ColliderShape& spec, bool forceConvex, std::string& 
 void ScaleShape(BuiltShape& built, const Vector3& lossyScale) {
     built.scale = lossyScale;
     Vector3 scaling = glm::abs(lossyScale);
-    if (built.spec.kind == ColliderShape::Kind::Sphere) {
+    if (built.request.kind == ColliderShape::Kind::Sphere) {
         scaling = Vector3(std::max({scaling.x, scaling.y, scaling.z}));
     }
     built.shape->setLocalScaling(ToBt(scaling));
 }
 
 float SphereRadius(const BuiltShape& built) {
-    if (!built.shape || built.spec.kind != ColliderShape::Kind::Sphere)
+    if (!built.shape || built.request.kind != ColliderShape::Kind::Sphere)
         return 0.0f;
     return static_cast<const btSphereShape&>(*built.shape).getRadius();
 }
