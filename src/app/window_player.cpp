@@ -26,6 +26,18 @@ void SetScreenDpi() {
         engine::Screen::SetDpi(dpi);
 }
 
+// Frames are spaced to the target frame rate (60 when the game sets none): vsync alone
+// does not hold everywhere (drivers that ignore it, hidden windows), and a spinning loop
+// would burn a core.
+void WaitForFrameSlot(uint64_t frameStart, double ticksPerSecond) {
+    const int fps =
+        engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+    const double elapsed = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+    const double wait = 1.0 / fps - elapsed;
+    if (wait > 0.001)
+        SDL_Delay(Uint32(wait * 1000.0));
+}
+
 bool RunLoop(engine::render::GlContext& gl, const PlayerOptions& options, int& frames) {
     engine::World& world = engine::World::Get();
     uint64_t last = SDL_GetPerformanceCounter();
@@ -42,6 +54,8 @@ bool RunLoop(engine::render::GlContext& gl, const PlayerOptions& options, int& f
         if (frames == options.frames.value_or(-1) && !options.screenshot.empty())
             return true;
         gl.Swap();
+        if (!gl.offscreen())
+            WaitForFrameSlot(now, ticksPerSecond);
     }
     return false;
 }

@@ -3,9 +3,9 @@
 namespace engine {
 
 Material::Material(std::string shaderName) : Object("Material"), shader(std::move(shaderName)) {
-    colors_.emplace("_Color", Color::White());
-    colors_.emplace("_SpecColor", Color::Black());
-    floats_.emplace("_Shininess", 0.078125f);
+    colors_.emplace("_Color", mainColor_);
+    colors_.emplace("_SpecColor", specColor_);
+    floats_.emplace("_Shininess", shininess_);
 }
 
 void Material::SetColor(std::string_view property, const Color& value) {
@@ -17,6 +17,8 @@ void Material::SetColor(std::string_view property, const Color& value) {
     }
     if (property == "_Color")
         mainColor_ = value;
+    if (property == "_SpecColor")
+        specColor_ = value;
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -31,6 +33,8 @@ void Material::SetFloat(std::string_view property, float value) {
     } else {
         it->second = value;
     }
+    if (property == "_Shininess")
+        shininess_ = value;
 }
 
 float Material::GetFloat(std::string_view property) const {

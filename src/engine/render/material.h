@@ -36,6 +36,8 @@ public:
 
     // "_Color" is white and "_SpecColor" black until set.
     Color color() const { return mainColor_; }
+    Color specColor() const { return specColor_; }
+    float shininess() const { return shininess_; }
     void SetColor(std::string_view property, const Color& value);
     Color GetColor(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
@@ -49,7 +51,10 @@ public:
 private:
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
+    // Mirrors of the properties every draw reads, to spare a lookup per object.
     Color mainColor_ = Color::White();
+    Color specColor_ = Color::Black();
+    float shininess_ = 0.078125f;
 };
 
 }  // namespace engine

@@ -88,7 +88,11 @@ const std::vector<std::shared_ptr<Material>>& MeshRenderer::materials() {
 }
 
 Mesh* MeshRenderer::meshToDraw() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
+    MeshFilter* filter = filter_.get();
+    if (!filter) {
+        filter = GetComponent<MeshFilter>();
+        filter_ = filter;
+    }
     return filter ? filter->sharedMesh.get() : nullptr;
 }
 

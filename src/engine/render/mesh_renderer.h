@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class MeshFilter;
+
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
@@ -46,6 +48,7 @@ public:
 private:
     // Per slot, the copy this renderer made (a slot reassigned since holds another).
     std::vector<const Material*> ownCopies_;
+    mutable Ref<MeshFilter> filter_;  // found on first draw, looked up again once gone
     bool OwnsSlot(size_t slot) const;
     void MakeOwnCopy(size_t slot);
     int registryIndex_ = -1;

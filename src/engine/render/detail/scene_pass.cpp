@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -24,23 +23,23 @@ void* At(size_t offset) {
 }
 
 BatchKey KeyOf(const Material& m, const Mesh* mesh) {
-    const Color spec = m.GetColor("_SpecColor");
+    const Color spec = m.specColor();
     return {m.renderQueue,
             mesh,
             m.mainTexture.get(),
             m.lit(),
-            {spec.r, spec.g, spec.b, m.GetFloat("_Shininess"), m.mainTextureScale.x,
-             m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y}};
+            {spec.r, spec.g, spec.b, m.shininess(), m.mainTextureScale.x, m.mainTextureScale.y,
+             m.mainTextureOffset.x, m.mainTextureOffset.y}};
 }
 
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
-    if (a.key.queue != b.key.queue)
-        return a.key.queue < b.key.queue;
+    if (a.queue != b.queue)
+        return a.queue < b.queue;
     if (a.transparent != b.transparent)
         return !a.transparent;
     if (a.transparent && a.distance != b.distance)
         return a.distance > b.distance;
-    return a.key < b.key;
+    return a.batch < b.batch;
 }
 
 std::shared_ptr<Texture2D> SoftDot() {
@@ -61,11 +60,6 @@ std::shared_ptr<Texture2D> SoftDot() {
 }
 
 }  // namespace
-
-bool BatchKey::operator<(const BatchKey& o) const {
-    return std::tie(queue, mesh, texture, lit, surface) <
-           std::tie(o.queue, o.mesh, o.texture, o.lit, o.surface);
-}
 
 ScenePass::ScenePass() : particleTexture_(SoftDot()) {}
 ScenePass::~ScenePass() = default;
@@ -168,8 +162,22 @@ void ScenePass::BeginCamera(const Camera& camera) {
     glUniform3f(program_.eye, eye.x, eye.y, eye.z);
 }
 
+uint32_t ScenePass::BatchOf(const BatchKey& key) {
+    // Neighbouring renderers mostly share a batch, and a frame has few batches.
+    if (lastBatch_ < batches_.size() && batches_[lastBatch_] == key)
+        return lastBatch_;
+    for (uint32_t i = 0; i < batches_.size(); ++i) {
+        if (batches_[i] == key)
+            return lastBatch_ = i;
+    }
+    batches_.push_back(key);
+    return lastBatch_ = uint32_t(batches_.size() - 1);
+}
+
 void ScenePass::Gather(const Camera& camera) {
     items_.clear();
+    batches_.clear();
+    lastBatch_ = 0;
     const Vector3 eye = camera.transform().position();
     const Vector3 forward = camera.transform().forward();
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
@@ -183,8 +191,12 @@ void ScenePass::Gather(const Camera& camera) {
         for (const auto& material : renderer->sharedMaterials) {
             if (!material)
                 continue;
-            DrawItem item{KeyOf(*material, mesh), &model, material->color(), 0,
-                          material->transparent()};
+            DrawItem item{BatchOf(KeyOf(*material, mesh)),
+                          material->renderQueue,
+                          material->transparent(),
+                          0,
+                          &model,
+                          material->color()};
             if (item.transparent) {
                 const Vector3 center(model * Vector4(mesh->bounds().center, 1.0f));
                 item.distance = glm::dot(center - eye, forward);
@@ -220,7 +232,7 @@ void ScenePass::DrawRuns(int64_t frame, FrameStats& stats) {
     size_t first = 0;
     while (first < items_.size()) {
         size_t end = first + 1;
-        while (end < items_.size() && items_[end].key == items_[first].key &&
+        while (end < items_.size() && items_[end].batch == items_[first].batch &&
                items_[end].transparent == items_[first].transparent) {
             ++end;
         }
@@ -232,7 +244,7 @@ void ScenePass::DrawRuns(int64_t frame, FrameStats& stats) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        DrawRun(items_[first].key, first, end - first, frame);
+        DrawRun(batches_[items_[first].batch], first, end - first, frame);
         ++stats.drawCalls;
         stats.instances += int(end - first);
         first = end;

@@ -34,15 +34,15 @@ struct BatchKey {
     std::array<float, 8> surface{};  // specular rgb, shininess, uv scale and offset
 
     bool operator==(const BatchKey&) const = default;
-    bool operator<(const BatchKey& o) const;
 };
 
 struct DrawItem {
-    BatchKey key;
+    uint32_t batch = 0;  // index of its BatchKey in this frame's list
+    int queue = 0;
+    bool transparent = false;
+    float distance = 0;  // along the camera's forward axis, for transparent items
     const Matrix4x4* model = nullptr;
     Color color;
-    float distance = 0;  // along the camera's forward axis, for transparent items
-    bool transparent = false;
 };
 
 struct Instance {
@@ -90,7 +90,11 @@ private:
     unsigned particleVao_ = 0;
     unsigned particleBuffer_ = 0;
     std::shared_ptr<Texture2D> particleTexture_;
+    uint32_t BatchOf(const BatchKey& key);
+
     std::vector<DrawItem> items_;
+    std::vector<BatchKey> batches_;
+    uint32_t lastBatch_ = 0;
     std::vector<Instance> instances_;
     std::vector<ParticleVertex> particleVertices_;
     bool ready_ = false;
