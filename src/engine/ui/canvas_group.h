@@ -3,11 +3,13 @@
 // starts afresh instead of combining with the groups above.
 #pragma once
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/component.h"
 
 namespace engine {
 
-class CanvasGroup : public Component {
+// Clips may animate "m_Alpha" (or "alpha").
+class CanvasGroup : public Component, public Animatable {
 public:
     float alpha = 1.0f;
     bool interactable = true;
@@ -16,6 +18,8 @@ public:
 
     // Whether the groups above (and on) `object` let its selectables be used.
     static bool GroupsAllowInteraction(const GameObject& object);
+
+    bool SetAnimatedProperty(std::string_view property, float value) override;
 };
 
 // Clips the drawing and the pointer hits of everything below it to its rectangle.

@@ -3,6 +3,7 @@
 // canvas (later siblings on top) and only while enabled on an active object.
 #pragma once
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/ui_mesh.h"
@@ -12,7 +13,8 @@ namespace engine {
 class Canvas;
 class RectTransform;
 
-class Graphic : public Component {
+// Clips may animate "m_Color.r", ".g", ".b" and ".a" (also spelled "color.r" ...).
+class Graphic : public Component, public Animatable {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
@@ -29,6 +31,8 @@ public:
     virtual void PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const = 0;
     // Whether a screen point hits this graphic; the rectangle by default.
     virtual bool HitTest(Vector2 screenPoint) const;
+
+    bool SetAnimatedProperty(std::string_view property, float value) override;
 };
 
 }  // namespace engine

@@ -176,4 +176,12 @@ void Image::PopulateMesh(UiMesh& mesh, float /*pixelsPerUnit*/) const {
     }
 }
 
+bool Image::SetAnimatedProperty(std::string_view property, float value) {
+    if (property == "m_FillAmount" || property == "fillAmount") {
+        fillAmount = value;
+        return true;
+    }
+    return Graphic::SetAnimatedProperty(property, value);
+}
+
 }  // namespace engine

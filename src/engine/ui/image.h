@@ -30,6 +30,8 @@ public:
     void SetNativeSize();
 
     void PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const override;
+    // Also "m_FillAmount" (or "fillAmount").
+    bool SetAnimatedProperty(std::string_view property, float value) override;
 };
 
 }  // namespace engine

@@ -191,4 +191,18 @@ void RectTransform::SyncAllPoses() {
     }
 }
 
+bool RectTransform::SetAnimatedProperty(std::string_view property, float value) {
+    Vector2* target = nullptr;
+    if (property.starts_with("m_AnchoredPosition.")) {
+        target = &anchoredPosition;
+    } else if (property.starts_with("m_SizeDelta.")) {
+        target = &sizeDelta;
+    }
+    if (!target || (property.back() != 'x' && property.back() != 'y') ||
+        property.size() != property.find('.') + 2)
+        return false;
+    (*target)[property.back() == 'x' ? 0 : 1] = value;
+    return true;
+}
+
 }  // namespace engine

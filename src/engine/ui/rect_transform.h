@@ -13,12 +13,14 @@
 
 #include <array>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/transform.h"
 #include "engine/ui/matrix_2d.h"
 
 namespace engine {
 
-class RectTransform : public Transform {
+// Clips may animate "m_AnchoredPosition.x|y" and "m_SizeDelta.x|y".
+class RectTransform : public Transform, public Animatable {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -52,6 +54,8 @@ public:
     void SyncPose();
     // Every canvas tree; the UI runs it once a frame.
     static void SyncAllPoses();
+
+    bool SetAnimatedProperty(std::string_view property, float value) override;
 
 private:
     // The parent's rectangle in the parent's own space and its space-to-screen matrix.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -80,6 +81,29 @@ TEST_F(UiBatchTest, CanvasGroupAlphaMultipliesDownTheTree) {
     batches = Batches();
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].vertices.size(), 4u) << "only the group that ignores its parents shows";
+}
+
+TEST_F(UiBatchTest, ClipsAnimateUiColoursFillsAlphaAndRectangles) {
+    engine::Image& image = MakeImage("Bar", *canvas);
+    image.gameObject().AddComponent<engine::CanvasGroup>();
+    auto clip = std::make_shared<engine::AnimationClip>("Pulse");
+    const struct {
+        const char* property;
+        float value;
+    } bindings[] = {{"m_Color.a", 0.25f},         {"color.g", 0.5f},
+                    {"m_FillAmount", 0.4f},       {"m_Alpha", 0.75f},
+                    {"m_AnchoredPosition.y", 30}, {"m_SizeDelta.x", 64}};
+    for (const auto& b : bindings)
+        clip->SetCurve("", b.property, engine::AnimationCurve::Constant(0, 1, b.value));
+    clip->SampleAnimation(image.gameObject(), 0.5f);
+
+    EXPECT_FLOAT_EQ(image.color.a, 0.25f);
+    EXPECT_FLOAT_EQ(image.color.g, 0.5f);
+    EXPECT_FLOAT_EQ(image.color.r, 1.0f);
+    EXPECT_FLOAT_EQ(image.fillAmount, 0.4f);
+    EXPECT_FLOAT_EQ(image.GetComponent<engine::CanvasGroup>()->alpha, 0.75f);
+    EXPECT_FLOAT_EQ(image.rectTransform()->anchoredPosition.y, 30);
+    EXPECT_FLOAT_EQ(image.rectTransform()->sizeDelta.x, 64);
 }
 
 TEST_F(UiBatchTest, CanvasesDrawBySortingOrder) {
