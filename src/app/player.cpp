@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/ui_presses.h"
 #include "app/window_player.h"
 #include "engine/audio/synth.h"
 #include "engine/core/application.h"
@@ -131,6 +132,7 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     engine::Synth::RegisterStockClips();
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);
+    const UiPresses presses(options.presses);
     return options.headless ? RunHeadless(options, out) : RunRendered(options, out);
 }
 

@@ -98,6 +98,16 @@ const std::vector<Flag>& Flags() {
              o.screenshot = v;
              return std::string();
          }},
+        {"--press", "NAME@FRAME",
+         "tap the UI object NAME in frame FRAME (the first is 1) through the event system: "
+         "pressed at its centre, released the next frame; repeatable",
+         [](PlayerOptions& o, const std::string& v) {
+             auto press = ParseUiPress(v);
+             if (!press)
+                 return "--press needs NAME@FRAME with FRAME 1 or more, not '" + v + "'";
+             o.presses.push_back(*press);
+             return std::string();
+         }},
         {"--stand-in", "NAME=VALUE", "a setting of a platform stand-in (listed below); repeatable",
          [](PlayerOptions& o, const std::string& v) {
              const size_t equals = v.find('=');
@@ -123,6 +133,16 @@ const std::vector<Flag>& Flags() {
 }
 
 }  // namespace
+
+std::optional<UiPress> ParseUiPress(const std::string& text) {
+    const size_t at = text.rfind('@');
+    if (at == std::string::npos || at == 0)
+        return std::nullopt;
+    auto frame = ParseNumber<int>(text.substr(at + 1));
+    if (!frame || *frame < 1)
+        return std::nullopt;
+    return UiPress{text.substr(0, at), *frame};
+}
 
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text) {
     const size_t equals = text.find('=');

@@ -17,6 +17,12 @@ struct PrefAssignment {
     engine::PrefValue value;
 };
 
+// A tap on the UI object named `name` during frame `frame` (the first frame is 1).
+struct UiPress {
+    std::string name;
+    int frame = 1;
+};
+
 struct PlayerOptions {
     bool headless = false;
     std::optional<int> frames;
@@ -27,6 +33,7 @@ struct PlayerOptions {
     std::string logFile;
     std::string screenshot;  // PNG written after the last frame; rendering goes off-screen
     std::optional<engine::DateTime> clock;
+    std::vector<UiPress> presses;
     std::vector<std::string> standIns;  // "NAME=VALUE", checked against the stand-ins' table
     bool help = false;
 };
@@ -38,6 +45,9 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 void PrintHelp(std::ostream& out);
+
+// "NAME@FRAME"; the name may itself hold '@' (the last one separates the frame).
+std::optional<UiPress> ParseUiPress(const std::string& text);
 
 // "KEY=int:5", "KEY=float:0.5", "KEY=string:text".
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text);

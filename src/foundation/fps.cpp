@@ -4,6 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/screen.h"
+#include "engine/ui/gui.h"
 #include "foundation/performance_recoder.h"
 
 namespace foundation {
@@ -44,6 +46,15 @@ Fps::Label Fps::label(float screenWidth) const {
     shown.width = 200;
     shown.height = 200;
     return shown;
+}
+
+void Fps::OnGUI() {
+    const Label shown = label(float(engine::Screen::width()));
+    engine::GUIStyle style;
+    style.fontSize = shown.fontSize;
+    style.textColor = shown.color;
+    style.wordWrap = false;
+    engine::GUI::Label({shown.x, shown.y, shown.width, shown.height}, shown.text, style);
 }
 
 }  // namespace foundation

@@ -31,6 +31,8 @@ public:
     // Becomes the instance and clears the recorder's data.
     void Start() override;
     void Update() override;
+    // Draws `label` with the immediate-mode GUI.
+    void OnGUI() override;
 
     // "FPS: 59.94, 16.68 ms" in a 200 x 200 rectangle at x = screenWidth / 2 - 40, y = 0.
     Label label(float screenWidth) const;

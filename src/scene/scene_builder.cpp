@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "scene/demo_ball.h"
 #include "scene/demo_tower.h"
+#include "scene/demo_ui.h"
 
 namespace scene {
 namespace {
@@ -32,6 +33,7 @@ void BuildGameScene(engine::Scene&) {
     BuildDemoTower(tower);
     BuildDemoBall(tower.innerRadius, tower.outerRadius,
                   float(tower.platforms) * tower.platformSpacing);
+    BuildDemoUi();
 }
 
 }  // namespace

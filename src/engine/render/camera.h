@@ -9,14 +9,9 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ray.h"
+#include "engine/core/rect.h"
 
 namespace engine {
-
-// A rectangle as x, y (lower-left corner), width and height.
-struct Rect {
-    float x = 0, y = 0, width = 1, height = 1;
-    bool operator==(const Rect&) const = default;
-};
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 

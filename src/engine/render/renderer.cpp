@@ -24,8 +24,10 @@ void Renderer::Attach(GlContext* context) {
         phaseHook_ = 0;
     }
     // The GL objects belong to the old context, which is still current here.
-    if (context_)
+    if (context_) {
         pass_->Destroy();
+        releaseHooks_.Invoke();
+    }
     context_ = context;
     last_ = {};
     if (!context_)
@@ -39,6 +41,10 @@ void Renderer::Attach(GlContext* context) {
 
 EventToken Renderer::AddOverlayPass(std::function<void(int width, int height)> pass) {
     return overlayPasses_.add(std::move(pass));
+}
+
+EventToken Renderer::AddReleaseHook(std::function<void()> hook) {
+    return releaseHooks_.add(std::move(hook));
 }
 
 void Renderer::RemoveOverlayPass(EventToken token) {

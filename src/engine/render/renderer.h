@@ -39,6 +39,9 @@ public:
     // viewport, depth test off and alpha blending on. Passes run in the order added.
     EventToken AddOverlayPass(std::function<void(int width, int height)> pass);
     void RemoveOverlayPass(EventToken token);
+    // Runs when a context is detached, while it is still current, so overlay passes can
+    // free the GL objects they made in it.
+    EventToken AddReleaseHook(std::function<void()> hook);
 
     // One frame; the Render phase hook calls it while a context is attached.
     void RenderFrame();
@@ -54,6 +57,7 @@ private:
     GlContext* context_ = nullptr;
     EventToken phaseHook_ = 0;
     Event<int, int> overlayPasses_;
+    Event<> releaseHooks_;
     FrameStats current_;
     FrameStats last_;
     int64_t frame_ = 0;

@@ -1,24 +1,37 @@
-// A UI text element. Rich-text colour spans (<color=#rrggbbaa>...</color>) are honoured
-// when `supportRichText` is set.
+// A UI text element drawn from a TrueType font (CJK characters fall back to a CJK font).
+// Rich-text colour spans (<color=#rrggbbaa>...</color>) are honoured when
+// `supportRichText` is set. A font that cannot be found is logged once and its text is
+// not drawn.
 #pragma once
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/rect.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
+// Horizontally Wrap breaks lines at the rectangle's width; vertically Wrap drops the lines
+// that do not fit its height. Overflow lets text run past the rectangle.
 enum class WrapMode { Wrap, Overflow };
 
-class Text : public Component {
+class Text : public Graphic {
 public:
+    Text();
+
     std::string text;
     std::string font = "DejaVuSans";  // font family; CJK falls back automatically
     int fontSize = 14;
@@ -26,9 +39,31 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     WrapMode horizontalOverflow = WrapMode::Wrap;
     WrapMode verticalOverflow = WrapMode::Wrap;
-    Color color = Color::Black();
+    float lineSpacing = 1.0f;
     bool supportRichText = true;
-    bool raycastTarget = false;
+
+    // The size the whole text needs without wrapping, in canvas units; zero without a font.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    void PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const override;
+
+private:
+    // What the last mesh was made from: text that did not change is not laid out again.
+    struct MeshKey {
+        std::string text, font;
+        int fontSize = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        WrapMode horizontal = WrapMode::Wrap, vertical = WrapMode::Wrap;
+        float lineSpacing = 0, pixelsPerUnit = 0;
+        bool richText = false;
+        Color color;
+        Rect area;
+        bool operator==(const MeshKey&) const = default;
+    };
+    mutable MeshKey meshKey_;
+    mutable UiMesh mesh_;
 };
 
 }  // namespace engine

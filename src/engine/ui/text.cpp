@@ -1,0 +1,74 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/font.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_layout.h"
+
+namespace engine {
+namespace {
+
+TextSettings SettingsOf(const Text& t, Font* font, float pixelsPerUnit) {
+    return {font,          t.fontSize,           pixelsPerUnit,
+            t.alignment,   t.horizontalOverflow, t.verticalOverflow,
+            t.lineSpacing, t.supportRichText,    t.color};
+}
+
+Vector2 PreferredSize(const Text& t) {
+    Font* font = Font::Get(t.font, t.fontStyle);
+    if (!font)
+        return {0, 0};
+    TextSettings settings = SettingsOf(t, font, 1.0f);
+    settings.horizontalOverflow = WrapMode::Overflow;
+    settings.verticalOverflow = WrapMode::Overflow;
+    return LayoutText(t.text, settings, {}).preferredSize;
+}
+
+}  // namespace
+
+Text::Text() {
+    color = Color::Black();
+    raycastTarget = false;
+}
+
+float Text::preferredWidth() const {
+    return PreferredSize(*this).x;
+}
+
+float Text::preferredHeight() const {
+    return PreferredSize(*this).y;
+}
+
+void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt || text.empty())
+        return;
+    Font* f = Font::Get(font, fontStyle);
+    if (!f)
+        return;
+    const Rect area = rt->rect();
+    MeshKey key{text,
+                font,
+                fontSize,
+                fontStyle,
+                alignment,
+                horizontalOverflow,
+                verticalOverflow,
+                lineSpacing,
+                pixelsPerUnit,
+                supportRichText,
+                color,
+                area};
+    if (!(key == meshKey_) || !mesh_.texture) {
+        mesh_.Clear();
+        const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), area);
+        AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh_);
+        meshKey_ = std::move(key);
+    }
+    mesh.texture = mesh_.texture;
+    mesh.vertices.insert(mesh.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
+    const auto base = uint32_t(mesh.vertices.size() - mesh_.vertices.size());
+    for (uint32_t index : mesh_.indices)
+        mesh.indices.push_back(base + index);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The order the UI draws and catches the pointer in: canvases by sorting order (ties in
+// creation order), and within a canvas its graphics in hierarchy order, parents before
+// children and earlier siblings before later ones. Later means on top.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/rect.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+
+// What the groups and masks above a graphic do to it.
+struct UiState {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;  // screen pixels, when clipped
+};
+
+// Enabled canvases on active objects that sort on their own, bottom first.
+std::vector<Canvas*> CanvasesInDrawOrder();
+// Every enabled graphic of `canvas` (without nested canvases that sort on their own).
+void ForEachGraphic(Canvas& canvas, const std::function<void(Graphic&, const UiState&)>& visit);
+// The state that the groups and masks above (and on) `object` give it.
+UiState StateOf(const GameObject& object);
+
+}  // namespace engine

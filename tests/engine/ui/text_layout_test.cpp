@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/font.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/ui_batch.h"
+#include "support/engine_fixture.h"
+#include "ui_builders.h"
+
+namespace spindrop::test {
+namespace {
+
+using engine::Color;
+
+TEST(UiRichText, ColourSpansAndTags) {
+    const Color base = Color::White();
+    const Color red = Color::Red();
+    const Color halfBlue{0, 0, 1, 128 / 255.0f};
+    const struct {
+        const char* text;
+        bool rich;
+        std::u32string chars;
+        std::vector<Color> colours;
+    } cases[] = {
+        {"a<color=#ff0000ff>b</color>c", true, U"abc", {base, red, base}},
+        {"<color=#0000ff80>x</color>", true, U"x", {halfBlue}},
+        {"<color=red>r<color=#0000ff80>b</color>r</color>", true, U"rbr", {red, halfBlue, red}},
+        {"<b>bold</b>", true, U"bold", {base, base, base, base}},
+        {"<color=#zz>q", true, U"<color=#zz>q", std::vector<Color>(12, base)},
+        {"<color=red>x", false, U"<color=red>x", std::vector<Color>(12, base)},
+        {"1 < 2", true, U"1 < 2", std::vector<Color>(5, base)},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = engine::ParseRichText(c.text, base, c.rich);
+        std::u32string chars;
+        std::vector<Color> colours;
+        for (const auto& p : parsed) {
+            chars.push_back(p.codepoint);
+            colours.push_back(p.color);
+        }
+        EXPECT_EQ(chars, c.chars) << c.text;
+        EXPECT_EQ(colours, c.colours) << c.text;
+    }
+}
+
+TEST(UiRichText, Utf8DecodingReplacesBrokenBytes) {
+    EXPECT_EQ(engine::DecodeUtf8("Aж中"), U"Aж中");
+    EXPECT_EQ(engine::DecodeUtf8("a\xff"
+                                 "b"),
+              U"a\uFFFDb");
+    EXPECT_EQ(engine::DecodeUtf8("\xe4\xb8"), U"\uFFFD\uFFFD");
+}
+
+class UiTextTest : public EngineTest {
+protected:
+    engine::TextLayout Layout(const std::string& text, engine::TextAnchor alignment,
+                              engine::Rect area = {0, 0, 120, 200}) {
+        engine::TextSettings settings;
+        settings.font = engine::Font::Get("DejaVuSans");
+        settings.fontSize = 20;
+        settings.alignment = alignment;
+        return engine::LayoutText(text, settings, area);
+    }
+};
+
+TEST_F(UiTextTest, InstalledFontsCoverLatinCyrillicAndCjk) {
+    engine::Font* font = engine::Font::Get("DejaVuSans");
+    ASSERT_NE(font, nullptr) << "DejaVu Sans is not installed";
+    EXPECT_EQ(font->Lookup(U'A').face, 0);
+    EXPECT_EQ(font->Lookup(U'Ж').face, 0);
+    const engine::GlyphKey han = font->Lookup(U'中');
+    EXPECT_GT(han.face, 0) << "CJK characters come from the fallback font";
+    EXPECT_NE(han.glyph, 0);
+    EXPECT_NE(font->Lookup(U'あ').glyph, 0);
+    EXPECT_NE(engine::Font::Get("DejaVuSans", engine::FontStyle::Bold), font);
+    EXPECT_EQ(engine::Font::Get("DejaVuSans.ttf"), font);
+    EXPECT_EQ(engine::Font::Get("Arial.ttf"), font) << "the built-in font's name";
+}
+
+TEST_F(UiTextTest, LinesWrapAtSpacesAndAlign) {
+    const auto left = Layout("one two three four", engine::TextAnchor::UpperLeft);
+    ASSERT_GE(left.lineCount, 2);
+    EXPECT_EQ(left.glyphs.front().codepoint, U'o');
+    EXPECT_FLOAT_EQ(left.glyphs.front().pen.x, 0);
+    float lastBaseline = left.glyphs.front().pen.y;
+    EXPECT_LT(lastBaseline, 200);
+    EXPECT_GT(lastBaseline, 200 - 25);
+    for (const auto& g : left.glyphs)
+        EXPECT_LE(g.pen.x, 120);
+
+    const auto right = Layout("ab", engine::TextAnchor::LowerRight);
+    ASSERT_EQ(right.glyphs.size(), 2u);
+    engine::Font* font = engine::Font::Get("DejaVuSans");
+    const float width = font->Advance(font->Lookup(U'a'), 20) +
+                        font->Kerning(font->Lookup(U'a'), font->Lookup(U'b'), 20) +
+                        font->Advance(font->Lookup(U'b'), 20);
+    EXPECT_NEAR(right.glyphs[0].pen.x, 120 - width, 1.0f);
+    EXPECT_LT(right.glyphs[0].pen.y, 20);
+}
+
+TEST_F(UiTextTest, CjkTextBreaksBetweenCharacters) {
+    const auto layout = Layout("中文字体测试中文字体测试", engine::TextAnchor::UpperLeft);
+    EXPECT_GE(layout.lineCount, 2);
+    EXPECT_EQ(layout.glyphs.size(), 12u);
+}
+
+TEST_F(UiTextTest, VerticalWrapDropsLinesThatDoNotFit) {
+    const auto layout =
+        Layout("a\nb\nc\nd", engine::TextAnchor::UpperLeft, engine::Rect{0, 0, 100, 50});
+    EXPECT_EQ(layout.lineCount, 2);
+    EXPECT_EQ(layout.glyphs.size(), 2u);
+    EXPECT_GT(layout.preferredSize.y, 50);
+}
+
+TEST_F(UiTextTest, AMissingFontIsLoggedOnceAndItsTextSkipped) {
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    for (int i = 0; i < 2; ++i) {
+        auto& text = MakeRect("Label", canvas).gameObject().AddComponent<engine::Text>();
+        text.font = "NoSuchFontFamily";
+        text.text = "hello";
+    }
+    engine::UiBatcher batcher;
+    batcher.AddAllCanvases();
+    batcher.AddAllCanvases();
+    EXPECT_TRUE(batcher.batches().empty());
+    EXPECT_EQ(log.Count("Font 'NoSuchFontFamily' not found"), 1);
+}
+
+}  // namespace
+}  // namespace spindrop::test
