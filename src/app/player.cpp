@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "platform/overlays/overlays.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "scene/scene_builder.h"
@@ -112,6 +113,10 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     }
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     ConfigureApplication(dataDir);
+    // In a window the person playing closes full-screen ads; headless runs and screenshots
+    // let them close themselves. A --stand-in setting still decides.
+    if (!options.headless && options.screenshot.empty())
+        platform::Settings::Set("mediation.auto_close", "false");
     for (const std::string& assignment : options.standIns) {
         platform::Settings::SetAssignment(assignment);
     }
@@ -131,6 +136,7 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
 
     engine::Synth::RegisterStockClips();
     scene::RegisterScenes();
+    platform::CreateOverlays();
     engine::SceneManager::LoadScene(0);
     const UiPresses presses(options.presses);
     return options.headless ? RunHeadless(options, out) : RunRendered(options, out);

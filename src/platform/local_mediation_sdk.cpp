@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "platform/settings.h"
 #include "spindrop/build_settings.h"
 
@@ -23,7 +24,9 @@ constexpr std::array kSettings = {
     SettingSpec{"mediation.display_error", SettingKind::Int, "0",
                 "when not 0, every full-screen show fails with this code"},
     SettingSpec{"mediation.ad_duration", SettingKind::Number, "5",
-                "seconds a full-screen ad stays up before it closes itself"},
+                "seconds a full-screen ad runs before it can close"},
+    SettingSpec{"mediation.auto_close", SettingKind::Bool, "true",
+                "a full-screen ad closes itself at its end; off, it waits for the viewer"},
     SettingSpec{"mediation.reward", SettingKind::Bool, "true",
                 "a rewarded ad that runs to its end grants its reward"},
     SettingSpec{"mediation.click", SettingKind::Bool, "false",
@@ -249,7 +252,11 @@ void LocalMediationSdk::ShowFullscreen(AdFormat format, const std::string& adUni
         return fail({code, "Display failed"});
     }
     unit.state = LoadState::Showing;
-    showing_ = ShowingAd{format, adUnitId, placement};
+    const double duration = std::max(0.0, Settings::Number("mediation.ad_duration"));
+    showing_ = ShowingAd{format, adUnitId, placement, duration};
+    // The timer below counts from the start of this frame; so does the countdown.
+    showEndsAt_ = engine::Time::unscaledTime() + duration;
+    showEnded_ = false;
     const uint64_t show = ++showGeneration_;
     Log("showing " + std::string(info.adFormat) + " " + adUnitId + " at " + placement);
     callbacks_.Post([&formatEvents, adUnitId, info] {
@@ -260,9 +267,12 @@ void LocalMediationSdk::ShowFullscreen(AdFormat format, const std::string& adUni
         callbacks_.Post(
             [&formatEvents, adUnitId, info] { formatEvents.clicked.Invoke(adUnitId, info); });
     }
-    timers_.After(Settings::Number("mediation.ad_duration"), [this, show] {
+    timers_.After(duration, [this, show] {
         std::lock_guard inner(mutex_);
-        if (showGeneration_ == show && showing_)
+        if (showGeneration_ != show || !showing_)
+            return;
+        showEnded_ = true;
+        if (Settings::Bool("mediation.auto_close"))
             CloseFullscreen(true);
     });
 }
@@ -287,13 +297,19 @@ void LocalMediationSdk::CloseFullscreen(bool watchedToEnd) {
 
 std::optional<ShowingAd> LocalMediationSdk::showingAd() const {
     std::lock_guard lock(mutex_);
-    return showing_;
+    std::optional<ShowingAd> ad = showing_;
+    if (ad) {
+        // Never 0 before the end timer has run, so a close the viewer sees allowed counts.
+        const double left = showEndsAt_ - engine::Time::unscaledTime();
+        ad->secondsLeft = showEnded_ ? 0.0 : std::max(left, 1e-3);
+    }
+    return ad;
 }
 
 void LocalMediationSdk::CloseShowingAd() {
     std::lock_guard lock(mutex_);
     if (showing_)
-        CloseFullscreen(false);
+        CloseFullscreen(showEnded_);
 }
 
 void LocalMediationSdk::ClickShowingAd() {

@@ -1,6 +1,7 @@
 // The mediation SDK on this machine: no network; ads fill, fail, show and close as the
 // `mediation.*` settings say. Delays count engine frames (unscaled time); events are
-// delivered on the SDK's worker thread. A shown ad closes itself after its duration.
+// delivered on the SDK's worker thread. A shown ad runs for its duration, then closes
+// itself unless `mediation.auto_close` is off, when it waits for the viewer's close.
 #pragma once
 
 #include <map>
@@ -87,6 +88,8 @@ private:
     std::map<std::string, FullscreenUnit> rewarded_;
     std::map<std::string, Banner> banners_;
     std::optional<ShowingAd> showing_;
+    double showEndsAt_ = 0;  // unscaled time the showing ad reaches its end
+    bool showEnded_ = false;
     uint64_t showGeneration_ = 0;
     uint64_t bannerGenerations_ = 0;
 

@@ -88,6 +88,7 @@ struct ShowingAd {
     AdFormat format = AdFormat::Interstitial;
     std::string adUnitIdentifier;
     std::string placement;
+    double secondsLeft = 0;  // until the ad has run to its end; 0 from then on
 };
 
 struct BannerView {
@@ -134,7 +135,7 @@ public:
     // The player's side: what is on screen, and the viewer's taps on it.
     virtual std::optional<ShowingAd> showingAd() const = 0;
     virtual std::vector<BannerView> banners() const = 0;
-    // Closes the full-screen ad before its end: a rewarded ad then grants no reward.
+    // Closes the full-screen ad; before its end a rewarded ad grants no reward.
     virtual void CloseShowingAd() = 0;
     virtual void ClickShowingAd() = 0;
     virtual void ClickBanner(const std::string& adUnitId) = 0;

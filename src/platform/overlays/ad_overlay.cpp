@@ -1,0 +1,62 @@
+#include "platform/overlays/ad_overlay.h"
+
+#include <cmath>
+
+#include "platform/overlays/overlay_ui.h"
+#include "platform/service.h"
+
+namespace platform {
+namespace {
+
+using overlay::Place;
+
+std::string CountdownText(const ShowingAd& ad, int seconds) {
+    const bool rewarded = ad.format == AdFormat::Rewarded;
+    if (seconds > 0)
+        return (rewarded ? "Reward in " : "Close in ") + std::to_string(seconds);
+    return rewarded ? "Reward earned" : "";
+}
+
+}  // namespace
+
+void AdOverlay::Build() {
+    engine::Canvas& canvas = overlay::AddCanvas(kCanvasName, transform(), overlay::kAdSortingOrder);
+    engine::Transform& root = canvas.transform();
+    overlay::AddPanel("AdBackdrop", root, overlay::kFill, {0.06f, 0.06f, 0.09f, 1});
+    format_ =
+        &overlay::AddLabel("AdFormat", root, Place{.position = {0, 70}, .size = {320, 40}}, "", 26);
+    format_->fontStyle = engine::FontStyle::Bold;
+    placement_ = &overlay::AddLabel("AdPlacement", root,
+                                    Place{.position = {0, 30}, .size = {320, 30}}, "", 16);
+    countdown_ = &overlay::AddLabel("AdCountdown", root,
+                                    Place{.position = {0, -30}, .size = {320, 40}}, "", 22);
+    hint_ =
+        &overlay::AddLabel("AdHint", root, Place{.position = {0, -70}, .size = {320, 30}}, "", 14);
+    close_ = &overlay::AddButton(kCloseButtonName, root,
+                                 Place{{1, 1}, {1, 1}, {-12, -12}, {80, 36}, {1, 1}}, "Close",
+                                 [] { Service<IMediationSdk>::Get().CloseShowingAd(); });
+    canvas_ = &canvas.gameObject();
+    canvas_->SetActive(false);
+}
+
+void AdOverlay::Update() {
+    if (!canvas_)
+        Build();
+    const std::optional<ShowingAd> ad = Service<IMediationSdk>::Get().showingAd();
+    if (ad)
+        Show(*ad);
+    if (canvas_->activeSelf() != ad.has_value())
+        canvas_->SetActive(ad.has_value());
+}
+
+void AdOverlay::Show(const ShowingAd& ad) {
+    const bool rewarded = ad.format == AdFormat::Rewarded;
+    const int seconds = int(std::ceil(ad.secondsLeft));
+    format_->text = rewarded ? "Rewarded ad" : "Interstitial ad";
+    placement_->text = ad.placement.empty() ? "" : "Placement: " + ad.placement;
+    countdown_->text = CountdownText(ad, seconds);
+    hint_->text = rewarded && seconds > 0 ? "Closing now gives no reward" : "";
+    close_->interactable = rewarded || seconds <= 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/overlays/dialog_overlay.h"
+
+#include "engine/core/objects.h"
+#include "platform/overlays/overlay_ui.h"
+#include "platform/service.h"
+
+namespace platform {
+namespace {
+
+using overlay::Place;
+
+constexpr float kPanelWidth = 300;
+constexpr float kMargin = 12;
+constexpr float kTitleHeight = 30;
+constexpr float kMessageHeight = 90;
+constexpr float kButtonHeight = 40;
+constexpr float kButtonStep = kButtonHeight + 8;
+
+bool SameDialog(const PendingDialog& a, const PendingDialog& b) {
+    return a.kind == b.kind && a.title == b.title && a.message == b.message &&
+           a.buttons == b.buttons;
+}
+
+void AddButtons(engine::Transform& panel, const PendingDialog& dialog) {
+    const size_t count = dialog.buttons.size();
+    for (size_t i = 0; i < count; ++i) {
+        const float y = kMargin + float(count - 1 - i) * kButtonStep;
+        overlay::AddButton(DialogOverlay::kButtonPrefix + std::to_string(i), panel,
+                           Place{{0, 0}, {1, 0}, {0, y}, {-2 * kMargin, kButtonHeight}, {0.5f, 0}},
+                           dialog.buttons[i], [i] { Service<INativeDialogs>::Get().Press(i); });
+    }
+}
+
+}  // namespace
+
+void DialogOverlay::Build() {
+    engine::Canvas& canvas =
+        overlay::AddCanvas(kCanvasName, transform(), overlay::kDialogSortingOrder);
+    overlay::AddPanel("DialogDimmer", canvas.transform(), overlay::kFill, {0, 0, 0, 0.6f});
+    canvas_ = &canvas.gameObject();
+    canvas_->SetActive(false);
+}
+
+void DialogOverlay::Update() {
+    if (!canvas_)
+        Build();
+    const std::optional<PendingDialog> pending = Service<INativeDialogs>::Get().pending();
+    if (pending && !(shown_ && SameDialog(*shown_, *pending)))
+        Show(*pending);
+    if (!pending) {
+        if (engine::GameObject* panel = panel_.get())
+            engine::Destroy(*panel);
+        shown_.reset();
+    }
+    if (canvas_->activeSelf() != pending.has_value())
+        canvas_->SetActive(pending.has_value());
+}
+
+void DialogOverlay::Show(const PendingDialog& dialog) {
+    if (engine::GameObject* old = panel_.get())
+        engine::Destroy(*old);
+    const float height =
+        3 * kMargin + kTitleHeight + kMessageHeight + float(dialog.buttons.size()) * kButtonStep;
+    engine::RectTransform& panel =
+        overlay::AddPanel("DialogPanel", canvas_->transform(), Place{.size = {kPanelWidth, height}},
+                          {0.16f, 0.17f, 0.21f, 1});
+    const Place title{{0, 1}, {1, 1}, {0, -kMargin}, {-2 * kMargin, kTitleHeight}, {0.5f, 1}};
+    overlay::AddLabel("DialogTitle", panel, title, dialog.title, 20).fontStyle =
+        engine::FontStyle::Bold;
+    const Place message{{0, 1},
+                        {1, 1},
+                        {0, -2 * kMargin - kTitleHeight},
+                        {-2 * kMargin, kMessageHeight},
+                        {0.5f, 1}};
+    overlay::AddLabel("DialogMessage", panel, message, dialog.message, 15);
+    AddButtons(panel, dialog);
+    panel_ = &panel.gameObject();
+    shown_ = dialog;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// The native dialog on screen, drawn as a centred panel over a dimmed game: its title,
+// message and one button per choice (the rate dialog's are rate, decline and remind).
+// A button answers the dialog through the stand-in's Press with its index; the next
+// queued dialog then takes its place.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "platform/native_dialogs.h"
+
+namespace platform {
+
+class DialogOverlay : public engine::Component {
+public:
+    static constexpr const char* kCanvasName = "DialogOverlay";
+    // Each button is named this followed by its index.
+    static constexpr const char* kButtonPrefix = "DialogButton";
+
+    void Update() override;
+
+private:
+    void Build();
+    void Show(const PendingDialog& dialog);
+
+    engine::Ref<engine::GameObject> canvas_;
+    engine::Ref<engine::GameObject> panel_;
+    std::optional<PendingDialog> shown_;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// Building blocks of the overlays the stand-ins draw in place of the real SDKs' own
+// screens: a canvas over the game laid out in phone points, rectangles, labels, buttons.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace platform::overlay {
+
+// Above everything the game draws: banners, then dialogs, then a full-screen ad on top.
+inline constexpr int kBannerSortingOrder = 30000;
+inline constexpr int kDialogSortingOrder = 31000;
+inline constexpr int kAdSortingOrder = 32000;
+
+struct Place {
+    engine::Vector2 anchorMin{0.5f, 0.5f};
+    engine::Vector2 anchorMax{0.5f, 0.5f};
+    engine::Vector2 position{0, 0};
+    engine::Vector2 size{0, 0};
+    engine::Vector2 pivot{0.5f, 0.5f};
+};
+
+// Stretched over the whole parent.
+inline constexpr Place kFill{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
+
+// A canvas under `parent` whose units are phone points (360 across a portrait screen).
+engine::Canvas& AddCanvas(const std::string& name, engine::Transform& parent, int sortingOrder);
+engine::RectTransform& AddRect(const std::string& name, engine::Transform& parent,
+                               const Place& place);
+// A plain coloured rectangle; it catches the pointer, so nothing below it is pressed.
+engine::RectTransform& AddPanel(const std::string& name, engine::Transform& parent,
+                                const Place& place, engine::Color color);
+engine::Text& AddLabel(const std::string& name, engine::Transform& parent, const Place& place,
+                       const std::string& text, int fontSize);
+engine::Button& AddButton(const std::string& name, engine::Transform& parent, const Place& place,
+                          const std::string& text, std::function<void()> onClick);
+
+}  // namespace platform::overlay
