@@ -1,12 +1,8 @@
 #include "engine/render/detail/shader.h"
 
-#include "engine/render/gl_program.h"
-
 #include <GLES3/gl3.h>
 
-#include <string>
-
-#include "engine/core/log.h"
+#include "engine/render/gl_program.h"
 
 namespace engine::render::detail {
 namespace {
