@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/renderer.h"
