@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/gl_program.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_mesh.h"
@@ -36,22 +36,6 @@ out vec4 o_color;
 void main() { o_color = texture(u_texture, v_uv) * v_color; }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[512] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        Log::Error(std::string("UI shader does not compile: ") + info);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 struct GpuTexture {
     GLuint texture = 0;
     uint64_t version = 0;
@@ -75,22 +59,9 @@ struct UiRenderer::Gpu {
     int64_t frame = 0;
 
     bool Build() {
-        const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-        const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-        if (!vs || !fs)
+        program = render::BuildProgram(kVertexShader, kFragmentShader, "UI");
+        if (!program)
             return false;
-        program = glCreateProgram();
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            Log::Error("UI shader does not link");
-            return false;
-        }
         screen = glGetUniformLocation(program, "u_screen");
         texels = glGetUniformLocation(program, "u_texels");
         sampler = glGetUniformLocation(program, "u_texture");

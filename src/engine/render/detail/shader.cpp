@@ -2,9 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <string>
-
-#include "engine/core/log.h"
+#include "engine/render/gl_program.h"
 
 namespace engine::render::detail {
 namespace {
@@ -63,44 +61,12 @@ void main() {
 }
 )";
 
-unsigned Compile(unsigned kind, const char* source) {
-    const unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    int ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        Log::Error(std::string("Shader does not compile: ") + text);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 }  // namespace
 
 bool SceneProgram::Build() {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, kVertex);
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    if (!vs || !fs)
+    program = BuildProgram(kVertex, kFragment, "Scene");
+    if (!program)
         return false;
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    int ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        Log::Error(std::string("Shader program does not link: ") + text);
-        Destroy();
-        return false;
-    }
     viewProjection = glGetUniformLocation(program, "uViewProjection");
     uvScaleOffset = glGetUniformLocation(program, "uUvScaleOffset");
     texture = glGetUniformLocation(program, "uTexture");
