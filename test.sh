@@ -26,7 +26,8 @@ echo "== tsan: configure and build"
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs" --target engine_tests platform_tests
 echo "== tsan: tests"
-ctest --preset tsan -j "$jobs" -L tsan
+# The GL cases are left out: Mesa's software driver races inside itself.
+ctest --preset tsan -j "$jobs" -L tsan -LE render
 
 echo "== fuzz"
 ./tools/run-fuzzers.sh
