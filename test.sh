@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 
 ./tools/install-deps.sh
 
+echo "== format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 jobs="$(nproc)"
 export CTEST_PARALLEL_LEVEL="$jobs"
 # Rendering tests draw off-screen through Mesa; no display server is needed.

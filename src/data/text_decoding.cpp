@@ -9,7 +9,6 @@ std::string ByteOffset(size_t offset) {
     return " at byte " + std::to_string(offset);
 }
 
-
 // Length of the well-formed UTF-8 sequence at `i`, or 0 (overlong forms, surrogates and
 // code points above U+10FFFF are not well formed).
 size_t Utf8SequenceLength(std::string_view s, size_t i) {
