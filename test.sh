@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh
 
 echo "== format"
-git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
 jobs="$(nproc)"
 export CTEST_PARALLEL_LEVEL="$jobs"
