@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_placement.h"
 
 namespace scene {
 namespace {
@@ -18,28 +19,11 @@ using engine::Vector2;
 // Portrait design resolution the canvas scales from, matched on width.
 constexpr Vector2 kReferenceResolution{1080, 1920};
 
-struct Place {
-    Vector2 anchorMin;
-    Vector2 anchorMax;
-    Vector2 position;
-    Vector2 size;
-    Vector2 pivot{0.5f, 0.5f};
-};
-
-engine::RectTransform& AddRect(const char* name, engine::Transform& parent, const Place& p) {
-    engine::GameObject& go = engine::GameObject::Create(name, &parent);
-    auto& rt = go.AddComponent<engine::RectTransform>();
-    rt.anchorMin = p.anchorMin;
-    rt.anchorMax = p.anchorMax;
-    rt.anchoredPosition = p.position;
-    rt.sizeDelta = p.size;
-    rt.pivot = p.pivot;
-    return rt;
-}
+using Place = engine::UiPlacement;
 
 engine::Text& AddText(const char* name, engine::Transform& parent, const Place& p,
                       const std::string& text, int size) {
-    auto& label = AddRect(name, parent, p).gameObject().AddComponent<engine::Text>();
+    auto& label = engine::CreateUiRect(name, parent, p).gameObject().AddComponent<engine::Text>();
     label.text = text;
     label.fontSize = size;
     label.color = engine::Color::White();
@@ -49,7 +33,7 @@ engine::Text& AddText(const char* name, engine::Transform& parent, const Place& 
 
 void BuildButton(engine::Transform& canvas) {
     engine::RectTransform& rt =
-        AddRect(kDemoButtonName, canvas, {{0.5f, 0}, {0.5f, 0}, {0, 160}, {480, 150}});
+        engine::CreateUiRect(kDemoButtonName, canvas, {{0.5f, 0}, {0.5f, 0}, {0, 160}, {480, 150}});
     rt.gameObject().AddComponent<engine::Image>().color = {0.95f, 0.55f, 0.15f, 1};
     auto& button = rt.gameObject().AddComponent<engine::Button>();
     engine::Text& label = AddText("Label", rt, {{0, 0}, {1, 1}, {0, 0}, {0, 0}}, "Tap", 64);
@@ -65,11 +49,12 @@ void BuildButton(engine::Transform& canvas) {
 
 void BuildBadge(engine::Transform& canvas) {
     engine::RectTransform& rt =
-        AddRect("Badge", canvas, {{1, 1}, {1, 1}, {-40, -40}, {140, 140}, {1, 1}});
+        engine::CreateUiRect("Badge", canvas, {{1, 1}, {1, 1}, {-40, -40}, {140, 140}, {1, 1}});
     auto& back = rt.gameObject().AddComponent<engine::Image>();
     back.color = {1, 1, 1, 0.25f};
     back.raycastTarget = false;
-    engine::RectTransform& fillRt = AddRect("Fill", rt, {{0, 0}, {1, 1}, {0, 0}, {0, 0}});
+    engine::RectTransform& fillRt =
+        engine::CreateUiRect("Fill", rt, {{0, 0}, {1, 1}, {0, 0}, {0, 0}});
     auto& fill = fillRt.gameObject().AddComponent<engine::Image>();
     fill.color = {0.3f, 0.85f, 0.45f, 1};
     fill.type = engine::ImageType::Filled;

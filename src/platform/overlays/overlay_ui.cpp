@@ -21,28 +21,17 @@ engine::Canvas& AddCanvas(const std::string& name, engine::Transform& parent, in
     return canvas;
 }
 
-engine::RectTransform& AddRect(const std::string& name, engine::Transform& parent,
-                               const Place& place) {
-    engine::GameObject& go = engine::GameObject::Create(name, &parent);
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.anchorMin = place.anchorMin;
-    rect.anchorMax = place.anchorMax;
-    rect.anchoredPosition = place.position;
-    rect.sizeDelta = place.size;
-    rect.pivot = place.pivot;
-    return rect;
-}
-
 engine::RectTransform& AddPanel(const std::string& name, engine::Transform& parent,
                                 const Place& place, engine::Color color) {
-    engine::RectTransform& rect = AddRect(name, parent, place);
+    engine::RectTransform& rect = engine::CreateUiRect(name, parent, place);
     rect.gameObject().AddComponent<engine::Image>().color = color;
     return rect;
 }
 
 engine::Text& AddLabel(const std::string& name, engine::Transform& parent, const Place& place,
                        const std::string& text, int fontSize) {
-    auto& label = AddRect(name, parent, place).gameObject().AddComponent<engine::Text>();
+    auto& label =
+        engine::CreateUiRect(name, parent, place).gameObject().AddComponent<engine::Text>();
     label.text = text;
     label.fontSize = fontSize;
     label.color = engine::Color::White();

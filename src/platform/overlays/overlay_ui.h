@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_placement.h"
 
 namespace platform::overlay {
 
@@ -19,21 +20,11 @@ inline constexpr int kBannerSortingOrder = 30000;
 inline constexpr int kDialogSortingOrder = 31000;
 inline constexpr int kAdSortingOrder = 32000;
 
-struct Place {
-    engine::Vector2 anchorMin{0.5f, 0.5f};
-    engine::Vector2 anchorMax{0.5f, 0.5f};
-    engine::Vector2 position{0, 0};
-    engine::Vector2 size{0, 0};
-    engine::Vector2 pivot{0.5f, 0.5f};
-};
-
-// Stretched over the whole parent.
-inline constexpr Place kFill{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
+using Place = engine::UiPlacement;
+inline constexpr Place kFill = engine::kUiFill;
 
 // A canvas under `parent` whose units are phone points (360 across a portrait screen).
 engine::Canvas& AddCanvas(const std::string& name, engine::Transform& parent, int sortingOrder);
-engine::RectTransform& AddRect(const std::string& name, engine::Transform& parent,
-                               const Place& place);
 // A plain coloured rectangle; it catches the pointer, so nothing below it is pressed.
 engine::RectTransform& AddPanel(const std::string& name, engine::Transform& parent,
                                 const Place& place, engine::Color color);

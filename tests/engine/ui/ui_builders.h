@@ -8,6 +8,7 @@
 #include "engine/core/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_placement.h"
 
 namespace spindrop::test {
 
@@ -19,24 +20,11 @@ inline engine::Canvas& MakeCanvas(const std::string& name, int sortingOrder = 0)
     return canvas;
 }
 
-struct Placement {
-    engine::Vector2 anchorMin{0.5f, 0.5f};
-    engine::Vector2 anchorMax{0.5f, 0.5f};
-    engine::Vector2 position{0, 0};
-    engine::Vector2 size{100, 100};
-    engine::Vector2 pivot{0.5f, 0.5f};
-};
+using Placement = engine::UiPlacement;
 
 inline engine::RectTransform& MakeRect(const std::string& name, engine::Component& parent,
                                        const Placement& p = {}) {
-    engine::GameObject& go = engine::GameObject::Create(name, &parent.transform());
-    auto& rt = go.AddComponent<engine::RectTransform>();
-    rt.anchorMin = p.anchorMin;
-    rt.anchorMax = p.anchorMax;
-    rt.anchoredPosition = p.position;
-    rt.sizeDelta = p.size;
-    rt.pivot = p.pivot;
-    return rt;
+    return engine::CreateUiRect(name, parent.transform(), p);
 }
 
 inline void PointerDown(engine::Vector2 at) {
