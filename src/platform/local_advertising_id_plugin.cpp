@@ -10,20 +10,20 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingSpec{"adid.gaid", SettingKind::Text, "5f0c2a9e-7b41-4d1e-9a63-2c8e4b7d1f05",
-                "the advertising identifier the plugin reports"},
-    SettingSpec{"adid.app_set_id", SettingKind::Text, "a81d3c4e-6f29-4b70-8e15-93d7c2b0e6a4",
-                "the app-set identifier the plugin reports"},
-    SettingSpec{"adid.gaid_failures", SettingKind::Int, "0",
-                "how many identifier calls answer with an error first"},
-    SettingSpec{"adid.app_set_id_failures", SettingKind::Int, "0",
-                "how many app-set identifier calls answer with an error first"},
-    SettingSpec{"adid.delay", SettingKind::Number, "0.2", "seconds each answer takes"},
+    SettingEntry{"adid.gaid", SettingKind::Text, "5f0c2a9e-7b41-4d1e-9a63-2c8e4b7d1f05",
+                 "the advertising identifier the plugin reports"},
+    SettingEntry{"adid.app_set_id", SettingKind::Text, "a81d3c4e-6f29-4b70-8e15-93d7c2b0e6a4",
+                 "the app-set identifier the plugin reports"},
+    SettingEntry{"adid.gaid_failures", SettingKind::Int, "0",
+                 "how many identifier calls answer with an error first"},
+    SettingEntry{"adid.app_set_id_failures", SettingKind::Int, "0",
+                 "how many app-set identifier calls answer with an error first"},
+    SettingEntry{"adid.delay", SettingKind::Number, "0.2", "seconds each answer takes"},
 };
 
 }  // namespace
 
-std::span<const SettingSpec> AdvertisingIdSettings() {
+std::span<const SettingEntry> AdvertisingIdSettings() {
     return kSettings;
 }
 

@@ -10,17 +10,17 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingSpec{"android.packages", SettingKind::List, "",
-                "installed packages that have a launch intent"},
-    SettingSpec{"android.launch_fails", SettingKind::Bool, "false",
-                "starting a launch intent fails"},
-    SettingSpec{"android.api_level", SettingKind::Int, "30", "the device's API level"},
-    SettingSpec{"android.os", SettingKind::Text, "",
-                "operating-system description; empty: one built from the API level"},
-    SettingSpec{"android.model", SettingKind::Text, "Local Device", "device model"},
-    SettingSpec{"android.manufacturer", SettingKind::Text, "Spindrop", "device manufacturer"},
-    SettingSpec{"android.interfaces", SettingKind::List, "",
-                "network interface names, e.g. lo,eth0,tun0; empty: the system's list"},
+    SettingEntry{"android.packages", SettingKind::List, "",
+                 "installed packages that have a launch intent"},
+    SettingEntry{"android.launch_fails", SettingKind::Bool, "false",
+                 "starting a launch intent fails"},
+    SettingEntry{"android.api_level", SettingKind::Int, "30", "the device's API level"},
+    SettingEntry{"android.os", SettingKind::Text, "",
+                 "operating-system description; empty: one built from the API level"},
+    SettingEntry{"android.model", SettingKind::Text, "Local Device", "device model"},
+    SettingEntry{"android.manufacturer", SettingKind::Text, "Spindrop", "device manufacturer"},
+    SettingEntry{"android.interfaces", SettingKind::List, "",
+                 "network interface names, e.g. lo,eth0,tun0; empty: the system's list"},
 };
 
 std::string Join(const std::vector<int64_t>& values) {
@@ -32,7 +32,7 @@ std::string Join(const std::vector<int64_t>& values) {
 
 }  // namespace
 
-std::span<const SettingSpec> AndroidSettings() {
+std::span<const SettingEntry> AndroidSettings() {
     return kSettings;
 }
 

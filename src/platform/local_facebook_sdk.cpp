@@ -9,10 +9,10 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingSpec{"facebook.delay", SettingKind::Number, "0.3",
-                "seconds initialisation and login take"},
-    SettingSpec{"facebook.login", SettingKind::Choice, "success", "how a login ends",
-                "success|cancel|error"},
+    SettingEntry{"facebook.delay", SettingKind::Number, "0.3",
+                 "seconds initialisation and login take"},
+    SettingEntry{"facebook.login", SettingKind::Choice, "success", "how a login ends",
+                 "success|cancel|error"},
 };
 
 void Log(const std::string& text) {
@@ -21,7 +21,7 @@ void Log(const std::string& text) {
 
 }  // namespace
 
-std::span<const SettingSpec> FacebookSettings() {
+std::span<const SettingEntry> FacebookSettings() {
     return kSettings;
 }
 

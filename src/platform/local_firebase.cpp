@@ -13,18 +13,18 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingSpec{"firebase.dependency_delay", SettingKind::Number, "0.2",
-                "seconds the dependency check takes"},
-    SettingSpec{"firebase.dependency_failures", SettingKind::Int, "0",
-                "how many dependency checks answer UnavailableOther before one succeeds"},
-    SettingSpec{"firebase.remote_config", SettingKind::Text, "",
-                "JSON object file or http(s) address a fetch reads; empty: no remote values"},
-    SettingSpec{"firebase.fetch", SettingKind::Choice, "success",
-                "outcome of a Remote Config fetch", "success|failure|throttled|pending"},
-    SettingSpec{"firebase.fetch_delay", SettingKind::Number, "0.5",
-                "seconds a Remote Config fetch takes"},
-    SettingSpec{"firebase.throttle_seconds", SettingKind::Int, "3600",
-                "how long a throttled fetch is throttled for"},
+    SettingEntry{"firebase.dependency_delay", SettingKind::Number, "0.2",
+                 "seconds the dependency check takes"},
+    SettingEntry{"firebase.dependency_failures", SettingKind::Int, "0",
+                 "how many dependency checks answer UnavailableOther before one succeeds"},
+    SettingEntry{"firebase.remote_config", SettingKind::Text, "",
+                 "JSON object file or http(s) address a fetch reads; empty: no remote values"},
+    SettingEntry{"firebase.fetch", SettingKind::Choice, "success",
+                 "outcome of a Remote Config fetch", "success|failure|throttled|pending"},
+    SettingEntry{"firebase.fetch_delay", SettingKind::Number, "0.5",
+                 "seconds a Remote Config fetch takes"},
+    SettingEntry{"firebase.throttle_seconds", SettingKind::Int, "3600",
+                 "how long a throttled fetch is throttled for"},
 };
 
 constexpr auto kSourceTimeout = std::chrono::seconds(10);
@@ -58,7 +58,7 @@ bool IsAddress(const std::string& source) {
 
 }  // namespace
 
-std::span<const SettingSpec> FirebaseSettings() {
+std::span<const SettingEntry> FirebaseSettings() {
     return kSettings;
 }
 

@@ -9,13 +9,13 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingSpec{"games.sign_in", SettingKind::Bool, "true", "the local user signs in"},
-    SettingSpec{"games.delay", SettingKind::Number, "0.5", "seconds the sign-in takes"},
+    SettingEntry{"games.sign_in", SettingKind::Bool, "true", "the local user signs in"},
+    SettingEntry{"games.delay", SettingKind::Number, "0.5", "seconds the sign-in takes"},
 };
 
 }  // namespace
 
-std::span<const SettingSpec> GameServicesSettings() {
+std::span<const SettingEntry> GameServicesSettings() {
     return kSettings;
 }
 

@@ -12,31 +12,31 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingSpec{"mediation.init_delay", SettingKind::Number, "1",
-                "seconds from the SDK start to its initialized event"},
-    SettingSpec{"mediation.consent", SettingKind::Choice, "does_not_apply",
-                "consent-dialog state the SDK reports", "unknown|applies|does_not_apply"},
-    SettingSpec{"mediation.fill", SettingKind::Number, "1",
-                "share of ad loads that fill, 0 to 1, spread evenly"},
-    SettingSpec{"mediation.load_delay", SettingKind::Number, "0.5", "seconds an ad load takes"},
-    SettingSpec{"mediation.load_error", SettingKind::Int, "204",
-                "error code of a load that did not fill"},
-    SettingSpec{"mediation.display_error", SettingKind::Int, "0",
-                "when not 0, every full-screen show fails with this code"},
-    SettingSpec{"mediation.ad_duration", SettingKind::Number, "5",
-                "seconds a full-screen ad runs before it can close"},
-    SettingSpec{"mediation.auto_close", SettingKind::Bool, "true",
-                "a full-screen ad closes itself at its end; off, it waits for the viewer"},
-    SettingSpec{"mediation.reward", SettingKind::Bool, "true",
-                "a rewarded ad that runs to its end grants its reward"},
-    SettingSpec{"mediation.click", SettingKind::Bool, "false",
-                "the viewer clicks every full-screen ad once it shows"},
-    SettingSpec{"mediation.banner_refresh", SettingKind::Number, "30",
-                "seconds between automatic banner refreshes; 0 for none"},
-    SettingSpec{"mediation.revenue", SettingKind::Number, "0.002",
-                "revenue of one impression, US dollars"},
-    SettingSpec{"mediation.network", SettingKind::Text, "LocalNetwork",
-                "network name reported with each ad"},
+    SettingEntry{"mediation.init_delay", SettingKind::Number, "1",
+                 "seconds from the SDK start to its initialized event"},
+    SettingEntry{"mediation.consent", SettingKind::Choice, "does_not_apply",
+                 "consent-dialog state the SDK reports", "unknown|applies|does_not_apply"},
+    SettingEntry{"mediation.fill", SettingKind::Number, "1",
+                 "share of ad loads that fill, 0 to 1, spread evenly"},
+    SettingEntry{"mediation.load_delay", SettingKind::Number, "0.5", "seconds an ad load takes"},
+    SettingEntry{"mediation.load_error", SettingKind::Int, "204",
+                 "error code of a load that did not fill"},
+    SettingEntry{"mediation.display_error", SettingKind::Int, "0",
+                 "when not 0, every full-screen show fails with this code"},
+    SettingEntry{"mediation.ad_duration", SettingKind::Number, "5",
+                 "seconds a full-screen ad runs before it can close"},
+    SettingEntry{"mediation.auto_close", SettingKind::Bool, "true",
+                 "a full-screen ad closes itself at its end; off, it waits for the viewer"},
+    SettingEntry{"mediation.reward", SettingKind::Bool, "true",
+                 "a rewarded ad that runs to its end grants its reward"},
+    SettingEntry{"mediation.click", SettingKind::Bool, "false",
+                 "the viewer clicks every full-screen ad once it shows"},
+    SettingEntry{"mediation.banner_refresh", SettingKind::Number, "30",
+                 "seconds between automatic banner refreshes; 0 for none"},
+    SettingEntry{"mediation.revenue", SettingKind::Number, "0.002",
+                 "revenue of one impression, US dollars"},
+    SettingEntry{"mediation.network", SettingKind::Text, "LocalNetwork",
+                 "network name reported with each ad"},
 };
 
 ConsentDialogState ConsentFromSetting() {
@@ -54,7 +54,7 @@ void Log(const std::string& text) {
 
 }  // namespace
 
-std::span<const SettingSpec> MediationSettings() {
+std::span<const SettingEntry> MediationSettings() {
     return kSettings;
 }
 

@@ -11,15 +11,15 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingSpec{"dialogs.answers", SettingKind::List, "",
-                "answers to the dialogs in turn: a button number from 0, or dismiss"},
-    SettingSpec{"dialogs.answer_delay", SettingKind::Number, "0.5",
-                "seconds a scripted answer waits after its dialog appears"},
+    SettingEntry{"dialogs.answers", SettingKind::List, "",
+                 "answers to the dialogs in turn: a button number from 0, or dismiss"},
+    SettingEntry{"dialogs.answer_delay", SettingKind::Number, "0.5",
+                 "seconds a scripted answer waits after its dialog appears"},
 };
 
 }  // namespace
 
-std::span<const SettingSpec> DialogSettings() {
+std::span<const SettingEntry> DialogSettings() {
     return kSettings;
 }
 

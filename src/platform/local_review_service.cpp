@@ -12,12 +12,12 @@ constexpr const char* kErrorChoices =
     "NoError|ErrorUnknown|PlayStoreNotFound|InvalidRequest|InternalError";
 
 constexpr std::array kSettings = {
-    SettingSpec{"review.delay", SettingKind::Number, "0.3",
-                "seconds a review request or launch takes"},
-    SettingSpec{"review.request_error", SettingKind::Choice, "NoError",
-                "error of a review-flow request", kErrorChoices},
-    SettingSpec{"review.launch_error", SettingKind::Choice, "NoError",
-                "error of a review-flow launch", kErrorChoices},
+    SettingEntry{"review.delay", SettingKind::Number, "0.3",
+                 "seconds a review request or launch takes"},
+    SettingEntry{"review.request_error", SettingKind::Choice, "NoError",
+                 "error of a review-flow request", kErrorChoices},
+    SettingEntry{"review.launch_error", SettingKind::Choice, "NoError",
+                 "error of a review-flow launch", kErrorChoices},
 };
 
 constexpr std::array kCodes = {ReviewErrorCode::NoError, ReviewErrorCode::ErrorUnknown,
@@ -35,7 +35,7 @@ ReviewErrorCode CodeFromSetting(const char* setting) {
 
 }  // namespace
 
-std::span<const SettingSpec> ReviewSettings() {
+std::span<const SettingEntry> ReviewSettings() {
     return kSettings;
 }
 

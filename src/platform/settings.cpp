@@ -22,10 +22,10 @@ Store& TheStore() {
     return store;
 }
 
-const SettingSpec* Find(std::string_view name) {
-    for (const SettingSpec& spec : Settings::Table()) {
-        if (name == spec.name)
-            return &spec;
+const SettingEntry* Find(std::string_view name) {
+    for (const SettingEntry& setting : Settings::Table()) {
+        if (name == setting.name)
+            return &setting;
     }
     return nullptr;
 }
@@ -71,8 +71,8 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
-std::string KindText(const SettingSpec& spec) {
-    switch (spec.kind) {
+std::string KindText(const SettingEntry& setting) {
+    switch (setting.kind) {
         case SettingKind::Bool:
             return "true or false";
         case SettingKind::Int:
@@ -84,28 +84,28 @@ std::string KindText(const SettingSpec& spec) {
         case SettingKind::List:
             return "a comma-separated list";
         case SettingKind::Choice:
-            return std::string("one of ") + spec.choices;
+            return std::string("one of ") + setting.choices;
     }
     return "text";
 }
 
 std::string Stored(std::string_view name) {
-    const SettingSpec* spec = Find(name);
-    if (!spec) {
+    const SettingEntry* setting = Find(name);
+    if (!setting) {
         engine::Log::Error("Stand-in setting '" + std::string(name) + "' does not exist");
         return {};
     }
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
     const auto found = store.values.find(name);
-    return found != store.values.end() ? found->second : spec->defaultValue;
+    return found != store.values.end() ? found->second : setting->defaultValue;
 }
 
 }  // namespace
 
-const std::vector<SettingSpec>& Settings::Table() {
-    static const std::vector<SettingSpec> table = [] {
-        std::vector<SettingSpec> all;
+const std::vector<SettingEntry>& Settings::Table() {
+    static const std::vector<SettingEntry> table = [] {
+        std::vector<SettingEntry> all;
         for (auto part : {MediationSettings(), FirebaseSettings(), FacebookSettings(),
                           ReviewSettings(), DialogSettings(), AdvertisingIdSettings(),
                           AndroidSettings(), GameServicesSettings(), UrlOpenerSettings()}) {
@@ -117,11 +117,11 @@ const std::vector<SettingSpec>& Settings::Table() {
 }
 
 std::string Settings::Check(std::string_view name, std::string_view value) {
-    const SettingSpec* spec = Find(name);
-    if (!spec)
+    const SettingEntry* setting = Find(name);
+    if (!setting)
         return "no stand-in setting is named '" + std::string(name) + "'";
     bool valid = true;
-    switch (spec->kind) {
+    switch (setting->kind) {
         case SettingKind::Bool:
             valid = ParseBool(value).has_value();
             break;
@@ -133,7 +133,7 @@ std::string Settings::Check(std::string_view name, std::string_view value) {
             break;
         case SettingKind::Choice: {
             valid = false;
-            for (const std::string& choice : Split(spec->choices, '|'))
+            for (const std::string& choice : Split(setting->choices, '|'))
                 valid |= choice == value;
             break;
         }
@@ -143,7 +143,8 @@ std::string Settings::Check(std::string_view name, std::string_view value) {
     }
     if (valid)
         return {};
-    return std::string(name) + " needs " + KindText(*spec) + ", not '" + std::string(value) + "'";
+    return std::string(name) + " needs " + KindText(*setting) + ", not '" + std::string(value) +
+           "'";
 }
 
 std::string Settings::Set(std::string_view name, std::string_view value) {
@@ -196,13 +197,13 @@ std::vector<std::string> Settings::List(std::string_view name) {
 }
 
 void Settings::PrintTable(std::ostream& out) {
-    for (const SettingSpec& spec : Table()) {
-        std::string left = std::string("  ") + spec.name + "=" + spec.defaultValue;
+    for (const SettingEntry& setting : Table()) {
+        std::string left = std::string("  ") + setting.name + "=" + setting.defaultValue;
         if (left.size() < 34)
             left.resize(34, ' ');
-        out << left << ' ' << spec.help;
-        if (spec.kind == SettingKind::Choice)
-            out << " (" << spec.choices << ")";
+        out << left << ' ' << setting.help;
+        if (setting.kind == SettingKind::Choice)
+            out << " (" << setting.choices << ")";
         out << '\n';
     }
 }

@@ -14,7 +14,7 @@ namespace platform {
 
 enum class SettingKind { Bool, Int, Number, Text, List, Choice };
 
-struct SettingSpec {
+struct SettingEntry {
     const char* name;
     SettingKind kind;
     const char* defaultValue;
@@ -25,7 +25,7 @@ struct SettingSpec {
 class Settings {
 public:
     // Every stand-in's table, in one list.
-    static const std::vector<SettingSpec>& Table();
+    static const std::vector<SettingEntry>& Table();
 
     // An error text, or "" when the value is valid for the setting.
     static std::string Check(std::string_view name, std::string_view value);
@@ -47,14 +47,14 @@ public:
 };
 
 // The per-stand-in tables the registry joins.
-std::span<const SettingSpec> MediationSettings();
-std::span<const SettingSpec> FirebaseSettings();
-std::span<const SettingSpec> FacebookSettings();
-std::span<const SettingSpec> ReviewSettings();
-std::span<const SettingSpec> DialogSettings();
-std::span<const SettingSpec> AdvertisingIdSettings();
-std::span<const SettingSpec> AndroidSettings();
-std::span<const SettingSpec> GameServicesSettings();
-std::span<const SettingSpec> UrlOpenerSettings();
+std::span<const SettingEntry> MediationSettings();
+std::span<const SettingEntry> FirebaseSettings();
+std::span<const SettingEntry> FacebookSettings();
+std::span<const SettingEntry> ReviewSettings();
+std::span<const SettingEntry> DialogSettings();
+std::span<const SettingEntry> AdvertisingIdSettings();
+std::span<const SettingEntry> AndroidSettings();
+std::span<const SettingEntry> GameServicesSettings();
+std::span<const SettingEntry> UrlOpenerSettings();
 
 }  // namespace platform

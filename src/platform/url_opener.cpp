@@ -16,9 +16,9 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingSpec{"url.open", SettingKind::Choice, "log",
-                "what opening an address does: log it, or open it in the desktop's browser",
-                "log|browser"},
+    SettingEntry{"url.open", SettingKind::Choice, "log",
+                 "what opening an address does: log it, or open it in the desktop's browser",
+                 "log|browser"},
 };
 
 void OpenInBrowser(const std::string& url) {
@@ -36,7 +36,7 @@ void OpenInBrowser(const std::string& url) {
 
 }  // namespace
 
-std::span<const SettingSpec> UrlOpenerSettings() {
+std::span<const SettingEntry> UrlOpenerSettings() {
     return kSettings;
 }
 

@@ -42,9 +42,10 @@ TEST_F(StandInTest, SettingsAreCheckedByKindAndReadBack) {
 
     std::ostringstream help;
     Settings::PrintTable(help);
-    for (const platform::SettingSpec& spec : Settings::Table()) {
-        EXPECT_NE(help.str().find(std::string(spec.name) + "="), std::string::npos) << spec.name;
-        EXPECT_EQ(Settings::Check(spec.name, spec.defaultValue), "") << spec.name;
+    for (const platform::SettingEntry& setting : Settings::Table()) {
+        EXPECT_NE(help.str().find(std::string(setting.name) + "="), std::string::npos)
+            << setting.name;
+        EXPECT_EQ(Settings::Check(setting.name, setting.defaultValue), "") << setting.name;
     }
     Settings::ResetToDefaults();
     EXPECT_EQ(Settings::Text("mediation.consent"), "does_not_apply");

@@ -23,13 +23,13 @@ void* At(size_t offset) {
 }
 
 BatchKey KeyOf(const Material& m, const Mesh* mesh) {
-    const Color spec = m.specColor();
+    const Color specular = m.specColor();
     return {m.renderQueue,
             mesh,
             m.mainTexture.get(),
             m.lit(),
-            {spec.r, spec.g, spec.b, m.shininess(), m.mainTextureScale.x, m.mainTextureScale.y,
-             m.mainTextureOffset.x, m.mainTextureOffset.y}};
+            {specular.r, specular.g, specular.b, m.shininess(), m.mainTextureScale.x,
+             m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y}};
 }
 
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
