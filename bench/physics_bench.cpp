@@ -18,6 +18,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/mesh_gen.h"
 
 namespace {
 
@@ -28,19 +29,7 @@ constexpr int kPiecesPerRing = 10;
 constexpr float kRingSpacing = 4.0f;
 
 std::shared_ptr<engine::Mesh> PieceMesh() {
-    auto mesh = std::make_shared<engine::Mesh>("Piece");
-    const Vector3 h(1.0f, 0.5f, 0.6f);
-    mesh->SetVertices({{-h.x, -h.y, -h.z},
-                       {h.x, -h.y, -h.z},
-                       {h.x, h.y, -h.z},
-                       {-h.x, h.y, -h.z},
-                       {-h.x, -h.y, h.z},
-                       {h.x, -h.y, h.z},
-                       {h.x, h.y, h.z},
-                       {-h.x, h.y, h.z}});
-    mesh->SetTriangles({0, 3, 2, 0, 2, 1, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                        3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5});
-    return mesh;
+    return engine::MeshGen::Box({2.0f, 1.0f, 1.2f}, "Piece");
 }
 
 // Builds the tower and the ball; returns the tower.

@@ -57,8 +57,12 @@ Vector3 OnCircle(float degrees, float radius, float y) {
 }  // namespace
 
 std::shared_ptr<Mesh> Cube(float size) {
+    return Box({size, size, size}, "Cube");
+}
+
+std::shared_ptr<Mesh> Box(const Vector3& size, const char* name) {
     Builder b;
-    const float h = size * 0.5f;
+    const Vector3 h = size * 0.5f;
     const Vector3 axes[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const Vector3& n : axes) {
         const Vector3 up = std::abs(n.y) > 0.5f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
@@ -68,7 +72,7 @@ std::shared_ptr<Mesh> Cube(float size) {
                                     c + (right + up) * h, c + (right - up) * h};
         b.FlatQuad(corners, n);
     }
-    return b.Build("Cube");
+    return b.Build(name);
 }
 
 std::shared_ptr<Mesh> Sphere(float radius, int rings, int segments) {

@@ -10,6 +10,8 @@ namespace engine::MeshGen {
 
 // A cube of edge `size` centred on the origin, flat-shaded, uv 0..1 on each face.
 std::shared_ptr<Mesh> Cube(float size = 1.0f);
+// A box of the given edge lengths centred on the origin, like Cube.
+std::shared_ptr<Mesh> Box(const Vector3& size, const char* name = "Box");
 // A UV sphere of `radius`, smooth-shaded.
 std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int rings = 12, int segments = 24);
 // A square in the XY plane facing -Z (towards a default camera).

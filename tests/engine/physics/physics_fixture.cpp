@@ -1,23 +1,15 @@
 #include "engine/physics/physics_fixture.h"
 
+#include "engine/render/mesh_gen.h"
+
 namespace spindrop::test {
 
 using engine::GameObject;
 using engine::Vector3;
 
 std::shared_ptr<engine::Mesh> CubeMesh(const Vector3& size, std::string name) {
-    auto mesh = std::make_shared<engine::Mesh>(std::move(name));
-    const Vector3 h = size * 0.5f;
-    mesh->SetVertices({{-h.x, -h.y, -h.z},
-                       {h.x, -h.y, -h.z},
-                       {h.x, h.y, -h.z},
-                       {-h.x, h.y, -h.z},
-                       {-h.x, -h.y, h.z},
-                       {h.x, -h.y, h.z},
-                       {h.x, h.y, h.z},
-                       {-h.x, h.y, h.z}});
-    mesh->SetTriangles({0, 3, 2, 0, 2, 1, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                        3, 7, 6, 3, 6, 2, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5});
+    auto mesh = engine::MeshGen::Box(size);
+    mesh->name = std::move(name);
     return mesh;
 }
 
