@@ -13,17 +13,17 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingEntry{"firebase.dependency_delay", SettingKind::Number, "0.2",
+    SettingEntry{"firebase.dependency_delay", SettingKind::Seconds, "0.2",
                  "seconds the dependency check takes"},
-    SettingEntry{"firebase.dependency_failures", SettingKind::Int, "0",
+    SettingEntry{"firebase.dependency_failures", SettingKind::Count, "0",
                  "how many dependency checks answer UnavailableOther before one succeeds"},
     SettingEntry{"firebase.remote_config", SettingKind::Text, "",
                  "JSON object file or http(s) address a fetch reads; empty: no remote values"},
     SettingEntry{"firebase.fetch", SettingKind::Choice, "success",
                  "outcome of a Remote Config fetch", "success|failure|throttled|pending"},
-    SettingEntry{"firebase.fetch_delay", SettingKind::Number, "0.5",
+    SettingEntry{"firebase.fetch_delay", SettingKind::Seconds, "0.5",
                  "seconds a Remote Config fetch takes"},
-    SettingEntry{"firebase.throttle_seconds", SettingKind::Int, "3600",
+    SettingEntry{"firebase.throttle_seconds", SettingKind::Count, "3600",
                  "how long a throttled fetch is throttled for"},
 };
 
