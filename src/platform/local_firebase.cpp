@@ -117,7 +117,14 @@ void LocalRemoteConfig::FetchAsync(engine::TimeSpan,
                   [this, continuation = std::move(continuation)] {
                       // The clock is read on the main thread; the fetch runs on the SDK's.
                       const engine::DateTime now = engine::DateTime::UtcNow();
-                      callbacks_.Post([this, now, continuation] { continuation(Fetch(now)); });
+                      callbacks_.Post([this, now, continuation] {
+                          const TaskOutcome outcome = Fetch(now);
+                          std::unique_lock lock(downloadMutex_);
+                          if (stopping_)
+                              return;
+                          lock.unlock();
+                          continuation(outcome);
+                      });
                   });
 }
 
@@ -153,15 +160,8 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
         return true;
     std::string text;
     if (IsAddress(source)) {
-        engine::WebRequest request(source);
-        request.SetTimeout(int(kSourceTimeout.count()));
-        request.Send();
-        if (!request.WaitFor(kSourceTimeout + std::chrono::seconds(1)) ||
-            request.result() != engine::WebRequest::Result::Success) {
-            Log("remote config download failed: " + request.error());
+        if (!Download(source, text))
             return false;
-        }
-        text = request.text();
     } else {
         std::ifstream file(source, std::ios::binary);
         if (!file) {
@@ -181,6 +181,39 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
     for (const auto& [key, value] : document->items())
         values[key] = ValueText(value);
     return true;
+}
+
+bool LocalRemoteConfig::Download(const std::string& address, std::string& text) {
+    engine::WebRequest request(address);
+    request.SetTimeout(int(kSourceTimeout.count()));
+    {
+        std::lock_guard lock(downloadMutex_);
+        if (stopping_)
+            return false;
+        download_ = &request;
+    }
+    request.Send();
+    const bool done = request.WaitFor(kSourceTimeout + std::chrono::seconds(1));
+    {
+        std::lock_guard lock(downloadMutex_);
+        download_ = nullptr;
+    }
+    if (!done || request.result() != engine::WebRequest::Result::Success) {
+        Log("remote config download failed: " + request.error());
+        return false;
+    }
+    text = request.text();
+    return true;
+}
+
+LocalRemoteConfig::~LocalRemoteConfig() {
+    {
+        std::lock_guard lock(downloadMutex_);
+        stopping_ = true;
+        if (download_)
+            download_->Cancel();
+    }
+    callbacks_.Stop();
 }
 
 void LocalRemoteConfig::ActivateAsync() {
