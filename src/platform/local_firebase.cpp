@@ -183,9 +183,13 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
     return true;
 }
 
-void LocalRemoteConfig::ActivateAsync() {
-    std::lock_guard lock(mutex_);
-    active_ = fetched_;
+void LocalRemoteConfig::ActivateAsync(std::function<void()> completion) {
+    {
+        std::lock_guard lock(mutex_);
+        active_ = fetched_;
+    }
+    if (completion)
+        completion();
 }
 
 ConfigInfo LocalRemoteConfig::info() const {
