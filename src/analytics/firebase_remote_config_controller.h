@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "analytics/firebase_initializer.h"
 #include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "engine/core/task.h"
 #include "foundation/singleton_component.h"
 #include "platform/firebase.h"
@@ -99,7 +101,8 @@ private:
     std::shared_ptr<Core> core_ = std::make_shared<Core>();
     std::unique_ptr<std::deque<std::function<void()>>> _waitInitTasks;  // made on first use
     bool delivered_ = false;  // WaitInit has raised onUpdated
-    uint64_t firebaseThreadToken_ = 0;
+    engine::Ref<FirebaseInitializer> initializer_;
+    FirebaseAnnouncement::Token firebaseThreadToken_ = 0;
 };
 
 template <>

@@ -53,9 +53,9 @@ public:
     void EnqueueMessage(std::function<void()> show);
 
 private:
-    // Wraps a dialog callback so that it runs at most once per dialog, then releases it.
-    class Answer;
-
+    // `callback` wrapped to run once for its dialog and release the slot; `answered` is
+    // shared by all the callbacks of one dialog, so a second answer is dropped.
+    std::function<void()> Answered(std::shared_ptr<bool> answered, std::function<void()> callback);
     void _OnHide();
     void CheckQueue();
     void ShowNow(std::function<void()> show);
