@@ -4,24 +4,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/csv_grid.h"
 #include "data/data_log.h"
 #include "data/number_text.h"
 
 namespace data {
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 bool IsOwnedSkinsText(std::string_view text) {
     if (text.size() != size_t(ProfileEncoding::kEntries))
@@ -56,7 +45,7 @@ int DigitsAt(std::string_view text, size_t at, size_t count) {
 
 NumberList ProfileEncoding::ParseNumberList(std::string_view text, std::string_view key) {
     NumberList list;
-    const std::vector<std::string_view> parts = Split(text, ',');
+    const std::vector<std::string_view> parts = SplitFields(text, ',');
     if (parts.size() != size_t(kEntries)) {
         list.read = ListRead::Replaced;
         if (!text.empty()) {
@@ -116,7 +105,7 @@ std::string ProfileEncoding::LaunchStamp(const engine::DateTime& local) {
 }
 
 bool ProfileEncoding::IsSameLaunchDay(std::string_view savedStamp, const engine::DateTime& local) {
-    const std::vector<std::string_view> parts = Split(savedStamp, '#');
+    const std::vector<std::string_view> parts = SplitFields(savedStamp, '#');
     return parts.size() > 4 && parts[0] == std::to_string(local.Year()) &&
            parts[1] == std::to_string(local.Month()) && parts[2] == std::to_string(local.Day());
 }
