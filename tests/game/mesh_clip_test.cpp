@@ -64,7 +64,8 @@ std::vector<std::pair<Vector3, Vector3>> OpenEdges(const Mesh& mesh) {
     for (size_t i = 0; i < t.size(); i += 3) {
         for (int e = 0; e < 3; ++e) {
             const Vector3 a = v[size_t(t[i + size_t(e)])], b = v[size_t(t[i + size_t(e + 1) % 3])];
-            auto edge = std::minmax(key(a), key(b));
+            const Key ka = key(a), kb = key(b);
+            const std::pair<Key, Key> edge = ka < kb ? std::pair(ka, kb) : std::pair(kb, ka);
             ++uses[edge];
             points[edge] = {a, b};
         }
