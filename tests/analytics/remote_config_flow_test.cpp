@@ -168,6 +168,10 @@ TEST_F(RemoteConfigFlow, UpdateWaitsForActivationSoListenersNeverSeeOldValues) {
 }
 
 TEST_F(RemoteConfigFlow, TasksKeepTheirCallOrderAroundTheWorkersFlag) {
+    // The flag is set between two frames: when the held activation finishes.
+    auto owned = std::make_unique<HeldActivation>();
+    HeldActivation& config = *owned;
+    platform::Service<platform::IRemoteConfig>::Install(std::move(owned));
     auto& controller = StartController();
     std::vector<std::string> order;
     controller.ExecuteWhenInited([&] { order.push_back("before the fetch"); });
@@ -175,14 +179,19 @@ TEST_F(RemoteConfigFlow, TasksKeepTheirCallOrderAroundTheWorkersFlag) {
         order.push_back("updated");
         controller.ExecuteWhenInited([&] { order.push_back("from a listener"); });
     });
-    for (int frame = 0; frame < 180 && !controller.isUpdated(); ++frame)
+    const auto step = [&] {
         Step();
+        config.local.Flush();
+    };
+    for (int frame = 0; frame < 180 && !config.activating(); ++frame)
+        step();
+    config.Finish();
     ASSERT_TRUE(controller.isUpdated());
     ASSERT_THAT(order, IsEmpty()) << "the worker has set its flag; WaitInit has not run";
     controller.ExecuteWhenInited([&] { order.push_back("between flag and delivery"); });
     EXPECT_THAT(order, IsEmpty());
 
-    Step();
+    step();
     controller.ExecuteWhenInited([&] { order.push_back("after"); });
     EXPECT_THAT(order, ElementsAre("updated", "before the fetch", "between flag and delivery",
                                    "from a listener", "after"));
