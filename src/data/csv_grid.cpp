@@ -4,6 +4,18 @@
 
 namespace data {
 
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        fields.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    fields.push_back(text.substr(start));
+    return fields;
+}
+
 CsvGrid::CsvGrid(std::string text) : text_(std::move(text)) {
     // Counted first, so the offsets are allocated once at their exact size.
     size_t rows = 0, cells = 0;

@@ -28,6 +28,10 @@ void ForEachTextLine(std::string_view text, Visit&& visit) {
     }
 }
 
+// Every `separator` separates (no quoting, no escaping, no trimming): n separators give
+// n + 1 fields, so "" is one empty field.
+std::vector<std::string_view> SplitFields(std::string_view text, char separator);
+
 class CsvGrid;
 
 // The cells of one line, as views into the grid's text.

@@ -25,9 +25,9 @@ constexpr std::array kSettings = {
                  "seconds a Remote Config fetch takes"},
     SettingEntry{"firebase.throttle_seconds", SettingKind::Count, "3600",
                  "how long a throttled fetch is throttled for"},
+    SettingEntry{"firebase.fetch_timeout", SettingKind::Count, "10",
+                 "seconds a fetch from an address waits for the answer"},
 };
-
-constexpr auto kSourceTimeout = std::chrono::seconds(10);
 
 void Log(const std::string& text) {
     engine::Log::Info("Firebase: " + text);
@@ -184,8 +184,11 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
 }
 
 bool LocalRemoteConfig::Download(const std::string& address, std::string& text) {
+    // A wait of 0 would mean no limit to the web layer.
+    const auto timeout =
+        std::chrono::seconds(std::max(1LL, Settings::Int("firebase.fetch_timeout")));
     engine::WebRequest request(address);
-    request.SetTimeout(int(kSourceTimeout.count()));
+    request.SetTimeout(int(timeout.count()));
     {
         std::lock_guard lock(downloadMutex_);
         if (stopping_)
@@ -193,7 +196,7 @@ bool LocalRemoteConfig::Download(const std::string& address, std::string& text) 
         download_ = &request;
     }
     request.Send();
-    const bool done = request.WaitFor(kSourceTimeout + std::chrono::seconds(1));
+    const bool done = request.WaitFor(timeout + std::chrono::seconds(1));
     {
         std::lock_guard lock(downloadMutex_);
         download_ = nullptr;
@@ -216,9 +219,13 @@ LocalRemoteConfig::~LocalRemoteConfig() {
     callbacks_.Stop();
 }
 
-void LocalRemoteConfig::ActivateAsync() {
-    std::lock_guard lock(mutex_);
-    active_ = fetched_;
+void LocalRemoteConfig::ActivateAsync(std::function<void()> completion) {
+    {
+        std::lock_guard lock(mutex_);
+        active_ = fetched_;
+    }
+    if (completion)
+        completion();
 }
 
 ConfigInfo LocalRemoteConfig::info() const {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/web/test_server.h"
+#include "support/test_server.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <memory>
 
-#include "engine/web/test_server.h"
 #include "engine/web/web_request.h"
 #include "support/engine_fixture.h"
+#include "support/test_server.h"
 
 namespace {
 
