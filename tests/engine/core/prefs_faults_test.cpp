@@ -13,6 +13,7 @@
 #include "engine/core/faulty_vfs.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/prefs_fixture.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -191,8 +192,9 @@ TEST_F(PrefsFaultTest, WritesTheDiskRefusesMidSessionLandOnceSpaceReturns) {
     EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
 
     FaultyVfs::SetDiskFull(false);
-    PlayerPrefs::SetInt("d", 4);
+    engine::World::Get().SendApplicationPause(true);  // pausing tries the kept changes again
     EXPECT_TRUE(log.Contains("takes writes again"));
+    PlayerPrefs::SetInt("d", 4);
     Reopen();
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
