@@ -183,6 +183,8 @@ void mc::PassCheck(int level, int n) {
     if (!next || transform().position().y >= next->transform().position().y)
         return;
     const int step = level + 1;
+    // Read before the break-apart below moves the platform's pieces away.
+    const bool touchedThis = currentPlatform && currentPlatform->parent() == &next->transform();
     if (pass) {
         pass->pitch = 1.0f + 0.2f * float(scoreInRow) / float(step);
         pass->Play();
@@ -192,7 +194,6 @@ void mc::PassCheck(int level, int n) {
         ui->Play();
     if (bestUI)
         bestUI->SetActive(false);
-    const bool touchedThis = currentPlatform && currentPlatform->parent() == &next->transform();
     const engine::Vector3 burstAt =
         touchedThis ? currentPlatform->position() : next->transform().position();
     if (psPickup && wEffS) {

@@ -146,7 +146,7 @@ void BuildScoreTexts(GameObject& ball, game::mc& controller) {
     mesh.fontSize = 64;
     mesh.fontStyle = engine::FontStyle::Bold;
     mesh.characterSize = 0.05f;
-    mesh.color = {1, 1, 1, 1};
+    mesh.color = {0.25f, 0.2f, 0.45f, 1};
     auto& floating = text.AddComponent<game::TextFloatingUp>();
     floating.height = 2.2f;
     floating.time = 0.8f;

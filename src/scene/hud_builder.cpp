@@ -29,6 +29,7 @@ constexpr Color kOrange{0.98f, 0.52f, 0.18f, 1};
 constexpr Color kGreen{0.25f, 0.78f, 0.45f, 1};
 constexpr Color kGrey{0.45f, 0.47f, 0.55f, 1};
 constexpr Color kGold{1.0f, 0.83f, 0.25f, 1};
+constexpr Color kInk{0.2f, 0.16f, 0.38f, 1};  // dark text over the pale background
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 
 std::string Text(const char* key) {
@@ -39,10 +40,10 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);
     ui.mainScence = &menu;
     ui.MM = &menu;
-    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kGold,
+    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk,
           true);
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
-          Text("LEVEL") + " " + std::to_string(game::Base::currentLevel + 1), 72);
+          Text("LEVEL") + " " + std::to_string(game::Base::currentLevel + 1), 72, kInk);
     engine::Image& energy =
         Fill("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade);
     energy.gameObject().SetTag("spriteTargetPos");
@@ -103,7 +104,7 @@ void BuildProgress(GameObject& info, game::mc& ball) {
         &Label("scoreText", t, At(kTop, {0, -290}, {800, 170}), "0", 140, {1, 1, 1, 1}, true);
     GameObject& best = Panel("bestUI", t, At(kTop, {0, -420}, {600, 80}));
     ball.bestUI = &best;
-    ball.bestText = &Label("bestText", best.transform(), engine::kUiFill, "", 48, kGold, true);
+    ball.bestText = &Label("bestText", best.transform(), engine::kUiFill, "", 48, kInk, true);
 }
 
 void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
@@ -269,7 +270,7 @@ Hud BuildHud(game::mc& ball) {
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);
     ui.stageText->gameObject().SetActive(false);
     GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
-    Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, {1, 1, 1, 0.9f}, true);
+    Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
     hint.AddComponent<game::RightLeftBeginerDone>();
     hint.SetActive(false);
     hud.hint = &hint;
