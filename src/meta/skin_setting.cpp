@@ -5,6 +5,7 @@
 #include "data/config.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base.h"
 #include "game/localized.h"
@@ -108,6 +109,14 @@ void SkinSetting::BuildCell(int row) {
     auto* cell = object.GetComponent<CSCell>();
     if (!cell)
         return;
+    if (auto* button = object.GetComponent<engine::Button>()) {
+        engine::Ref<SkinSetting> self(this);
+        engine::Ref<CSCell> tapped(cell);
+        button->onClick.AddListener([self, tapped] {
+            if (self && tapped)
+                self->onClickCell(*tapped);
+        });
+    }
     SetShown(cell->choose, false);
     SetShown(cell->selected, false);
     cell->id = r.skinid;
