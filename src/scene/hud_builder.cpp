@@ -10,7 +10,7 @@
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
-#include "meta/m_7day_show_check.h"
+#include "scene/menu_builder.h"
 #include "scene/ui_kit.h"
 
 namespace scene {
@@ -40,8 +40,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);
     ui.mainScence = &menu;
     ui.MM = &menu;
-    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk,
-          true);
+    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
           Text("LEVEL") + " " + std::to_string(game::Base::currentLevel + 1), 72, kInk);
     engine::Image& energy =
@@ -61,28 +60,6 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
-}
-
-void BuildDailyCard(meta::UI& ui) {
-    GameObject& card = Panel("7day", ui.mainScence->transform(), engine::kUiFill);
-    Fill("Shade", card.transform(), engine::kUiFill, kShade);
-    engine::Image& box = Fill("C", card.transform(), At(kCentre, {0, 60}, {860, 820}), kCard);
-    Label("Title", box.transform(), At(kTop, {0, -110}, {800, 120}), Text("DAILY_REWARD"), 80,
-          kGold, true);
-    Label("Day", box.transform(), At(kTop, {0, -250}, {800, 90}),
-          game::Localized("X_DAY", std::to_string(game::Base::rewardsTimes + 1)), 60);
-    Label("Gift", box.transform(), At(kCentre, {0, 10}, {800, 160}), "+10  E", 110, {1, 1, 1, 1},
-          true);
-    engine::Button& close = MakeButton("7dayClose", box.transform(),
-                                       At(kBottom, {0, 130}, {520, 160}), kGreen, "OK", 70);
-    engine::Ref<GameObject> shown(&card);
-    close.onClick.AddListener([shown] {
-        if (shown)
-            shown->SetActive(false);
-    });
-    card.AddComponent<meta::M_7dayShowCheck>();
-    // The card is shown at the first menu of a day whose bonus is still due.
-    card.SetActive(!game::mc::go2Next && meta::M_7dayShowCheck::IsDue());
 }
 
 void BuildProgress(GameObject& info, game::mc& ball) {
@@ -265,6 +242,7 @@ Hud BuildHud(game::mc& ball) {
     }
     BuildGame(canvas, ui, ball, hud);
     BuildMenu(canvas, ui, hud);
+    BuildMenus(canvas, ui, ball);
     BuildDailyCard(ui);
     ui.stageText =
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);
