@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "foundation/component_sync.h"
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
@@ -28,6 +29,9 @@ bool UI::IsShown(const engine::Ref<engine::GameObject>& panel) {
 }
 
 void UI::Awake() {
+    // Ad results may arrive on another thread; they are handed over through this queue.
+    if (!GetComponent<foundation::ComponentSync>())
+        gameObject().AddComponent<foundation::ComponentSync>();
     FindLoadingAds();
     FitCanvas();
 }
@@ -237,18 +241,6 @@ void UI::ShowShop(int page) {
         return;
     }
     shopShowControll->ShowShop(page);
-}
-
-void UI::ShowRevive(float percent) {
-    engine::Log::Info("UI: revive offer at " + std::to_string(int(percent)) + "%");
-}
-
-void UI::Revive() {
-    engine::Log::Info("UI: revive requested");
-}
-
-void UI::showHellModeBox() {
-    engine::Log::Info("UI: hell-stage box");
 }
 
 }  // namespace meta

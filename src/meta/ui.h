@@ -13,10 +13,12 @@
 #include "engine/core/component.h"
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
+#include "engine/core/task.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "data/gift_item.h"
 #include "game/singleton_manager.h"
 
 namespace meta {
@@ -58,6 +60,13 @@ public:
     engine::Ref<engine::Image> _imageLoadingAds;
     bool _showAds = false;
     bool _loadedAds = false;
+    int ADTYPE = 0;
+    std::optional<data::GiftItemConfigInstanceCSV> ADPARAM;  // a copy: the list is rebuilt
+    int ADRESULT = 0;
+    bool ADREWARDED = false;
+    // Revive offer on the fail screen.
+    int _reviveMoneyCount = 1;
+    engine::Ref<engine::Text> reviveCountText;
     // Skin detail view and trial box.
     engine::Ref<engine::Text> SKINSSHOWTEXT, SKINSSHOWTRATEEXT;
     engine::Ref<engine::GameObject> SKINSSHOWTBAR;
@@ -123,10 +132,24 @@ public:
     // "yyyy-MM-dd   HH:mm:ss" (three spaces), invariant; nullopt (logged) when unreadable.
     static std::optional<engine::DateTime> toDataTime(const std::string& value);
     static std::string toString(const engine::DateTime& time);
-    // The revive offer and the hell-stage box belong to the meta-game; they only log here.
-    void ShowRevive(float percent);
-    void Revive();
+    // The advertisement box (ui_ad_box.cpp): one request at a time.
+    void OpenNOADBox(int type,
+                     std::optional<data::GiftItemConfigInstanceCSV> param = std::nullopt);
+    void CloseNOADBox();
+    void _OnRewarded(bool isReward);
+    // The box's close control: drops the pending reward; a later result grants nothing.
+    void ADBoxClose();
+    bool adRequestPending() const { return _adRequest != 0; }
+
+    // The revive offer (ui_revive.cpp).
+    void ShowRevive(float fPerCompelete);
+    // Acts only while the ball is dead; `instance` true revives for free.
+    void Revive(bool instance);
+
+    // The hell-stage box (ui_hell.cpp).
     void showHellModeBox();
+    void closeHellModeBox();
+    void seeADGetTickets();
 
     void StartRateUs() {}
     void ShowRateUs() {}
@@ -140,9 +163,17 @@ public:
     static bool IsShown(const engine::Ref<engine::GameObject>& panel);
 
 private:
+    engine::Task WaitForAds(int type, uint64_t request);
+    void ShowAd(int type, uint64_t request);
+    void GrantAdResult(int result);
+    // Main thread: the result of `request`, dropped (logged) when it is no longer awaited.
+    static void DeliverAdResult(uint64_t request, bool rewarded);
     void UpdateProgressBar();
     void FindLoadingAds();
     void FitCanvas();
+
+    uint64_t _adRequest = 0;  // the request whose result is awaited; 0 = none
+    engine::Coroutine _adWait{};
 };
 
 // Shows or hides a panel when it exists.

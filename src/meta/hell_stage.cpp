@@ -1,0 +1,60 @@
+#include "meta/hell_stage.h"
+
+#include "data/config.h"
+#include "engine/core/log.h"
+#include "engine/core/objects.h"
+#include "game/base.h"
+#include "game/start_game_with_animation.h"
+
+namespace meta {
+
+void HellStage::OnEnable() {
+    UpdateCells();
+}
+
+void HellStage::UpdateCells() {
+    if (!itemList || !itemCell)
+        return;
+    for (engine::Transform* child : itemList->transform().children()) {
+        if (&child->gameObject() != itemCell.get())
+            engine::Destroy(child->gameObject());
+    }
+    // The row count includes the header: rows 1 .. length - 1 are the stages.
+    data::CSV& hell = data::Config::Instance().helldata();
+    for (int k = 1; k < hell.length; ++k) {
+        engine::GameObject& copy = engine::Instantiate(*itemCell, &itemList->transform());
+        copy.name = "stage" + std::to_string(k);
+        copy.SetActive(true);
+        auto* cell = copy.GetComponent<StageCell>();
+        if (!cell)
+            continue;
+        cell->id = k;
+        if (cell->rate)
+            cell->rate->text = std::to_string(game::Base::getHellData(k)) + "%";
+        if (cell->name)
+            cell->name->text = hell.getString(k, "name");
+        if (cell->desc)
+            cell->desc->text = hell.getString(k, "desc");
+    }
+}
+
+void HellStage::onClickCell(StageCell* cell) {
+    if (!cell || cell->id <= 0)
+        return;
+    engine::GameObject* start = engine::GameObject::Find("mainstart");
+    auto* rig = start ? start->GetComponent<game::startGameWithAnimation>() : nullptr;
+    if (!rig) {
+        engine::Log::Warning("HellStage: no \"mainstart\" to start stage " +
+                             std::to_string(cell->id));
+        return;
+    }
+    rig->StartAnimation(cell->id);
+}
+
+void SkinStageCheck::onClickStageCess(StageCell* cell) {
+    engine::GameObject* list = engine::GameObject::Find("HellStage");
+    if (auto* stages = list ? list->GetComponent<HellStage>() : nullptr)
+        stages->onClickCell(cell);
+}
+
+}  // namespace meta
