@@ -44,18 +44,17 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
           Text("LEVEL") + " " + std::to_string(game::Base::currentLevel + 1), 72, kInk);
     engine::Image& energy =
-        Fill("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade);
+        Rounded("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade, 2);
     energy.gameObject().SetTag("spriteTargetPos");
-    Label("EnergyIcon", energy.transform(), At({0, 0.5f}, {55, 0}, {70, 80}), "E", 54, kGold, true);
+    Icon("EnergyIcon", energy.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "energy", kGold);
     ui.spiritCount = &Label("spiritCount", energy.transform(), At({0.5f, 0.5f}, {25, 0}, {160, 90}),
                             "0", 56, {1, 1, 1, 1}, true);
     ui.spiritRemainTime = &Label("spiritRemainTime", menu.transform(),
-                                 At({0, 1}, {170, -170}, {280, 60}), "", 36, {0.8f, 0.85f, 1, 1});
+                                 At({0, 1}, {170, -170}, {280, 60}), "", 40, kInk, true);
     engine::Image& revives =
-        Fill("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade);
+        Rounded("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade, 2);
     revives.gameObject().SetTag("reveiveTargetPos");
-    Label("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 80}), "R", 54, kGreen,
-          true);
+    Icon("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "token", kGreen);
     ui.ReviveCount = &Label("ReviveCount", revives.transform(),
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
@@ -87,7 +86,8 @@ void BuildProgress(GameObject& info, game::mc& ball) {
 void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("restartMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
-    engine::Image& box = Fill("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard);
+    engine::Image& box =
+        Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
     Transform& t = box.transform();
     Label("Title", t, At(kTop, {0, -110}, {800, 120}), "GAME OVER", 90, {1, 0.45f, 0.45f, 1}, true);
     Label("ScoreLabel", t, At(kTop, {0, -240}, {800, 70}), "SCORE", 48, {0.75f, 0.8f, 0.95f, 1});
@@ -107,15 +107,15 @@ void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
 void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("finishMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
-    engine::Image& box = Fill("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard);
+    engine::Image& box =
+        Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
     Transform& t = box.transform();
     ball.finishLevelText =
         &Label("finishLevelText", t, At(kTop, {0, -120}, {820, 130}), "", 76, kGold, true);
     ball.finishTimeText =
         &Label("finishTimeText", t, At(kTop, {0, -250}, {800, 80}), "", 52, {1, 1, 1, 1});
     GameObject& spirit =
-        Fill("finishSpirit", t, At(kTop, {-90, -390}, {110, 110}), kGold).gameObject();
-    Label("Icon", spirit.transform(), engine::kUiFill, "E", 64, {0.2f, 0.15f, 0.1f, 1}, true);
+        Icon("finishSpirit", t, At(kTop, {-90, -390}, {110, 110}), "energy", kGold).gameObject();
     ball.finishSpirit = &spirit;
     ball.finishSpiritText =
         &Label("finishSpiritText", t, At(kTop, {60, -390}, {200, 110}), "", 72, {1, 1, 1, 1}, true);
@@ -172,7 +172,7 @@ void BuildGame(Transform& canvas, meta::UI& ui, game::mc& ball, Hud& hud) {
 }
 
 void BuildSkinTip(Transform& canvas, meta::UI& ui) {
-    engine::Image& tip = Fill("skinTip", canvas, At(kTop, {0, -620}, {760, 120}), kShade);
+    engine::Image& tip = Rounded("skinTip", canvas, At(kTop, {0, -620}, {760, 120}), kShade, 2);
     ui.skinIcon = &Fill("skinIcon", tip.transform(), At({0, 0.5f}, {70, 0}, {90, 90}), kGrey);
     ui.skinText = &Label("skinText", tip.transform(), At(kCentre, {50, 0}, {600, 100}), "", 44);
     ui.skinTip = &tip.gameObject();
@@ -188,7 +188,8 @@ void BuildMessageBox(Transform& canvas, meta::UI& ui) {
         if (owner)
             owner->CloseMessageBox(1);
     });
-    engine::Image& panel = Fill("Panel", box.transform(), At(kCentre, {0, 0}, {880, 720}), kCard);
+    engine::Image& panel =
+        Rounded("Panel", box.transform(), At(kCentre, {0, 0}, {880, 720}), kCard, 2);
     Transform& t = panel.transform();
     ui.messageTitle =
         &Label("messageTitle", t, At(kTop, {0, -90}, {820, 100}), "", 64, kGold, true);
