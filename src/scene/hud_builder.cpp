@@ -89,14 +89,18 @@ void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     engine::Image& box =
         Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
     Transform& t = box.transform();
-    Label("Title", t, At(kTop, {0, -110}, {800, 120}), "GAME OVER", 90, {1, 0.45f, 0.45f, 1}, true);
-    Label("ScoreLabel", t, At(kTop, {0, -240}, {800, 70}), "SCORE", 48, {0.75f, 0.8f, 0.95f, 1});
-    ball.nowScore =
-        &Label("nowScore", t, At(kTop, {0, -340}, {800, 130}), "0", 120, {1, 1, 1, 1}, true);
-    Label("BestLabel", t, At(kTop, {0, -460}, {800, 70}), Text("BEST_SCORE"), 48,
+    Label("Title", t, At(kTop, {0, -100}, {800, 120}), Text("GAME_OVER"), 84, {1, 0.45f, 0.45f, 1},
+          true);
+    Label("ScoreLabel", t, At(kTop, {0, -200}, {800, 70}), Text("SCORE"), 46,
           {0.75f, 0.8f, 0.95f, 1});
-    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -540}, {800, 90}), "0", 80, kGold, true);
-    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -650}, {800, 120}), "", 56, kGold, true);
+    ball.nowScore =
+        &Label("nowScore", t, At(kTop, {0, -290}, {800, 140}), "0", 100, {1, 1, 1, 1}, true);
+    Label("BestLabel", t, At(kTop, {0, -390}, {800, 70}), Text("BEST_SCORE"), 46,
+          {0.75f, 0.8f, 0.95f, 1});
+    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -465}, {800, 90}), "0", 64, kGold, true);
+    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -555}, {800, 80}), "", 50, kGold, true);
+    // The lower part of the card is kept for the revive offer.
+    Panel("reviveRoom", t, At(kBottom, {0, 150}, {780, 260}));
     hud.restart = &MakeButton("restartBTN", menu.transform(), At(kBottom, {0, 300}, {640, 180}),
                               kOrange, Text("RESTART"), 72);
     ball.restartMenu = &menu;
@@ -123,7 +127,7 @@ void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
         Fill("finishSkinIcon", t, At(kTop, {0, -560}, {130, 130}), kGrey).gameObject();
     ball.finishSkinIcon = &icon;
     ball.finishSkinText =
-        &Label("finishSkinText", t, At(kTop, {0, -680}, {820, 70}), "", 44, {0.85f, 0.9f, 1, 1});
+        &Label("finishSkinText", t, At(kTop, {0, -680}, {820, 112}), "", 44, {0.85f, 0.9f, 1, 1});
     GameObject& bar =
         Fill("finishSkinBar", t, At(kTop, {0, -760}, {560, 36}), {1, 1, 1, 0.25f}).gameObject();
     engine::Image& fill = Fill("Process", bar.transform(), engine::kUiFill, kGreen);

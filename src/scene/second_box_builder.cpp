@@ -81,7 +81,8 @@ GameObject& SkinCellTemplate(Transform& page,
     fallback.raycastTarget = false;
     cell.icon = &icon;
     cell.iconList = pictures;
-    cell.iname = &Label("iname", t, At(kTop, {0, -240}, {280, 56}), "", 34, kWhite, true);
+    // Two lines for the longer names.
+    cell.iname = &Label("iname", t, At(kTop, {0, -262}, {284, 84}), "", 30, kWhite, true);
     cell.desc = &Label("desc", t, At(kBottom, {0, 50}, {280, 50}), "", 28, kPale);
     engine::Text& longText = Label("descbak", t, engine::kUiFill, "", 10);
     longText.gameObject().SetActive(false);
@@ -173,7 +174,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     auto& column = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     column.spacing = 30;
     column.childForceExpandHeight = false;
-    Caption("title", page.transform(), At(kCentre, {0, 460}, {640, 110}), "", 72, kGold, true);
+    Caption("title", page.transform(), At(kCentre, {0, 460}, {620, 110}), "", 56, kGold, true);
     engine::Button& close =
         IconButton("TiliClose", page.transform(), kCentre, {370, 500}, 110, kRed, "close");
     engine::Ref<meta::TiliAddChild> self(&panel);
@@ -185,7 +186,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
         Rounded("PackCell", page.transform(), At(kTop, {0, 0}, {760, 220}), kCardLight, 2);
     cell.gameObject().AddComponent<meta::initBuyCellItem>();
     Icon("icon", cell.transform(), At({0, 0.5f}, {110, 0}, {130, 130}), "energy", kGold);
-    Label("count", cell.transform(), At({0, 0.5f}, {320, 0}, {220, 100}), "", 64, kWhite, true);
+    Label("count", cell.transform(), At({0, 0.5f}, {320, 0}, {280, 100}), "", 56, kWhite, true);
     MakeButton("text", cell.transform(), At({1, 0.5f}, {-160, 0}, {260, 130}), kGreen, "", 52);
     cell.gameObject().SetActive(false);
     panel.ItemCell = &cell.gameObject();

@@ -55,6 +55,7 @@ TEST_F(Menus, TheCanvasMatchesTheSideThatLimitsIt) {
         auto* scaler = ui().gameObject().GetComponent<engine::CanvasScaler>();
         EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
     }
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 }
 
 TEST_F(Menus, AHellStageEnteredBeforeTheReloadOpensItsBoxOnce) {
