@@ -89,8 +89,8 @@ void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     engine::Image& box =
         Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
     Transform& t = box.transform();
-    Label("Title", t, At(kTop, {0, -100}, {800, 120}), Text("GAME_OVER"), 84, {1, 0.45f, 0.45f, 1},
-          true);
+    ShrinkToFit(Label("Title", t, At(kTop, {0, -100}, {800, 120}), Text("GAME_OVER"), 84,
+                      {1, 0.45f, 0.45f, 1}, true));
     Label("ScoreLabel", t, At(kTop, {0, -200}, {800, 70}), Text("SCORE"), 46,
           {0.75f, 0.8f, 0.95f, 1});
     ball.nowScore =
