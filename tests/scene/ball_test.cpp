@@ -102,7 +102,7 @@ TEST_F(Ball, ABoostNearTheBottomStopsAtTheLastPlatform) {
 }
 
 TEST_F(Ball, PumpkinDrawsFollowTheRunningSumOfRates) {
-    SwapTable(data::Config::Instance().pumpindata(), "pumpin.csv",
+    SwapTable(data::Config::Instance().pumpindata(),
               "reward,rate\nfireworks,0\nboost,1\nflash,1\n");
     Play(0);
     int boosts = 0, fireworks = 0;

@@ -151,7 +151,7 @@ TEST_F(Themes, TheSchemeComesFromTheColourColumnOrTheLevelAndHellUsesSchemeZero)
         int level, mode, scheme;
     };
     for (const Case& c : {Case{12, 0, 2}, Case{13, 0, 4}, Case{7, 1, 0}}) {
-        SwapTable(data::Config::Instance().basedata(), "GradeSet.csv", rows);
+        SwapTable(data::Config::Instance().basedata(), rows);
         PlayerPrefs::SetInt("currentLevel", c.level);
         Base::GameMode = c.mode;
         LoadGame();
