@@ -158,6 +158,7 @@ private:
     std::map<const engine::Material*, std::vector<std::shared_ptr<engine::Material>>> _matsCached;
     bool _isDifficultyMod = false;
     bool _isDifficultyModSet = false;
+    float appliedAngle_ = 0;  // the rotation last given to the transform, degrees
 };
 
 }  // namespace game
