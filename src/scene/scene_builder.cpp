@@ -15,6 +15,7 @@
 #include "scene/ball_builder.h"
 #include "scene/hud_builder.h"
 #include "scene/look.h"
+#include "scene/service_objects.h"
 #include "scene/tower_templates.h"
 #include "scene/tuning.h"
 
@@ -91,6 +92,7 @@ game::startGameWithAnimation& BuildTapToStart(game::MainCamera& camera) {
 
 void BuildGameScene(engine::Scene&) {
     engine::Physics::SetGravity({0, -kGravity, 0});
+    BuildServiceObjects();
     BuildLight();
     const Look look = MakeLook();
     // First, so that its start picks the theme before the tower's start reads it.
