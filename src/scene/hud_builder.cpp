@@ -40,8 +40,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);
     ui.mainScence = &menu;
     ui.MM = &menu;
-    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk,
-          true);
+    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
           Text("LEVEL") + " " + std::to_string(game::Base::currentLevel + 1), 72, kInk);
     engine::Image& energy =
@@ -263,17 +262,18 @@ Hud BuildHud(game::mc& ball) {
         ui.icons.emplace_back(&PlainSprite("SkinIcon" + std::to_string(k),
                                            {0.4f + 0.6f * h, 0.9f - 0.5f * h, 0.7f, 1}));
     }
+    // Under the game panel, so the fail and finish screens cover it.
+    GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
+    Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
+    hint.AddComponent<game::RightLeftBeginerDone>();
+    hint.SetActive(false);
+    hud.hint = &hint;
     BuildGame(canvas, ui, ball, hud);
     BuildMenu(canvas, ui, hud);
     BuildDailyCard(ui);
     ui.stageText =
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);
     ui.stageText->gameObject().SetActive(false);
-    GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
-    Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
-    hint.AddComponent<game::RightLeftBeginerDone>();
-    hint.SetActive(false);
-    hud.hint = &hint;
     BuildSkinTip(canvas, ui);
     BuildFlyingIcon(canvas, ball);
     BuildMessageBox(canvas, ui);
