@@ -72,6 +72,10 @@ BENCHMARK(BM_AllocationsPerPlayFrame)->Iterations(600);
 
 }  // namespace
 
+// GCC sees the malloc behind this operator new and the free behind the matching delete as
+// a mismatch once it inlines both; they are this program's own pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1))
