@@ -36,6 +36,17 @@ TEST_F(Menus, AFreshPlayerGetsTheCardTenStaminaAndThreeRevivesThenLevelOneStarts
     EXPECT_TRUE(meta::UI::IsShown(ui().gameScence));
 }
 
+TEST_F(Menus, TheMenuShowsTheSavedLevelAndTheDayOfTheBonus) {
+    PlayerPrefs::SetInt("currentLevel", 6);
+    PlayerPrefs::SetInt("rewardsTimes", 2);
+    LoadGame();
+    EXPECT_EQ(engine::GameObject::Find("MenuLevel")->GetComponent<engine::Text>()->text, "Level 7");
+    engine::Transform* day = engine::GameObject::Find("7day")->transform().Find("C/Day");
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->gameObject().GetComponent<engine::Text>()->text, "Day 3");
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
+}
+
 TEST_F(Menus, TheBonusComesOncePerCalendarDay) {
     struct Case {
         double hoursLater;
