@@ -42,6 +42,9 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);
     ui.mainScence = &menu;
     ui.MM = &menu;
+    // A pale plate keeps the title readable over any pole colour.
+    Fill("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f})
+        .raycastTarget = false;
     Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
     // The store, not the statics: the profile loads only when the objects wake.
     const int level = std::max(0, engine::PlayerPrefs::GetInt("currentLevel", 0));
