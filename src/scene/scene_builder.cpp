@@ -69,6 +69,12 @@ game::Base& BuildBase(const Look& look, const TowerTemplates& templates) {
     base.platforms = {&first};
     base.firstPlatform = &first;
     base.mainBranch = &GameObject::Create("mainBranch");
+    // The pole above the first platform, so the menu shows a tower; the build adds the rest.
+    GameObject& top = GameObject::Create("PoleTop");
+    top.transform().SetPosition({0, -kRingThickness, 0});
+    top.AddComponent<engine::MeshFilter>().sharedMesh =
+        engine::MeshGen::Cylinder(kPoleRadius - 0.02f, 80.0f, 32);
+    top.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.pole);
     base.currentYOffset = kFirstBuildY;
     base.rotateSpeed = kRotateSpeed;
     base.maxRotSpeed = kMaxRotSpeed;

@@ -10,12 +10,6 @@
 
 namespace spindrop::test {
 
-void GameTest::TearDown() {
-    for (auto& [table, file] : swapped_)
-        table->loadFileFromResources(file);
-    EngineTest::TearDown();
-}
-
 void GameTest::LoadGame() {
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);
@@ -76,8 +70,7 @@ void GameTest::DropBelow(int index) {
     ball().transform().SetPosition(at);
 }
 
-void GameTest::SwapTable(data::CSV& table, const std::string& file, const std::string& text) {
-    swapped_.emplace_back(&table, file);
+void GameTest::SwapTable(data::CSV& table, const std::string& text) {
     table.loadDataPublic(text);
 }
 

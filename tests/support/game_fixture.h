@@ -1,5 +1,5 @@
 // The game scene on a fresh engine: the memory store, the manual clock, the tables as
-// shipped (a test may swap one for its own text and gets it back afterwards).
+// shipped (a test may swap one for its own text until the world is reset).
 #pragma once
 
 #include <functional>
@@ -20,8 +20,6 @@ namespace spindrop::test {
 
 class GameTest : public EngineTest {
 protected:
-    void TearDown() override;
-
     // Registers the scenes and loads the game; the first frame runs its starts.
     void LoadGame();
     // Loads the game and starts play at once (as after a win), skipping the menu.
@@ -43,11 +41,8 @@ protected:
     // Puts the ball just under platform `index`, so the next frame counts a pass.
     void DropBelow(int index);
 
-    // Replaces a table's text for this test; `file` is reloaded afterwards.
-    void SwapTable(data::CSV& table, const std::string& file, const std::string& text);
-
-private:
-    std::vector<std::pair<data::CSV*, std::string>> swapped_;
+    // Replaces a table's text until the world is reset (the tables are reloaded then).
+    void SwapTable(data::CSV& table, const std::string& text);
 };
 
 }  // namespace spindrop::test
