@@ -42,8 +42,9 @@ public:
     static engine::GameObject* FindSceneObjectOfType(const std::string& typeName);
     template <class T>
     static void RegisterSceneType(const std::string& typeName) {
-        SceneTypes()[typeName] = [] { return static_cast<engine::Component*>(
-                                          engine::FindObjectOfType<T>()); };
+        SceneTypes()[typeName] = [] {
+            return static_cast<engine::Component*>(engine::FindObjectOfType<T>());
+        };
     }
     void FindAndProtectMaxSdkCallbacks() const;
 

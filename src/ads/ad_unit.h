@@ -124,7 +124,7 @@ protected:
     std::function<void(const std::string&, Args...)> OnMainThread(
         void (Unit::*handler)(const std::string&, Args...), const char* event);
     static void PostToMain(std::function<void()> action);
-    bool isDisposedForEvents() const { return !c.caller; }
+    bool isDisposedForEvents() const;
 
     std::string _unitName;
     AdUnitType _unitType = AdUnitType::none;

@@ -46,14 +46,22 @@ public:
         ForEach([&](T& unit) { showing = showing || unit.loadStatus() == T::LoadStatus::showing; });
         return showing;
     }
-    int countersShow() const { return Sum([](T& unit) { return unit.counterShow; }); }
-    int countersClick() const { return Sum([](T& unit) { return unit.counterClick; }); }
-    int countersShowTotal() const { return Sum([](T& unit) { return unit.counterShowTotal(); }); }
+    int countersShow() const {
+        return Sum([](T& unit) { return unit.counterShow; });
+    }
+    int countersClick() const {
+        return Sum([](T& unit) { return unit.counterClick; });
+    }
+    int countersShowTotal() const {
+        return Sum([](T& unit) { return unit.counterShowTotal(); });
+    }
     int countersClickTotal() const {
         return Sum([](T& unit) { return unit.counterClickTotal(); });
     }
     // Rewarded groups only.
-    int countersReward() const { return Sum([](T& unit) { return unit.counterReward; }); }
+    int countersReward() const {
+        return Sum([](T& unit) { return unit.counterReward; });
+    }
 
     bool isNotReadyDebug() const { return _isNotReadyDebug; }
     void SetNotReadyDebug(bool value) {

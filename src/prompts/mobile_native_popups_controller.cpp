@@ -5,8 +5,7 @@
 
 namespace prompts {
 
-void MobileNativePopupsController::ShowMessage(const std::string& title,
-                                               const std::string& message,
+void MobileNativePopupsController::ShowMessage(const std::string& title, const std::string& message,
                                                const std::string& btText,
                                                std::function<void()> onAction,
                                                std::function<void()> onDismiss) {

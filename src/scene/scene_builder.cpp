@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "scene/ads_setup.h"
 #include "scene/demo_ball.h"
 #include "scene/demo_tower.h"
 #include "scene/demo_ui.h"
@@ -34,6 +35,7 @@ void BuildGameScene(engine::Scene&) {
     BuildDemoBall(tower.innerRadius, tower.outerRadius,
                   float(tower.platforms) * tower.platformSpacing);
     BuildDemoUi();
+    BuildAdsManager();
 }
 
 }  // namespace
