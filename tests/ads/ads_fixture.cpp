@@ -74,6 +74,15 @@ void AdsTest::Run(double seconds) {
     RunFrames(int(seconds * 60.0 + 0.5));
 }
 
+bool AdsTest::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    for (int frame = 0; frame < int(maxSeconds * 60.0); ++frame) {
+        if (condition())
+            return true;
+        RunFrames(1);
+    }
+    return condition();
+}
+
 void AdsTest::RunUntilLoaded(ads::AdNetworksManager& manager) {
     for (int frame = 0; frame < 600; ++frame) {
         ads::AdsSettings* settings = manager.adUnitsCurrent();

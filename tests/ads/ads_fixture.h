@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ protected:
     // Frames of 1/60 s, each followed by the SDK's delivery of what it raised.
     void Run(double seconds);
     void RunFrames(int frames);
+    // Runs frames until `condition` holds, at most `maxSeconds` of them; false if it never did.
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 30);
     // Runs until the manager is initialized and every unit of its settings is loaded.
     void RunUntilLoaded(ads::AdNetworksManager& manager);
 
