@@ -1,0 +1,23 @@
+#include "ads/ad_networks_manager.h"
+
+#include "foundation/debug.h"
+#include "platform/mediation_sdk.h"
+#include "platform/service.h"
+
+namespace ads {
+
+void AdNetworksManager::InitializeMaxSdk() {
+    StartCoroutine(StartSdk());
+}
+
+engine::Task AdNetworksManager::StartSdk() {
+    for (int frame = 0; frame < 3; ++frame)
+        co_await engine::NextFrame{};
+    foundation::Debug::Log("### [ADS]: INIT max init sdk");
+    auto& sdk = platform::Service<platform::IMediationSdk>::Get();
+    sdk.InitializeSdk();
+    co_await engine::WaitUntil{[&sdk] { return sdk.IsInitialized(); }};
+    foundation::Debug::Log("### [ADS]: MAX Sdk INITED");
+}
+
+}  // namespace ads
