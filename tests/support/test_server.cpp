@@ -1,4 +1,4 @@
-#include "engine/web/test_server.h"
+#include "support/test_server.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>

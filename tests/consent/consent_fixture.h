@@ -1,0 +1,38 @@
+// Fresh engine, stand-ins and network list per test, with the frame loop, the mediation
+// SDK's worker and the web worker stepped together, and the consent objects as the scene
+// builds them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "consent/gdpr_consent.h"
+#include "consent/vpn_checker_controller.h"
+#include "platform/local_native_dialogs.h"
+#include "support/engine_fixture.h"
+
+namespace spindrop::test {
+
+class ConsentTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void Set(const std::string& name, const std::string& value);
+    // Frames of 1/60 s covering `seconds`; the SDK worker delivers after each frame.
+    void Seconds(double seconds);
+    // Steps frames until `done` holds, giving the web worker real time between frames;
+    // false when it still does not hold after `maxFrames`.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000);
+
+    // The scene's service objects; the consent manager's sources point at `consentBase`.
+    void BuildServiceObjects();
+    consent::GDPRConsent& Consent();
+    consent::VpnCheckerController& Vpn();
+    platform::LocalNativeDialogs& Dialogs();
+
+    // The dialog on screen, if any: its message.
+    std::string DialogMessage();
+};
+
+}  // namespace spindrop::test
