@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "analytics/firebase_initializer.h"
+#include "analytics/firebase_remote_config_controller.h"
 #include "consent/gaid_getter.h"
 #include "consent/gdpr_consent.h"
 #include "consent/gdpr_link_button.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_placement.h"
+#include "prompts/mobile_native_popups_controller.h"
 
 namespace scene {
 namespace {
@@ -140,6 +143,15 @@ void BuildConsent() {
 }  // namespace
 
 void BuildServiceObjects() {
+    engine::GameObject::Create("FirebaseInitializer")
+        .AddComponent<analytics::FirebaseInitializer>();
+    // No scene defaults or value-triggered actions: the callers register their own.
+    auto& remoteConfig = engine::GameObject::Create("FirebaseRemoteConfigController")
+                             .AddComponent<analytics::FirebaseRemoteConfigController>();
+    remoteConfig._isLog = true;
+    engine::GameObject::Create("MobileNativePopupsController")
+        .AddComponent<prompts::MobileNativePopupsController>();
+
     if (consent::GDPRConsent::instance())
         return;
     BuildConsent();

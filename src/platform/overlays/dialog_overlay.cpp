@@ -1,5 +1,6 @@
 #include "platform/overlays/dialog_overlay.h"
 
+#include "engine/core/input.h"
 #include "engine/core/objects.h"
 #include "platform/overlays/overlay_ui.h"
 #include "platform/service.h"
@@ -37,6 +38,11 @@ void DialogOverlay::Build() {
     engine::Canvas& canvas =
         overlay::AddCanvas(kCanvasName, transform(), overlay::kDialogSortingOrder);
     overlay::AddPanel("DialogDimmer", canvas.transform(), overlay::kFill, {0, 0, 0, 0.6f});
+    // Clear, over the dimmer and under the panel: it takes the taps outside the panel.
+    overlay::AddPanel(kOutsideName, canvas.transform(), overlay::kFill, {0, 0, 0, 0})
+        .gameObject()
+        .AddComponent<engine::Button>()
+        .onClick.AddListener([] { Service<INativeDialogs>::Get().Dismiss(); });
     canvas_ = &canvas.gameObject();
     canvas_->SetActive(false);
 }
@@ -44,6 +50,8 @@ void DialogOverlay::Build() {
 void DialogOverlay::Update() {
     if (!canvas_)
         Build();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        Service<INativeDialogs>::Get().Dismiss();
     const std::optional<PendingDialog> pending = Service<INativeDialogs>::Get().pending();
     if (pending && !(shown_ && SameDialog(*shown_, *pending)))
         Show(*pending);

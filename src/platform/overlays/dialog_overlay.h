@@ -1,7 +1,8 @@
 // The native dialog on screen, drawn as a centred panel over a dimmed game: its title,
 // message and one button per choice (the rate dialog's are rate, decline and remind).
-// A button answers the dialog through the stand-in's Press with its index; the next
-// queued dialog then takes its place.
+// A button answers the dialog through the stand-in's Press with its index; a tap outside
+// the panel (on the catcher over the dimmed screen) and the back key (Escape) answer it
+// through Dismiss. The next queued dialog then takes its place.
 #pragma once
 
 #include <optional>
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kCanvasName = "DialogOverlay";
     // Each button is named this followed by its index.
     static constexpr const char* kButtonPrefix = "DialogButton";
+    static constexpr const char* kOutsideName = "DialogOutside";
 
     void Update() override;
 
