@@ -102,7 +102,8 @@ engine::Task AdNetworksManager::MaxSdkStart(engine::Ref<AdNetworksManager> manag
     Log("INIT 1");
     Log("INIT max init sdk");
     Sdk().InitializeSdk();
-    co_await engine::WaitUntil{[] { return Sdk().IsInitialized(); }};
+    while (!Sdk().IsInitialized())
+        co_await engine::NextFrame{};
     Log("MAX Sdk INITED");
 }
 
@@ -205,7 +206,8 @@ engine::Coroutine AdNetworksManager::WaitForInit(std::function<void()> action) {
 engine::Task AdNetworksManager::WaitForInitTask(engine::Ref<AdNetworksManager> manager,
                                                 std::function<void()> action) {
     Log("Waiting for init");
-    co_await engine::WaitUntil{[manager] { return manager && manager->_isInitialized; }};
+    while (!manager->_isInitialized)
+        co_await engine::NextFrame{};
     action();
 }
 
