@@ -15,6 +15,7 @@
 #include "ads/ad_unit.h"
 #include "ads/ads_settings.h"
 #include "ads/all_in_one_main_thread_dispatcher.h"
+#include "ads/iadnetworks_initializer.h"
 #include "ads/iadnetworks_manager.h"
 #include "ads/sdk_subscriptions.h"
 #include "engine/core/event.h"
@@ -24,7 +25,8 @@
 namespace ads {
 
 class AdNetworksManager final : public foundation::SingletonComponent<AdNetworksManager>,
-                                public IAdnetworksManager {
+                                public IAdnetworksManager,
+                                public IAdnetworksInitializer {
 public:
     using BoolDelegate = std::function<bool()>;
 
@@ -46,8 +48,8 @@ public:
     engine::GameObject& gameObject() const override { return Component::gameObject(); }
 
     // --- start and consent
-    void Initialize(bool GDPRConsent);
-    void Initialize(std::shared_ptr<AdsSettings> settings, bool GDPRConsent);
+    void Initialize(bool GDPRConsent) override;
+    void Initialize(std::shared_ptr<AdsSettings> settings, bool GDPRConsent) override;
     // Starts the SDK (the consent manager calls this).
     void InitializeMaxSdk();
     void OnMaxSdkInitialized(platform::SdkConfiguration config);

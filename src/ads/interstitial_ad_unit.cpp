@@ -11,11 +11,11 @@ void InterstitialAdUnit::Initialize(bool consent, AdNetworksManager* manager) {
 }
 
 float InterstitialAdUnit::GetDelayCurrent() const {
-    return intervals.GetDelayCurrent();
+    return intervals.DelayCurrent();
 }
 
 bool InterstitialAdUnit::IsShowAllowed() const {
-    return intervals.IsShowAllowed();
+    return intervals.isAdsAllowed();
 }
 
 bool InterstitialAdUnit::IsReady() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/app_install_checker.h"
 #include "consent/gaid_getter.h"
 #include "consent/service_address.h"
 #include "engine/core/application.h"
@@ -129,9 +130,8 @@ bool VpnCheckerController::CheckVpnNetworkInterfaces() const {
 }
 
 bool VpnCheckerController::CheckVpnByApplication() const {
-    auto& bridge = platform::Service<platform::IAndroidBridge>::Get();
     for (const std::string& package : packages) {
-        if (bridge.HasLaunchIntent(package)) {
+        if (ads::AppInstallChecker::CheckAppInstallation(package)) {
             Log("VPN Found " + package);
             return true;
         }
