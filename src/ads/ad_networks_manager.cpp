@@ -1,5 +1,6 @@
 #include "ads/ad_networks_manager.h"
 
+#include "ads/banner_overlay.h"
 #include "ads/placements.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
@@ -335,8 +336,10 @@ bool AdNetworksManager::_showBannerOverlayNow() const {
 }
 
 void AdNetworksManager::Set_showBannerOverlayNow(bool value) {
-    if (!_bannerOverlay)
+    if (!_bannerOverlay) {
         _bannerOverlay = &engine::GameObject::Create("BannerOverlay", &transform());
+        _bannerOverlay->AddComponent<BannerOverlay>();
+    }
     _bannerOverlay->SetActive(value);
 }
 
