@@ -32,7 +32,8 @@ void BannerOverlay::Create() {
     const bool top = banner && banner->adPosition == BannerAdUnit::Position::Top;
     gameObject().name = "[_] BannerOverlay";
 
-    engine::GameObject& canvasObject = engine::GameObject::Create("BannerOverlayCanvas", &transform());
+    engine::GameObject& canvasObject =
+        engine::GameObject::Create("BannerOverlayCanvas", &transform());
     canvasObject.AddComponent<engine::RectTransform>();
     auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::ScaleMode::ConstantPixelSize;
@@ -43,9 +44,9 @@ void BannerOverlay::Create() {
     _panel = &canvasObject;
 
     const float edge = top ? 1.0f : 0.0f;
-    engine::RectTransform& strip = engine::CreateUiRect(
-        "ImageBannerOverlay", canvasObject.transform(),
-        {{0, edge}, {1, edge}, {0, 0}, {0, 0}, {0.5f, edge}});
+    engine::RectTransform& strip =
+        engine::CreateUiRect("ImageBannerOverlay", canvasObject.transform(),
+                             {{0, edge}, {1, edge}, {0, 0}, {0, 0}, {0.5f, edge}});
     strip.SetOffsetMin({0, 0});
     strip.SetOffsetMax({0, BannerHeight()});
     strip.anchoredPosition = {0, 0};

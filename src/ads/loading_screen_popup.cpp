@@ -88,8 +88,8 @@ void LoadingScreenPopup::Show(AdUnit& unit, std::function<void()> onShow,
         return;
     }
     const bool countdown = isAdsBreak;
-    StartCoroutine(ShowTask(countdown ? timeAdsBreakCounting() : kNoCountdownTime, countdown,
-                            ++_generation));
+    StartCoroutine(
+        ShowTask(countdown ? timeAdsBreakCounting() : kNoCountdownTime, countdown, ++_generation));
 }
 
 engine::Task LoadingScreenPopup::ShowTask(float preShowTime, bool isCountdown,

@@ -35,7 +35,7 @@ public:
         int startingCount() const;
     };
 
-    static constexpr float _timeToShow = 4.0f;     // real seconds to wait for the unit
+    static constexpr float _timeToShow = 4.0f;      // real seconds to wait for the unit
     static constexpr float kTakeDownMargin = 0.2f;  // real seconds past the longest show
 
     // The registered screen, else the scene's active one (then registered); or null.
@@ -88,8 +88,8 @@ private:
     std::function<void()> _actionOnShow;
     std::function<void()> _onFail;
     bool _isShowing = false;
-    bool _isActed = false;       // the current show ran its show or fail action
-    uint64_t _generation = 0;    // one show task at a time: older ones stop
+    bool _isActed = false;     // the current show ran its show or fail action
+    uint64_t _generation = 0;  // one show task at a time: older ones stop
     float _timescale = 1;
 };
 

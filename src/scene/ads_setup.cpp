@@ -5,6 +5,7 @@
 #include "ads/ad_networks_manager.h"
 #include "engine/core/objects.h"
 #include "engine/core/scene.h"
+#include "scene/ads_records.h"
 
 namespace scene {
 namespace {
@@ -15,17 +16,6 @@ constexpr const char* kBannerId = "ba5e0c1d2e3f40b1";
 constexpr const char* kInterstitialId = "1e5e0c1d2e3f4011";
 constexpr const char* kRewardedId = "4e5e0c1d2e3f4042";
 
-std::shared_ptr<ads::AdsSettings> DefaultSettings() {
-    auto banner = std::make_shared<ads::MaxAdsBannerUnit>("", kBannerId);
-    banner->adPosition = ads::BannerAdUnit::Position::Bottom;
-    banner->isShowOnLoad = true;
-    return std::make_shared<ads::AdsSettings>(
-        ads::AdUnitsBanners(std::move(banner)),
-        ads::AdUnitsInterstitials(
-            std::make_shared<ads::MaxAdsInterstitialAdUnit>("", kInterstitialId)),
-        ads::AdUnitsRewardeds(std::make_shared<ads::MaxAdsRewardedAdUnit>("", kRewardedId)));
-}
-
 }  // namespace
 
 void BuildAdsManager() {
@@ -35,10 +25,8 @@ void BuildAdsManager() {
     engine::DontDestroyOnLoad(holder);
     auto& manager = holder.AddComponent<ads::AdNetworksManager>();
     manager.autoInitialize = false;
-    manager.settingsDefault = DefaultSettings();
-    // The consent flow and the initializer chain make these calls once they exist.
-    ads::AdNetworksManager::instance()->InitializeMaxSdk();
-    ads::AdNetworksManager::instance()->Initialize(manager.settingsDefault, true);
+    // The consent flow starts the SDK; the initializer chain calls Initialize.
+    manager.settingsDefault = MakeAdsSettings({kBannerId, kInterstitialId, kRewardedId});
 }
 
 }  // namespace scene

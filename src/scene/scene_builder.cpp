@@ -4,6 +4,8 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "scene/ad_break_screen.h"
+#include "scene/ads_rules_setup.h"
 #include "scene/ads_setup.h"
 #include "scene/demo_ball.h"
 #include "scene/demo_tower.h"
@@ -38,6 +40,8 @@ void BuildGameScene(engine::Scene&) {
     BuildDemoUi();
     BuildAdsManager();
     BuildServiceObjects();
+    BuildAdsRules();
+    BuildAdBreakScreen();
 }
 
 }  // namespace
