@@ -1,7 +1,14 @@
 #include "ads_fixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "analytics/firebase_remote_config_controller.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
+#include "platform/local_firebase.h"
 #include "platform/platform.h"
 #include "platform/service.h"
 
@@ -30,6 +37,8 @@ void AdsTest::TearDown() {
     engine::World::Get().Reset();
     platform::ResetAll();
     engine::Application::SetReachabilityProvider(nullptr);
+    if (!remoteFile.empty())
+        std::filesystem::remove(remoteFile);
     PlatformTest::TearDown();
 }
 
@@ -67,7 +76,29 @@ void AdsTest::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::World::Get().Tick(kFrame);
         sdk->Flush();
+        if (auto* app = dynamic_cast<platform::LocalFirebaseApp*>(
+                &platform::Service<platform::IFirebaseApp>::Get()))
+            app->Flush();
+        if (auto* config = dynamic_cast<platform::LocalRemoteConfig*>(
+                &platform::Service<platform::IRemoteConfig>::Get()))
+            config->Flush();
     }
+}
+
+void AdsTest::RemoteValues(const std::string& json, bool fetch) {
+    static int made = 0;
+    remoteFile = (std::filesystem::temp_directory_path() /
+                  ("spindrop-ads-remote-" + std::to_string(getpid()) + "-" +
+                   std::to_string(made++) + ".json"))
+                     .string();
+    std::ofstream(remoteFile) << json;
+    Set("firebase.remote_config", remoteFile);
+    Set("firebase.fetch_delay", "0.05");
+    auto* remote = analytics::FirebaseRemoteConfigController::instance();
+    if (fetch && !RunUntil([remote] { return remote->isUpdated(); }, 5))
+        ADD_FAILURE() << "no remote fetch";
+    if (fetch)
+        RunFrames(1);  // onUpdated is raised the frame after the flag
 }
 
 void AdsTest::Run(double seconds) {

@@ -54,10 +54,14 @@ protected:
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 30);
     // Runs until the manager is initialized and every unit of its settings is loaded.
     void RunUntilLoaded(ads::AdNetworksManager& manager);
+    // Remote configuration serving the JSON object `json`; fetched (and onUpdated raised)
+    // within the call unless `fetch` is false.
+    void RemoteValues(const std::string& json, bool fetch = true);
 
     platform::LocalMediationSdk* sdk = nullptr;
     std::vector<LoggedEvent> analytics;
     std::atomic<bool> online{true};
+    std::string remoteFile;
 };
 
 }  // namespace spindrop::test
