@@ -28,11 +28,12 @@ std::string UnitId(const AdUnit* unit) {
 
 // The last wipe; none when it was never saved or its text is damaged.
 std::optional<engine::DateTime> LastWipe() {
-    if (!PlayerPrefsManager::HasKey(AdNetworksManagerCap::KEY_TIME))
-        return std::nullopt;
+    const engine::DateTime absent(0, engine::DateTimeKind::Utc);
     try {
-        const engine::DateTime saved = PlayerPrefsManager::GetDateTime(
-            AdNetworksManagerCap::KEY_TIME, engine::DateTime::UtcNow());
+        const engine::DateTime saved =
+            PlayerPrefsManager::GetDateTime(AdNetworksManagerCap::KEY_TIME, absent);
+        if (saved.Ticks() == absent.Ticks())
+            return std::nullopt;
         return engine::DateTime(saved.Ticks(), engine::DateTimeKind::Utc);
     } catch (const foundation::FormatException&) {
         foundation::Debug::Log("###ADSCOUNTER damaged " +
