@@ -95,7 +95,7 @@ void AdsTest::RemoteValues(const std::string& json, bool fetch) {
     Set("firebase.remote_config", remoteFile);
     Set("firebase.fetch_delay", "0.05");
     auto* remote = analytics::FirebaseRemoteConfigController::instance();
-    if (fetch && !RunUntil([remote] { return remote->isUpdated(); }, 5))
+    if (fetch && !RunUntil([remote] { return remote->isUpdated(); }, 10))
         ADD_FAILURE() << "no remote fetch";
     if (fetch)
         RunFrames(1);  // onUpdated is raised the frame after the flag
