@@ -332,25 +332,28 @@ engine::Task AdUnit::WaitAndShow(std::weak_ptr<AdUnit> weak, double timestamp) {
         co_await engine::NextFrame{};
         timer += engine::Time::deltaTime();
     }
-    unit = weak.lock();
-    if (!unit || !unit->caller())
-        co_return;
-    if (timer <= _TIME_TO_WAIT) {
-        unit->Log("Wait OK!");
-        if (!unit->_isNeedToShow) {
-            unit->Log("Show dismissed!");
-        } else if (unit->_isWaitForShowing) {
-            unit->Log("SHOWING after waiting");
-            unit->_isWaitForShowing = false;
-            unit->ShowAfterWaiting(timestamp);
+    if (unit = weak.lock(); unit && unit->caller())
+        unit->FinishWaiting(timer, timestamp);
+}
+
+void AdUnit::FinishWaiting(float timer, double timestamp) {
+    // Judged by the state, so a timer that stopped at exactly the limit cannot pass.
+    if (_isInitialized && loadStatus() == LoadStatus::loaded) {
+        Log("Wait OK!");
+        if (!_isNeedToShow) {
+            Log("Show dismissed!");
+        } else if (_isWaitForShowing) {
+            Log("SHOWING after waiting");
+            _isWaitForShowing = false;
+            ShowAfterWaiting(timestamp);
         } else {
-            unit->Log("Cancelled by NoWaiting!");
+            Log("Cancelled by NoWaiting!");
         }
     } else {
-        unit->Log("Wait FAIL (" + std::to_string(timer) + ")");
-        unit->_AdsNotShowedHandler();
+        Log("Wait FAIL (" + std::to_string(timer) + ")");
+        _AdsNotShowedHandler();
     }
-    unit->_isWaitForShowing = false;
+    _isWaitForShowing = false;
 }
 
 void AdUnit::ShowAfterWaiting(double timestamp) {

@@ -136,6 +136,7 @@ protected:
 
 private:
     static engine::Task WaitAndShow(std::weak_ptr<AdUnit> unit, double timestamp);
+    void FinishWaiting(float timer, double timestamp);
     void ShowAfterWaiting(double timestamp);
 
     LoadStatus _loadStatus = LoadStatus::none;

@@ -59,6 +59,13 @@ void MaxAdsRewardedAdUnit::Show(ActionBool onRewardVideoWatched, bool isForced) 
         return;
     }
     if (isIdentifierValid()) {
+        if (isWaitForShowing() || rawLoadStatus() == LoadStatus::showing) {
+            // The show under way keeps its own callback; this request gets its one answer.
+            Log("Show skip, cuz unit already waiting for showing!");
+            if (onRewardVideoWatched)
+                onRewardVideoWatched(false);
+            return;
+        }
         _onRewardVideoWatchedCurrent = std::move(onRewardVideoWatched);
         RewardedAdUnit::Show(isForced);
         return;

@@ -133,4 +133,18 @@ TEST_F(ManagerTest, ABrokenImpressionGoesOutWithEmptyTextsAndZeroValue) {
     EXPECT_TRUE(log.Contains("with empty fields"));
 }
 
+class Findable : public engine::Component {};
+
+TEST_F(ManagerTest, HelperFindsSceneObjectsByRegisteredTypeNameAndCountsSecondsSince2017) {
+    ads::AdNetworksHelper::RegisterSceneType<Findable>("Findable");
+    EXPECT_EQ(ads::AdNetworksHelper::FindSceneObjectOfType("Findable"), nullptr);
+    EXPECT_EQ(ads::AdNetworksHelper::FindSceneObjectOfType("NoSuchType"), nullptr);
+    engine::GameObject& holder = engine::GameObject::Create("Holder");
+    holder.AddComponent<Findable>();
+    EXPECT_EQ(ads::AdNetworksHelper::FindSceneObjectOfType("Findable"), &holder);
+
+    // The test clock starts at 2026-01-31 12:00 UTC: 3317 days and 12 hours after 2017.
+    EXPECT_EQ(ads::AdNetworksHelper::CurrentTime(), 3317 * 86400 + 12 * 3600);
+}
+
 }  // namespace

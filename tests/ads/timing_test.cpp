@@ -118,11 +118,16 @@ TEST_F(TimingTest, ForcedShowWaitsNinetyGameSecondsThenAnswersFalseOnce) {
     std::vector<bool> answers;
     rewarded.Show([&answers](bool ok) { answers.push_back(ok); }, true);
     EXPECT_TRUE(rewarded.isWaitForShowing());
+    // A second request while the first waits is answered at once; the first keeps its own.
+    std::vector<bool> second;
+    rewarded.Show([&second](bool ok) { second.push_back(ok); }, true);
+    EXPECT_THAT(second, ::testing::ElementsAre(false));
     Run(89);
     EXPECT_TRUE(answers.empty());
     Run(1.5);
     EXPECT_TRUE(log.Contains("Wait FAIL ("));
     EXPECT_THAT(answers, ::testing::ElementsAre(false));
+    EXPECT_EQ(second.size(), 1u);
     EXPECT_FALSE(rewarded.isWaitForShowing());
 }
 
