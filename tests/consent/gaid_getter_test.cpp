@@ -56,6 +56,7 @@ TEST_F(GaidGetterTest, AnswersAndErrorsAgainstConsent) {
                                         << " failures " << c.failures);
         TearDown();
         SetUp();
+        log.Clear();
         Set("adid.gaid_failures", std::to_string(c.failures));
         StoredConsent(c.ads, c.analytics);
         std::vector<std::string> order;
