@@ -27,7 +27,7 @@ done
 # SDK stand-ins' event delivery); it cannot share a build with the address sanitizer.
 echo "== tsan: configure and build"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target engine_tests platform_tests
+cmake --build --preset tsan -j "$jobs" --target engine_tests platform_tests consent_tests
 echo "== tsan: tests"
 # The GL cases are left out: Mesa's software driver races inside itself.
 ctest --preset tsan -j "$jobs" -L tsan -LE render
