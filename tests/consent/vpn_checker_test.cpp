@@ -177,8 +177,7 @@ TEST_F(VpnCheckerTest, FocusAndOverlayTapCheckAgain) {
     EXPECT_TRUE(Vpn().isTestPassed());
     engine::World::Get().SendApplicationFocus(true);
     EXPECT_FALSE(Vpn().isTestPassed());
-    Seconds(0.2);
-    EXPECT_TRUE(OverlayVisible());
+    EXPECT_TRUE(OverlayVisible()) << "the overlay starts fading in at once";
     ASSERT_TRUE(Passed());
 
     auto* tap = Vpn()._panel->GetComponentInChildren<engine::Button>(true);
