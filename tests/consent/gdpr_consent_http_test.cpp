@@ -10,6 +10,7 @@
 #include "consent/gdpr_panel.h"
 #include "engine/core/game_object.h"
 #include "support/test_server.h"
+#include "support/tls_test_server.h"
 
 namespace spindrop::test {
 namespace {
@@ -145,6 +146,10 @@ TEST_F(GdprConsentHttpTest, SlowDripArrivesWhole) {
 
 TEST_F(GdprConsentHttpTest, UnreachableServersAreFailedAttempts) {
     SilentServer silent;
+    TlsTestServer selfSigned;
+    selfSigned.http().Get(kPath, [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kDocument, "application/json");
+    });
     const struct {
         const char* name;
         std::string base;
@@ -154,6 +159,7 @@ TEST_F(GdprConsentHttpTest, UnreachableServersAreFailedAttempts) {
         {"silent server", silent.Url(), "timed out"},
         {"https to a server that speaks no TLS", "https" + server.Url("").substr(4),
          "Can't get data: "},
+        {"self-signed https", selfSigned.Url(""), "Can't get data: SSL certificate problem"},
         {"plain http elsewhere", "http://consent.spindrop.example", "not https"},
     };
     for (const auto& c : cases) {
