@@ -124,6 +124,19 @@ TEST_F(GaidGetterTest, IdentifiersStayOutOfTheLog) {
     EXPECT_EQ(GAIDGetter::AppSetId, platform::Settings::Text("adid.app_set_id"));
 }
 
+TEST_F(GaidGetterTest, AppSetIdErrorsRetryEveryFiveSeconds) {
+    Set("adid.app_set_id_failures", "1");
+    GAIDGetter::instance();
+    Seconds(1);
+    EXPECT_FALSE(GAIDGetter::IsAppSetIdSet);
+    EXPECT_TRUE(log.Contains("UserIdGetter: Error: retrieving AppSetId: "));
+    Seconds(3.5);
+    EXPECT_FALSE(GAIDGetter::IsAppSetIdSet);
+    Seconds(1);
+    EXPECT_TRUE(GAIDGetter::IsAppSetIdSet);
+    EXPECT_EQ(GAIDGetter::AppSetId, platform::Settings::Text("adid.app_set_id"));
+}
+
 TEST(GaidIdValid, EmptyAndAllZeroIdsAreNotValid) {
     const struct {
         const char* id;
