@@ -10,6 +10,12 @@ void AdNetworksManager::InitializeMaxSdk() {
     StartCoroutine(StartSdk());
 }
 
+void AdNetworksManager::Initialize(bool GDPRConsent) {
+    foundation::Debug::Log(std::string("### [ADS]: INIT consent ") +
+                           (GDPRConsent ? "True" : "False"));
+    platform::Service<platform::IMediationSdk>::Get().SetHasUserConsent(GDPRConsent);
+}
+
 engine::Task AdNetworksManager::StartSdk() {
     for (int frame = 0; frame < 3; ++frame)
         co_await engine::NextFrame{};

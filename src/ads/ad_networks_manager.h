@@ -1,5 +1,5 @@
 // The ad networks manager, as far as the consent manager needs it: starting the
-// mediation SDK.
+// mediation SDK and passing it the player's ads answer.
 #pragma once
 
 #include "engine/core/task.h"
@@ -11,6 +11,8 @@ class AdNetworksManager : public foundation::SingletonComponent<AdNetworksManage
 public:
     // Starts the SDK a few frames from now; its "initialised" event reports the outcome.
     void InitializeMaxSdk();
+    // Hands the SDK the ads consent.
+    void Initialize(bool GDPRConsent);
 
 private:
     engine::Task StartSdk();

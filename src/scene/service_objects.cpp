@@ -1,7 +1,9 @@
 #include "scene/service_objects.h"
 
+#include <memory>
 #include <string>
 
+#include "ads/ad_networks_manager.h"
 #include "consent/gaid_getter.h"
 #include "consent/gdpr_consent.h"
 #include "consent/gdpr_link_button.h"
@@ -129,10 +131,22 @@ void BuildConsentPanel(engine::Transform& owner) {
     root.SetActive(false);
 }
 
+// Until the ads initializer chain exists, the ad manager is initialised once, with the
+// player's first ads answer.
+void InitializeAdsOnConsent(consent::GDPRConsent& gdpr) {
+    auto token = std::make_shared<engine::EventToken>();
+    *token =
+        gdpr.OnAdsConsent.add([token, self = engine::Ref<consent::GDPRConsent>(&gdpr)](bool isAds) {
+            if (self)
+                self->OnAdsConsent.remove(*token);
+            ads::AdNetworksManager::instance()->Initialize(isAds);
+        });
+}
+
 void BuildConsent() {
     engine::GameObject& object = engine::GameObject::Create("GDPRConsent");
     object.SetActive(false);
-    object.AddComponent<consent::GDPRConsent>();
+    InitializeAdsOnConsent(object.AddComponent<consent::GDPRConsent>());
     BuildConsentPanel(object.transform());
     object.SetActive(true);
 }

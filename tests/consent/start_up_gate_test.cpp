@@ -14,6 +14,8 @@
 #include "engine/core/player_prefs.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/mediation_sdk.h"
+#include "platform/service.h"
 #include "scene/service_objects.h"
 #include "support/test_server.h"
 
@@ -65,6 +67,8 @@ protected:
 
 TEST_F(StartUpGateTest, DialogAnsweredByTapsThenTheGatePassesAndTheNextLaunchReplays) {
     Launch();
+    Seconds(0.5);
+    EXPECT_FALSE(platform::Service<platform::IMediationSdk>::Get().HasUserConsent());
     ASSERT_TRUE(RunUntil([this] { return Panel().gameObject().activeSelf(); }));
     EXPECT_EQ(Panel()._textMain->text, "Texts from the server");
     Seconds(0.5);
@@ -79,6 +83,7 @@ TEST_F(StartUpGateTest, DialogAnsweredByTapsThenTheGatePassesAndTheNextLaunchRep
     EXPECT_EQ(engine::PlayerPrefs::GetInt("_isAdsEnabledLastTime"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("_isAnalyticsEnabledLastTime"), 1);
     EXPECT_EQ(adsConsents, std::vector<bool>{true});
+    EXPECT_TRUE(platform::Service<platform::IMediationSdk>::Get().HasUserConsent());
 
     Seconds(0.5);
     EXPECT_TRUE(consent::GAIDGetter::isGaidSet());
