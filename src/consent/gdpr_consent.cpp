@@ -255,19 +255,8 @@ engine::Task GDPRConsent::RequestData() {
         Log("Request " + url);
         request.Send();
         co_await engine::WaitUntil{[&request] { return request.isDone(); }};
-
-        if (request.result() == engine::WebRequest::Result::ConnectionError) {
-            Log("Can't get data: " + request.error());
-        } else if (request.responseCode() == 200) {
-            const std::string body = BodyForLog(request.text());
-            Log("Data retrieved OK: " + body);
-            foundation::Debug::Log(request.GetResponseHeader("Content-Encoding") + " " +
-                                   request.GetResponseHeader("Content-Type") + " " + body);
-            ApplyData(request.text());
+        if (TakeDocument(request))
             co_return;
-        } else {
-            Log("ERR: " + request.statusName());
-        }
     }
 
     if (tryCounter >= maxTryCounter) {
@@ -279,6 +268,23 @@ engine::Task GDPRConsent::RequestData() {
     Log("Retry " + std::to_string(tryCounter + 1) + " in 0.5 sec...");
     co_await engine::WaitForSeconds{kRetrySeconds};
     StartCoroutine(RequestData());
+}
+
+bool GDPRConsent::TakeDocument(const engine::WebRequest& request) {
+    if (request.result() == engine::WebRequest::Result::ConnectionError) {
+        Log("Can't get data: " + request.error());
+        return false;
+    }
+    if (request.responseCode() != 200) {
+        Log("ERR: " + request.statusName());
+        return false;
+    }
+    const std::string body = BodyForLog(request.text());
+    Log("Data retrieved OK: " + body);
+    foundation::Debug::Log(request.GetResponseHeader("Content-Encoding") + " " +
+                           request.GetResponseHeader("Content-Type") + " " + body);
+    ApplyData(request.text());
+    return true;
 }
 
 void GDPRConsent::ApplyData(const std::string& json) {

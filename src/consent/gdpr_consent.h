@@ -14,6 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
+#include "engine/web/web_request.h"
 #include "platform/mediation_sdk.h"
 #include "spindrop/build_settings.h"
 
@@ -79,6 +80,8 @@ private:
     void ApplyDocument(GdprData document);
     GDPRPanel* FindPanel();
     engine::Task RequestData();
+    // Applies the document of a finished download; false for a failed attempt (logged).
+    bool TakeDocument(const engine::WebRequest& request);
     engine::Task _WaitInternetConnection(std::function<void()> action);
     static void EnsureResetHook();
 

@@ -179,8 +179,7 @@ engine::Task VpnCheckerController::SendRequest() {
     bool timedOut = false;
     if (!IsAllowedServerBase(vpnCheckBase)) {
         Log("VPN check server refused, not https: " + vpnCheckBase);
-        _severData = {};
-        isDataRetrieved = true;
+        TakeAnswer(nullptr);
     } else {
         engine::WebRequest request(_requestUri);
         request.SetRequestHeader("vd", CheckVpnNetworkInterfaces() ? "true" : "false");
@@ -192,19 +191,8 @@ engine::Task VpnCheckerController::SendRequest() {
             timer += engine::Time::unscaledDeltaTime();
             timedOut = timer > timeoutSeconds;
         }
-        if (!timedOut) {
-            if (request.result() != engine::WebRequest::Result::Success) {
-                Log("= Request Error: " + request.error());
-                _severData = {};
-            } else {
-                Log("= Request responce: " + BodyForLog(request.text()));
-                std::string error;
-                _severData = ReadServerResponse(request.text(), &error);
-                if (!error.empty())
-                    Log("Unreadable answer, taken as not allowed: " + error);
-            }
-            isDataRetrieved = true;
-        }
+        if (!timedOut)
+            TakeAnswer(&request);
     }
     if (timedOut && !_isTestPassed) {
         Popups().ShowMessage(
@@ -217,6 +205,22 @@ engine::Task VpnCheckerController::SendRequest() {
     }
     isRetrievingData = false;
     Check();
+}
+
+void VpnCheckerController::TakeAnswer(const engine::WebRequest* request) {
+    _severData = {};
+    isDataRetrieved = true;
+    if (!request)
+        return;
+    if (request->result() != engine::WebRequest::Result::Success) {
+        Log("= Request Error: " + request->error());
+        return;
+    }
+    Log("= Request responce: " + BodyForLog(request->text()));
+    std::string error;
+    _severData = ReadServerResponse(request->text(), &error);
+    if (!error.empty())
+        Log("Unreadable answer, taken as not allowed: " + error);
 }
 
 void VpnCheckerController::ShowMessage() {

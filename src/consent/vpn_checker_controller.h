@@ -12,6 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/web/web_request.h"
 #include "foundation/singleton_component.h"
 #include "spindrop/build_settings.h"
 
@@ -73,6 +74,8 @@ private:
     void After(float seconds, void (VpnCheckerController::*action)());
     void StopServerCheck();
     engine::Task SendRequest();
+    // The server's answer (null: none could be asked for), as `_severData`.
+    void TakeAnswer(const engine::WebRequest* request);
     engine::Task PanelTransition();
     engine::Task Delayed(float seconds, void (VpnCheckerController::*action)());
     engine::Task FocusDelayedCheck();

@@ -23,10 +23,13 @@ void BuildAdsManager() {
         return;
     engine::GameObject& holder = engine::GameObject::Create("AdNetworksManager");
     engine::DontDestroyOnLoad(holder);
+    // Set up before it awakes: the consent flow starts the SDK, the initializer chain
+    // calls Initialize.
+    holder.SetActive(false);
     auto& manager = holder.AddComponent<ads::AdNetworksManager>();
     manager.autoInitialize = false;
-    // The consent flow starts the SDK; the initializer chain calls Initialize.
     manager.settingsDefault = MakeAdsSettings({kBannerId, kInterstitialId, kRewardedId});
+    holder.SetActive(true);
 }
 
 }  // namespace scene

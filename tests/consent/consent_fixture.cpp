@@ -29,6 +29,7 @@ void FlushSdk() {
 void ConsentTest::SetUp() {
     EngineTest::SetUp();
     platform::ResetAll();
+    settings_.clear();
     Set("android.interfaces", "lo,eth0");
     Set("mediation.init_delay", "0.1");
     Set("adid.delay", "0.1");
@@ -50,6 +51,14 @@ void ConsentTest::TearDown() {
 
 void ConsentTest::Set(const std::string& name, const std::string& value) {
     ASSERT_EQ(platform::Settings::Set(name, value), "");
+    settings_.emplace_back(name, value);
+}
+
+void ConsentTest::Relaunch() {
+    engine::World::Get().Reset();
+    platform::ResetAll();
+    for (const auto& [name, value] : settings_)
+        ASSERT_EQ(platform::Settings::Set(name, value), "");
 }
 
 void ConsentTest::Seconds(double seconds) {

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "consent/gdpr_consent.h"
 #include "consent/vpn_checker_controller.h"
@@ -19,6 +21,9 @@ protected:
     void TearDown() override;
 
     void Set(const std::string& name, const std::string& value);
+    // A second launch: a fresh world and fresh stand-ins with the same settings, over the
+    // same preference store.
+    void Relaunch();
     // Frames of 1/60 s covering `seconds`; the SDK worker delivers after each frame.
     void Seconds(double seconds);
     // Steps frames until `done` holds, giving the web worker real time between frames;
@@ -33,6 +38,9 @@ protected:
 
     // The dialog on screen, if any: its message.
     std::string DialogMessage();
+
+private:
+    std::vector<std::pair<std::string, std::string>> settings_;
 };
 
 }  // namespace spindrop::test
