@@ -1,6 +1,7 @@
 #include "analytics/firebase_remote_config_controller.h"
 
 #include <exception>
+#include <optional>
 
 #include "analytics/remote_value_parsing.h"
 #include "foundation/debug.h"

@@ -55,11 +55,6 @@ void RemoteConfigTest::StepUntilUpdated(double seconds) {
     Step();  // WaitInit delivers on the frame after the flag
 }
 
-platform::LocalRemoteConfig& RemoteConfigTest::Config() {
-    return static_cast<platform::LocalRemoteConfig&>(
-        platform::Service<platform::IRemoteConfig>::Get());
-}
-
 void RemoteConfigTest::FlushWorkers() {
     // The app's worker starts fetches, whose continuations run on the config's. A test
     // may have installed an app of its own.
@@ -67,7 +62,10 @@ void RemoteConfigTest::FlushWorkers() {
             &platform::Service<platform::IFirebaseApp>::Get())) {
         app->Flush();
     }
-    Config().Flush();
+    if (auto* config = dynamic_cast<platform::LocalRemoteConfig*>(
+            &platform::Service<platform::IRemoteConfig>::Get())) {
+        config->Flush();
+    }
 }
 
 std::string RemoteConfigTest::RemoteFile(const std::string& text) {

@@ -30,7 +30,6 @@ protected:
     // Steps until the controller's first fetch is delivered or `seconds` have passed.
     void StepUntilUpdated(double seconds = 3);
 
-    platform::LocalRemoteConfig& Config();
     // The SDK workers have delivered everything posted so far.
     void FlushWorkers();
 

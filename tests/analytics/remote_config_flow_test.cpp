@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
+
+#include "platform/service.h"
 #include "remote_config_fixture.h"
 
 namespace spindrop::test {
@@ -97,7 +100,78 @@ TEST_F(RemoteConfigFlow, ListenersReadFetchedValuesAfterSceneActionsAndBeforeQue
     EXPECT_EQ(order.size(), 3u) << "onUpdated is raised once";
 }
 
+// The local SDK with activation held until the test lets it finish.
+class HeldActivation final : public platform::IRemoteConfig {
+public:
+    void SetDefaultsAsync(const std::map<std::string, platform::ConfigDefault>& d) override {
+        local.SetDefaultsAsync(d);
+    }
+    void FetchAsync(engine::TimeSpan expiration,
+                    std::function<void(platform::TaskOutcome)> continuation) override {
+        local.FetchAsync(expiration, std::move(continuation));
+    }
+    void ActivateAsync(std::function<void()> completion) override {
+        std::lock_guard lock(mutex_);
+        held_ = std::move(completion);
+    }
+    platform::ConfigInfo info() const override { return local.info(); }
+    std::set<std::string> Keys() const override { return local.Keys(); }
+    platform::ConfigValue GetValue(const std::string& key) const override {
+        return local.GetValue(key);
+    }
+    bool activating() {
+        std::lock_guard lock(mutex_);
+        return bool(held_);
+    }
+    void Finish() {
+        std::function<void()> completion;
+        {
+            std::lock_guard lock(mutex_);
+            completion = std::exchange(held_, {});
+        }
+        local.ActivateAsync(std::move(completion));
+    }
+
+    platform::LocalRemoteConfig local;
+
+private:
+    std::mutex mutex_;
+    std::function<void()> held_;
+};
+
+TEST_F(RemoteConfigFlow, UpdateWaitsForActivationSoListenersNeverSeeOldValues) {
+    auto owned = std::make_unique<HeldActivation>();
+    HeldActivation& config = *owned;
+    platform::Service<platform::IRemoteConfig>::Install(std::move(owned));
+    Set("firebase.remote_config", RemoteFile(R"({"difficulty_grow_per_level_min": "0.09"})"));
+    auto& controller = StartController();
+    std::vector<float> heard;
+    controller.onUpdated.add([&] {
+        heard.push_back(controller.GetValue<float>("difficulty_grow_per_level_min", 0.04f));
+    });
+    const auto step = [&] {
+        Step();
+        config.local.Flush();
+    };
+    for (int frame = 0; frame < 180 && !config.activating(); ++frame)
+        step();
+    ASSERT_TRUE(config.activating());
+    for (int frame = 0; frame < 10; ++frame)
+        step();
+    EXPECT_FALSE(controller.isUpdated());
+    EXPECT_TRUE(heard.empty());
+
+    config.Finish();
+    step();
+    EXPECT_TRUE(controller.isUpdated());
+    EXPECT_THAT(heard, ElementsAre(0.09f));
+}
+
 TEST_F(RemoteConfigFlow, TasksKeepTheirCallOrderAroundTheWorkersFlag) {
+    // The flag is set between two frames: when the held activation finishes.
+    auto owned = std::make_unique<HeldActivation>();
+    HeldActivation& config = *owned;
+    platform::Service<platform::IRemoteConfig>::Install(std::move(owned));
     auto& controller = StartController();
     std::vector<std::string> order;
     controller.ExecuteWhenInited([&] { order.push_back("before the fetch"); });
@@ -105,14 +179,19 @@ TEST_F(RemoteConfigFlow, TasksKeepTheirCallOrderAroundTheWorkersFlag) {
         order.push_back("updated");
         controller.ExecuteWhenInited([&] { order.push_back("from a listener"); });
     });
-    for (int frame = 0; frame < 180 && !controller.isUpdated(); ++frame)
+    const auto step = [&] {
         Step();
+        config.local.Flush();
+    };
+    for (int frame = 0; frame < 180 && !config.activating(); ++frame)
+        step();
+    config.Finish();
     ASSERT_TRUE(controller.isUpdated());
     ASSERT_THAT(order, IsEmpty()) << "the worker has set its flag; WaitInit has not run";
     controller.ExecuteWhenInited([&] { order.push_back("between flag and delivery"); });
     EXPECT_THAT(order, IsEmpty());
 
-    Step();
+    step();
     controller.ExecuteWhenInited([&] { order.push_back("after"); });
     EXPECT_THAT(order, ElementsAre("updated", "before the fetch", "between flag and delivery",
                                    "from a listener", "after"));
