@@ -11,6 +11,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "platform/local_firebase.h"
 #include "platform/overlays/overlays.h"
 #include "platform/platform.h"
@@ -38,6 +39,8 @@ protected:
     }
     void TearDown() override {
         FlushWorkers();
+        // The world first: the ad manager's units unhook from the SDK as they go.
+        engine::World::Get().Reset();
         platform::ResetAll();
         EngineTest::TearDown();
     }
