@@ -8,6 +8,7 @@
 #include "scene/demo_ball.h"
 #include "scene/demo_tower.h"
 #include "scene/demo_ui.h"
+#include "scene/service_objects.h"
 
 namespace scene {
 namespace {
@@ -35,6 +36,7 @@ void BuildGameScene(engine::Scene&) {
     BuildDemoBall(tower.innerRadius, tower.outerRadius,
                   float(tower.platforms) * tower.platformSpacing);
     BuildDemoUi();
+    BuildServiceObjects();
     BuildAdsManager();
 }
 
