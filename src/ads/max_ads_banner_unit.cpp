@@ -88,9 +88,11 @@ void MaxAdsBannerUnit::Dispose() {
     AdUnit::Dispose();
     if (!isIdentifierValid())
         return;
+    // An SDK dropped since took its banners with it.
+    if (_subscriptions.isCurrentSdk())
+        Sdk().DestroyBanner(identifier);
     _subscriptions.RemoveAll();
     isInitialized = false;
-    Sdk().DestroyBanner(identifier);
     _isBannerCreated = false;
 }
 

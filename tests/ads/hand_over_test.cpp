@@ -8,6 +8,7 @@
 #include "ads/all_in_one_main_thread_dispatcher.h"
 #include "ads_fixture.h"
 #include "engine/core/objects.h"
+#include "platform/service.h"
 
 namespace {
 
@@ -141,6 +142,18 @@ TEST_F(HandOverTest, ThousandsOfLoadAndShowCyclesFromTheWorker) {
     EXPECT_EQ(inter.counterShow, kCycles / 2);
     EXPECT_EQ(rewarded.counterShow, kCycles / 2);
     EXPECT_EQ(rewards, kCycles / 2);
+}
+
+TEST_F(HandOverTest, TheLayerOutlivesAnSdkDroppedBeforeIt) {
+    auto settings = DefaultSettings(true);
+    ads::AdNetworksManager& manager = StartManager(settings);
+    RunUntilLoaded(manager);
+    const uint64_t dropped = platform::Service<platform::IMediationSdk>::generation();
+    platform::Service<platform::IMediationSdk>::Reset();
+    sdk = nullptr;
+    engine::DestroyImmediate(manager.gameObject());
+    EXPECT_EQ(platform::Service<platform::IMediationSdk>::generation(), dropped + 1)
+        << "no new SDK was made to take the disposal";
 }
 
 }  // namespace
