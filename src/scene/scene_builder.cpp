@@ -8,6 +8,7 @@
 #include "scene/demo_tower.h"
 #include "scene/demo_ui.h"
 #include "scene/service_objects.h"
+#include "scene/start_up_gate.h"
 
 namespace scene {
 namespace {
@@ -36,6 +37,7 @@ void BuildGameScene(engine::Scene&) {
                   float(tower.platforms) * tower.platformSpacing);
     BuildDemoUi();
     BuildServiceObjects();
+    BuildStartUpGate();
 }
 
 }  // namespace

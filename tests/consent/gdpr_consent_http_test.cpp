@@ -10,7 +10,6 @@
 #include "consent/gdpr_panel.h"
 #include "engine/core/game_object.h"
 #include "support/test_server.h"
-#include "support/tls_test_server.h"
 
 namespace spindrop::test {
 namespace {
@@ -29,7 +28,7 @@ protected:
         Set("mediation.consent", "applies");
     }
     void Launch(const std::string& base) {
-        BuildServiceObjects();
+        BuildStartUpGate();
         Consent().consentBaseSecondary = base;
     }
     consent::GDPRPanel& Panel() {
@@ -146,7 +145,7 @@ TEST_F(GdprConsentHttpTest, SlowDripArrivesWhole) {
 
 TEST_F(GdprConsentHttpTest, UnreachableServersAreFailedAttempts) {
     SilentServer silent;
-    TlsTestServer selfSigned;
+    TestServer selfSigned(TestServer::Scheme::Https);
     selfSigned.http().Get(kPath, [](const httplib::Request&, httplib::Response& res) {
         res.set_content(kDocument, "application/json");
     });

@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "platform/mediation_sdk.h"
 #include "platform/service.h"
-#include "scene/service_objects.h"
+#include "scene/start_up_gate.h"
 #include "support/test_server.h"
 
 namespace spindrop::test {
@@ -39,7 +39,7 @@ protected:
     }
     void Launch() {
         engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-        BuildServiceObjects();
+        BuildStartUpGate();
         Consent().consentBaseSecondary = server.Url("");
         Vpn().onTestPassedChanged.add([this](bool v) { changes.push_back(v); });
         Consent().OnAdsConsent.add([this](bool v) { adsConsents.push_back(v); });
