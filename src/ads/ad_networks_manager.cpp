@@ -5,6 +5,26 @@
 #include "platform/service.h"
 
 namespace ads {
+namespace {
+
+class NoAds final : public IAdnetworksManager {
+public:
+    void ShowInterstitial(const std::string&) override {}
+    bool IsRewardedVideoReady(const std::string&) override { return false; }
+    // No video: the reward is not earned.
+    void ShowRewardedVideo(std::function<void(bool)> onRewardVideoWatched, const std::string&, bool,
+                           const std::string&, std::function<void()>) override {
+        if (onRewardVideoWatched)
+            onRewardVideoWatched(false);
+    }
+};
+
+}  // namespace
+
+IAdnetworksManager* AdNetworksManager::Current() {
+    static NoAds none;
+    return &none;
+}
 
 void AdNetworksManager::InitializeMaxSdk() {
     StartCoroutine(StartSdk());

@@ -1,7 +1,8 @@
-// The ad networks manager, as far as the consent manager needs it: starting the
-// mediation SDK and passing it the player's ads answer.
+// Interim ad manager until the ad layer lands: it starts the mediation SDK and hands it the
+// player's ads answer; no ad is ever loaded or shown.
 #pragma once
 
+#include "ads/iadnetworks_manager.h"
 #include "engine/core/task.h"
 #include "foundation/singleton_component.h"
 
@@ -9,6 +10,9 @@ namespace ads {
 
 class AdNetworksManager : public foundation::SingletonComponent<AdNetworksManager> {
 public:
+    // What the game shows ads through: here, a manager that shows none.
+    static IAdnetworksManager* Current();
+
     // Starts the SDK a few frames from now; its "initialised" event reports the outcome.
     void InitializeMaxSdk();
     // Hands the SDK the ads consent.

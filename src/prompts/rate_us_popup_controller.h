@@ -1,0 +1,13 @@
+// Interim rate-us controller until the prompts land: never asks.
+#pragma once
+
+namespace prompts {
+
+class RateUsPopupController {
+public:
+    static RateUsPopupController* instance();
+
+    void ShowReviewCheck(bool /*isAddEvent*/, float /*delay*/) {}
+};
+
+}  // namespace prompts
