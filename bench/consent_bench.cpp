@@ -20,7 +20,7 @@
 #include "platform/platform.h"
 #include "platform/service.h"
 #include "platform/settings.h"
-#include "scene/service_objects.h"
+#include "scene/start_up_gate.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void Gate() {
     platform::Settings::Set("android.interfaces", "lo,eth0");
     engine::InstallReachability(
         [] { return platform::Service<platform::IAndroidBridge>::Get().NetworkInterfaces(); });
-    scene::BuildServiceObjects();
+    scene::BuildStartUpGate();
     // Refused at once: the dialog shows the built-in texts without the network.
     consent::GDPRConsent::instance()->consentBaseSecondary = "http://consent.spindrop.example";
 }

@@ -40,8 +40,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);
     ui.mainScence = &menu;
     ui.MM = &menu;
-    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk,
-          true);
+    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
           Text("LEVEL") + " " + std::to_string(game::Base::currentLevel + 1), 72, kInk);
     engine::Image& energy =

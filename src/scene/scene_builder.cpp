@@ -19,6 +19,7 @@
 #include "scene/hud_builder.h"
 #include "scene/look.h"
 #include "scene/service_objects.h"
+#include "scene/start_up_gate.h"
 #include "scene/tower_templates.h"
 #include "scene/tuning.h"
 
@@ -96,6 +97,7 @@ game::startGameWithAnimation& BuildTapToStart(game::MainCamera& camera) {
 void BuildGameScene(engine::Scene&) {
     engine::Physics::SetGravity({0, -kGravity, 0});
     BuildServiceObjects();
+    BuildStartUpGate();
     BuildAdsManager();
     BuildAdsRules();
     BuildAdBreakScreen();

@@ -13,6 +13,7 @@
 #include "scene/ads_rules_setup.h"
 #include "scene/ads_setup.h"
 #include "scene/service_objects.h"
+#include "scene/start_up_gate.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ protected:
         world.BeginDeferredAwake();
         scene::BuildAdsManager();
         scene::BuildServiceObjects();
+        scene::BuildStartUpGate();
         scene::BuildAdsRules();
         world.EndDeferredAwake();
     }
@@ -95,6 +97,7 @@ TEST_F(ChainTest, GdprLinkHoldsAnEarlyRequestAndDropsASecondOne) {
 }
 
 struct CompanionCase {
+    const char* name;
     const char* packages;
     bool bothAssigned;
     const char* record;  // the container's name; "" for the manager's default record
@@ -123,12 +126,14 @@ TEST_P(CompanionAppsTest, RecordFollowsTheInstalledApps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Packages, CompanionAppsTest,
-    testing::Values(CompanionCase{"", true, ""},
-                    CompanionCase{"com.brackwater.coinfield", true, scene::kSettingsOsmerinName},
-                    CompanionCase{"com.palomino.app", true, scene::kSettingsPalominoName},
-                    CompanionCase{"com.palomino.app,com.brackwater.coinfield", true,
-                                  scene::kSettingsBothName},
-                    CompanionCase{"com.palomino.app,com.brackwater.coinfield", false, ""}));
+    testing::Values(
+        CompanionCase{"None", "", true, ""},
+        CompanionCase{"Osmerin", "com.brackwater.coinfield", true, scene::kSettingsOsmerinName},
+        CompanionCase{"Palomino", "com.palomino.app", true, scene::kSettingsPalominoName},
+        CompanionCase{"Both", "com.palomino.app,com.brackwater.coinfield", true,
+                      scene::kSettingsBothName},
+        CompanionCase{"BothUnassigned", "com.palomino.app,com.brackwater.coinfield", false, ""}),
+    [](const testing::TestParamInfo<CompanionCase>& param) { return param.param.name; });
 
 // A tunnel with a refusing server keeps the chain (and every ad) waiting; a later pass
 // continues it.

@@ -33,6 +33,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         platform::ResetAll();
+        // No tunnel, whatever the machine has: the VPN gate passes without its server.
+        ASSERT_EQ(platform::Settings::Set("android.interfaces", "lo,eth0"), "");
         scene::RegisterScenes();
         platform::CreateOverlays();
         engine::SceneManager::LoadScene(0);

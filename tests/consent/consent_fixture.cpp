@@ -12,7 +12,7 @@
 #include "platform/platform.h"
 #include "platform/service.h"
 #include "platform/settings.h"
-#include "scene/service_objects.h"
+#include "scene/start_up_gate.h"
 
 namespace spindrop::test {
 namespace {
@@ -80,8 +80,8 @@ bool ConsentTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
-void ConsentTest::BuildServiceObjects() {
-    scene::BuildServiceObjects();
+void ConsentTest::BuildStartUpGate() {
+    scene::BuildStartUpGate();
 }
 
 consent::GDPRConsent& ConsentTest::Consent() {

@@ -30,8 +30,8 @@ protected:
     // false when it still does not hold after `maxFrames`.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
-    // The scene's service objects; the consent manager's sources point at `consentBase`.
-    void BuildServiceObjects();
+    // The scene's start-up gate: the consent manager, the VPN checker and the id getter.
+    void BuildStartUpGate();
     consent::GDPRConsent& Consent();
     consent::VpnCheckerController& Vpn();
     platform::LocalNativeDialogs& Dialogs();

@@ -28,7 +28,7 @@ protected:
         Set("mediation.consent", "applies");
     }
     void Launch(const std::string& base) {
-        BuildServiceObjects();
+        BuildStartUpGate();
         Consent().consentBaseSecondary = base;
     }
     consent::GDPRPanel& Panel() {

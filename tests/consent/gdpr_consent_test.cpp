@@ -29,7 +29,7 @@ protected:
     // Builds the scene's objects with a consent source that is refused at once, so a
     // download ends in the built-in texts without the network.
     void Launch() {
-        BuildServiceObjects();
+        BuildStartUpGate();
         Consent().consentBaseSecondary = "http://consent.spindrop.example";
         Consent().OnAnalyticsConsent.add(
             [this](bool v) { events.push_back(std::string("analytics:") + (v ? "1" : "0")); });

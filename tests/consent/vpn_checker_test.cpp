@@ -30,7 +30,7 @@ protected:
         Set("adid.gaid", kGaid);
     }
     void Launch(const std::string& base) {
-        BuildServiceObjects();
+        BuildStartUpGate();
         Vpn().vpnCheckBase = base;
         Vpn().onTestPassedChanged.add([this](bool v) { changes.push_back(v); });
     }

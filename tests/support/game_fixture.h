@@ -22,7 +22,8 @@ class GameTest : public EngineTest {
 protected:
     void TearDown() override;
 
-    // Registers the scenes and loads the game; the first frame runs its starts.
+    // Registers the scenes and loads the game; the first frame runs its starts, then frames
+    // run until the start-up gate lets input through (about two seconds).
     void LoadGame();
     // Loads the game and starts play at once (as after a win), skipping the menu.
     void StartPlay();
