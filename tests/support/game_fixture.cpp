@@ -26,6 +26,7 @@ void GameTest::LoadGame() {
     platform::ResetAll();
     // No tunnel, whatever the machine has: the VPN gate passes without asking its server.
     platform::Settings::Set("android.interfaces", "lo,eth0");
+    StandInSettings();
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);
     Frames(1);
