@@ -12,10 +12,14 @@
 #include "game/base.h"
 #include "game/main_camera.h"
 #include "game/start_game_with_animation.h"
+#include "scene/ad_break_screen.h"
+#include "scene/ads_rules_setup.h"
+#include "scene/ads_setup.h"
 #include "scene/ball_builder.h"
 #include "scene/hud_builder.h"
 #include "scene/look.h"
 #include "scene/service_objects.h"
+#include "scene/start_up_gate.h"
 #include "scene/tower_templates.h"
 #include "scene/tuning.h"
 
@@ -99,6 +103,10 @@ game::startGameWithAnimation& BuildTapToStart(game::MainCamera& camera) {
 void BuildGameScene(engine::Scene&) {
     engine::Physics::SetGravity({0, -kGravity, 0});
     BuildServiceObjects();
+    BuildStartUpGate();
+    BuildAdsManager();
+    BuildAdsRules();
+    BuildAdBreakScreen();
     BuildLight();
     const Look look = MakeLook();
     // First, so that its start picks the theme before the tower's start reads it.

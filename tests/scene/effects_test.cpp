@@ -54,8 +54,9 @@ TEST_F(Effects, BreaksShakeTheCameraOnlyWithVibrationOn) {
 
 TEST_F(Effects, TheCameraFollowsTheBallDownButNeverUp) {
     FreezeBall();
+    // Below the lowest point the camera has followed so far, wherever the bounce stopped.
     engine::Vector3 at = ball().transform().position();
-    at.y -= 10;
+    at.y = camera().transform().position().y - camera().Yoffset - 10;
     ball().transform().SetPosition(at);
     Frames(1);
     const float followed = camera().transform().position().y;

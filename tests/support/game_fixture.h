@@ -20,8 +20,14 @@ namespace spindrop::test {
 
 class GameTest : public EngineTest {
 protected:
-    // Registers the scenes and loads the game; the first frame runs its starts.
+    void TearDown() override;
+
+    // Registers the scenes and loads the game; the first frame runs its starts, then frames
+    // run until the start-up gate lets input through (about two seconds).
     void LoadGame();
+    // Stand-in settings and objects of the test, made each time LoadGame starts the
+    // stand-ins afresh.
+    virtual void StandInSettings() {}
     // Loads the game and starts play at once (as after a win), skipping the menu.
     void StartPlay();
     game::Base& base() const { return *game::Base::Instance(); }
