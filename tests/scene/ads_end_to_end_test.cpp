@@ -116,7 +116,7 @@ TEST_F(AdsEndToEnd, ARewardedVideoRevivesTheBallOnTheSamePlatform) {
     EXPECT_THAT(ImpressionFormats(), ::testing::Contains("REWARDED"));
 }
 
-TEST_F(AdsEndToEnd, TheNextLevelRunsOnceTheInterstitialAfterAWinCloses) {
+TEST_F(AdsEndToEnd, ContinueAfterAWinShowsAnInterstitialAndTheNextLevelWaitsForItsClose) {
     PlayWithAdsLoaded(0);
     Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
     Frames(2);
@@ -124,12 +124,14 @@ TEST_F(AdsEndToEnd, TheNextLevelRunsOnceTheInterstitialAfterAWinCloses) {
         Tap("messageNo");
     ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 300));
 
-    ball().NextStage();
-    Frames(1);
+    const game::mc* finished = &ball();
+    Tap("NextBTN");
     ASSERT_TRUE(Sdk().showingAd());
     EXPECT_EQ(Sdk().showingAd()->format, platform::AdFormat::Interstitial);
     EXPECT_TRUE(engine::World::Get().suspended());
     const double gameTime = engine::Time::time();
+    Frames(30);
+    EXPECT_EQ(game::mc::Instance(), finished) << "the next level waits for the ad to close";
     ASSERT_TRUE(RunUntil([] { return !engine::World::Get().suspended(); }, 300));
     EXPECT_EQ(engine::Time::time(), gameTime) << "no game time passed under the ad";
     ASSERT_TRUE(RunUntil([this] { return mc::stat == userstat::PLAYING; }, 300));
