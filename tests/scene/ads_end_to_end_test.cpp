@@ -137,7 +137,7 @@ TEST_F(AdsEndToEnd, ARewardedVideoRevivesTheBallOnTheSamePlatform) {
     EXPECT_THAT(ImpressionFormats(), ::testing::Contains("REWARDED"));
 }
 
-// After a win, NextStage counts the ad break down at time scale 0, shows the
+// After a win, Continue (NextStage) counts the ad break down at time scale 0, shows the
 // interstitial and then plays the next level.
 TEST_F(AdsEndToEnd, AfterAWinTheAdBreakThenTheInterstitialThenTheNextLevel) {
     PlayWithAdsLoaded(0);
@@ -148,8 +148,7 @@ TEST_F(AdsEndToEnd, AfterAWinTheAdBreakThenTheInterstitialThenTheNextLevel) {
     ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 300));
     ASSERT_TRUE(analytics::FirebaseRemoteConfigController::instance()->isUpdated());
 
-    ball().NextStage();
-    Frames(2);
+    Tap("NextBTN");  // NextStage
     ads::LoadingScreenPopup* screen = ads::LoadingScreenPopup::instance();
     ASSERT_TRUE(screen && screen->State()) << "the ad break";
     EXPECT_EQ(engine::Time::timeScale(), 0);

@@ -221,7 +221,8 @@ void World::Tick(float rawDeltaSeconds) {
 
     phaseHooks_[int(FramePhase::EndOfFrame)].Invoke();
     RunDueDestroys();
-    if (pendingLoad_ >= 0)
+    // A load asked for in the frame that suspended the world waits until it resumes.
+    if (pendingLoad_ >= 0 && !suspended_)
         PerformLoad();
     RemoveDeadObjects();
 }

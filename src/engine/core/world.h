@@ -13,7 +13,8 @@
 //
 // A suspended frame (the app behind a full-screen ad) advances unscaled time only and runs
 // the frame-start hooks, input, Update and LateUpdate of the kept object's tree, and the
-// render hooks; nothing else (no start, fixed step, task, destroy or scene load).
+// render hooks; nothing else (no start, fixed step, task, destroy or scene load). A scene
+// load asked for in the frame that suspends the world happens once it resumes.
 #pragma once
 
 #include <exception>

@@ -48,8 +48,13 @@ void AdOverlay::Update() {
         Show(*ad);
     if (canvas_->activeSelf() != ad.has_value())
         canvas_->SetActive(ad.has_value());
-    if (pausedBehindAd_ != ad.has_value())
-        SetPausedBehindAd(ad.has_value());
+}
+
+// After every Update, so an ad asked for this frame pauses the app before the frame ends.
+void AdOverlay::LateUpdate() {
+    const bool showing = Service<IMediationSdk>::Get().showingAd().has_value();
+    if (pausedBehindAd_ != showing)
+        SetPausedBehindAd(showing);
 }
 
 void AdOverlay::SetPausedBehindAd(bool paused) {

@@ -21,6 +21,7 @@ public:
     static constexpr const char* kCloseButtonName = "AdCloseButton";
 
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

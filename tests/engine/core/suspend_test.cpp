@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/objects.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "support/engine_fixture.h"
@@ -78,6 +79,37 @@ TEST_F(SuspendTest, TheWorldResumesWhenTheKeptObjectIsGone) {
     EXPECT_FALSE(World::Get().suspended());
     EXPECT_EQ(game.updates, 1);
     EXPECT_TRUE(log.Contains("suspended for an object that is gone"));
+}
+
+// Asks for a scene load and suspends the world in the same Update, as a tap on "next level"
+// that starts a full-screen ad does.
+class LoadAndSuspend : public engine::Component {
+public:
+    engine::GameObject* kept = nullptr;
+    bool asked = false;
+    void Update() override {
+        if (asked)
+            return;
+        asked = true;
+        engine::SceneManager::LoadScene(0);
+        World::Get().Suspend(*kept);
+    }
+};
+
+TEST_F(SuspendTest, ALoadAskedForInTheSuspendingFrameWaitsForTheResume) {
+    int builds = 0;
+    engine::SceneManager::AddScene("Only", [&builds](engine::Scene&) { ++builds; });
+    engine::SceneManager::LoadScene(0);
+    Frames(1);
+    ASSERT_EQ(builds, 1);
+    engine::GameObject& overlays = engine::GameObject::Create("Overlays");
+    engine::DontDestroyOnLoad(overlays);
+    engine::GameObject::Create("Next").AddComponent<LoadAndSuspend>().kept = &overlays;
+    Frames(10);
+    EXPECT_EQ(builds, 1);
+    World::Get().Resume();
+    Frames(1);
+    EXPECT_EQ(builds, 2);
 }
 
 }  // namespace
