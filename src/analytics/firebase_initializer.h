@@ -1,0 +1,28 @@
+// Interim: Firebase readiness as the analytics channels hear it, until the full
+// initializer lands. Checks the SDK's dependencies once the object starts and announces
+// readiness on the main thread.
+#pragma once
+
+#include <atomic>
+
+#include "engine/core/event.h"
+#include "foundation/singleton_component.h"
+
+namespace analytics {
+
+class FirebaseInitializer : public foundation::SingletonComponent<FirebaseInitializer> {
+public:
+    engine::Event<> onFirebaseInitialized;  // main thread, once
+
+    bool isFirebaseInitialized() const { return _isFirebaseInitialized.load(); }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    // Written by the SDK's continuation thread, polled by the frame loop.
+    std::atomic<bool> _isFirebaseInitialized{false};
+    bool _isAnnounced = false;
+};
+
+}  // namespace analytics
