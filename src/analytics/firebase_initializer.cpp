@@ -7,7 +7,7 @@ namespace analytics {
 
 void FirebaseInitializer::Start() {
     platform::Service<platform::IFirebaseApp>::Get().CheckAndFixDependenciesAsync(
-        [flag = &_isFirebaseInitialized](platform::DependencyStatus status) {
+        [flag = _isFirebaseInitialized](platform::DependencyStatus status) {
             if (status == platform::DependencyStatus::Available)
                 flag->store(true);
         });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "engine/core/event.h"
 #include "foundation/singleton_component.h"
@@ -14,14 +15,16 @@ class FirebaseInitializer : public foundation::SingletonComponent<FirebaseInitia
 public:
     engine::Event<> onFirebaseInitialized;  // main thread, once
 
-    bool isFirebaseInitialized() const { return _isFirebaseInitialized.load(); }
+    bool isFirebaseInitialized() const { return _isFirebaseInitialized->load(); }
 
     void Start() override;
     void Update() override;
 
 private:
-    // Written by the SDK's continuation thread, polled by the frame loop.
-    std::atomic<bool> _isFirebaseInitialized{false};
+    // Written by the SDK's continuation thread, polled by the frame loop; shared, so a
+    // late continuation never writes into a destroyed component.
+    std::shared_ptr<std::atomic<bool>> _isFirebaseInitialized =
+        std::make_shared<std::atomic<bool>>(false);
     bool _isAnnounced = false;
 };
 

@@ -24,14 +24,14 @@ void FirebaseRemoteConfigController::Update() {
     if (!_isFetchStarted && FirebaseInitializer::instance()->isFirebaseInitialized()) {
         _isFetchStarted = true;
         auto& sdk = platform::Service<platform::IRemoteConfig>::Get();
-        sdk.FetchAsync({}, [&sdk, flag = &_isFetched](platform::TaskOutcome) {
+        sdk.FetchAsync({}, [&sdk, flag = _isFetched](platform::TaskOutcome) {
             if (sdk.info().lastFetchStatus != platform::LastFetchStatus::Success)
                 return;
             sdk.ActivateAsync();
             flag->store(true);
         });
     }
-    if (_isFetched.load())
+    if (_isFetched->load())
         OnDataLoaded();
 }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -36,7 +37,8 @@ private:
     void OnDataLoaded();
 
     bool _isFetchStarted = false;
-    std::atomic<bool> _isFetched{false};  // set by the SDK's continuation thread
+    // Set by the SDK's continuation thread; shared, so a late one outlives this component.
+    std::shared_ptr<std::atomic<bool>> _isFetched = std::make_shared<std::atomic<bool>>(false);
     bool _isUpdated = false;
     std::map<std::string, platform::ConfigDefault> defaults;
     std::vector<std::function<void()>> _waitInitTasks;

@@ -1,0 +1,98 @@
+#include "analytics/service_fixture.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "analytics/firebase_initializer.h"
+#include "analytics/firebase_remote_config_controller.h"
+#include "consent/gaid_getter.h"
+#include "consent/gdpr_consent.h"
+#include "engine/core/application.h"
+#include "engine/core/world.h"
+#include "platform/local_analytics.h"
+#include "platform/local_firebase.h"
+#include "platform/platform.h"
+#include "platform/service.h"
+#include "platform/settings.h"
+
+namespace spindrop::test {
+
+void ServiceTest::SetUp() {
+    EngineTest::SetUp();
+    platform::ResetAll();
+    dataFolder = std::filesystem::temp_directory_path() /
+                 ("spindrop-service-test-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dataFolder);
+    std::filesystem::create_directories(dataFolder);
+    engine::Application::Configure({.identifier = kPackage,
+                                    .companyName = "Spindrop Games",
+                                    .version = "1.0",
+                                    .persistentDataPath = dataFolder.string()});
+}
+
+void ServiceTest::TearDown() {
+    engine::World::Get().Reset();
+    platform::ResetAll();
+    engine::Application::Configure({});
+    std::filesystem::remove_all(dataFolder);
+    EngineTest::TearDown();
+}
+
+void ServiceTest::Set(const std::string& setting, const std::string& value) {
+    ASSERT_EQ(platform::Settings::Set(setting, value), "");
+}
+
+bool ServiceTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done())
+            return true;
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+void ServiceTest::AnnounceAnalyticsConsent(bool isAnalytics) {
+    consent::GDPRConsent::instance()->SubmitAnalytics(isAnalytics);
+}
+
+void ServiceTest::ReadyFirebase() {
+    analytics::FirebaseInitializer* firebase = analytics::FirebaseInitializer::instance();
+    bool announced = firebase->isFirebaseInitialized();
+    const engine::EventToken token = firebase->onFirebaseInitialized.add([&] { announced = true; });
+    ASSERT_TRUE(FramesUntil([&] { return announced; })) << "Firebase never became ready";
+    firebase->onFirebaseInitialized.remove(token);
+}
+
+void ServiceTest::FetchRemoteConfig(const nlohmann::json& values) {
+    const std::filesystem::path file = dataFolder / "remote_config.json";
+    std::ofstream(file) << values.dump();
+    Set("firebase.remote_config", file.string());
+    Set("firebase.fetch_delay", "0");
+    auto* remote = analytics::FirebaseRemoteConfigController::instance();
+    ReadyFirebase();
+    ASSERT_TRUE(FramesUntil([&] { return remote->isUpdated(); })) << "no remote fetch";
+}
+
+void ServiceTest::SubmitGaid(const std::string& gaid) {
+    consent::GAIDGetter::SubmitGaid(gaid);
+}
+
+std::vector<nlohmann::json> ServiceTest::AnalyticsEvents() const {
+    std::vector<nlohmann::json> events;
+    std::ifstream file(dataFolder / platform::kAnalyticsFileName);
+    for (std::string line; std::getline(file, line);)
+        events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+std::vector<std::string> ServiceTest::AnalyticsEventNames() const {
+    std::vector<std::string> names;
+    for (const nlohmann::json& event : AnalyticsEvents())
+        names.push_back(event.at("event").get<std::string>());
+    return names;
+}
+
+}  // namespace spindrop::test

@@ -1,0 +1,41 @@
+// Fresh engine, stand-ins and a data folder per test, with the steps the service layer
+// waits for: analytics consent, Firebase readiness, a remote-config fetch, the
+// advertising id. Shared by the analytics and prompts tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/engine_fixture.h"
+
+namespace spindrop::test {
+
+class ServiceTest : public EngineTest {
+protected:
+    static constexpr const char* kPackage = "com.spindrop.game";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    void Set(const std::string& setting, const std::string& value);
+    // Frames of 1/60 s until `done` holds, with a millisecond of real time each so that
+    // worker threads (the SDKs', the web's) get to run; false when it never did.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 3000);
+
+    void AnnounceAnalyticsConsent(bool isAnalytics);
+    void ReadyFirebase();
+    // Serves `values` as the remote configuration and waits for the fetch.
+    void FetchRemoteConfig(const nlohmann::json& values);
+    void SubmitGaid(const std::string& gaid);
+
+    // The lines of analytics.jsonl in the data folder.
+    std::vector<nlohmann::json> AnalyticsEvents() const;
+    std::vector<std::string> AnalyticsEventNames() const;
+
+    std::filesystem::path dataFolder;
+};
+
+}  // namespace spindrop::test
