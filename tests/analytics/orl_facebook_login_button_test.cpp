@@ -39,12 +39,6 @@ protected:
         button.remoteStateDefault = remoteStateDefault;
         return button;
     }
-    // The next case of a table starts from a fresh world.
-    void StartOver() {
-        TearDown();
-        SetUp();
-        log.Clear();
-    }
     int LoginReports() const { return log.Count("&type=fb_login&is_new_record=True"); }
 };
 

@@ -40,6 +40,12 @@ void ServiceTest::TearDown() {
     EngineTest::TearDown();
 }
 
+void ServiceTest::StartOver() {
+    TearDown();
+    SetUp();
+    log.Clear();
+}
+
 void ServiceTest::Set(const std::string& setting, const std::string& value) {
     ASSERT_EQ(platform::Settings::Set(setting, value), "");
 }

@@ -20,6 +20,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The next case of a table starts from a fresh world, store and log.
+    void StartOver();
     void Set(const std::string& setting, const std::string& value);
     // Frames of 1/60 s until `done` holds, with a millisecond of real time each so that
     // worker threads (the SDKs', the web's) get to run; false when it never did.
