@@ -12,7 +12,7 @@ void FirebaseCrashlytics::Start() {
     if (!firebase)
         return;
     _firebase = firebase;
-    _readyToken = firebase->onFirebaseInitialized.add([this] { OnFirebaseReady(); });
+    _readyToken = firebase->onFirebaseInitialized().add([this] { OnFirebaseReady(); });
     // Readiness is announced once; a later start reads the flag.
     if (firebase->isFirebaseInitialized())
         OnFirebaseReady();
@@ -20,7 +20,7 @@ void FirebaseCrashlytics::Start() {
 
 void FirebaseCrashlytics::OnDestroy() {
     if (_firebase)
-        _firebase->onFirebaseInitialized.remove(_readyToken);
+        _firebase->onFirebaseInitialized().remove(_readyToken);
     SingletonComponent::OnDestroy();
 }
 

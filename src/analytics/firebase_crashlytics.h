@@ -1,6 +1,8 @@
 // Crash reporting: started in the SDK once Firebase is ready.
 #pragma once
 
+#include <cstdint>
+
 #include "analytics/firebase_initializer.h"
 #include "foundation/singleton_component.h"
 
@@ -16,7 +18,7 @@ private:
 
     bool _isFirebaseReady = false;
     engine::Ref<FirebaseInitializer> _firebase;
-    engine::EventToken _readyToken = 0;
+    uint64_t _readyToken = 0;
 };
 
 }  // namespace analytics

@@ -17,7 +17,7 @@ void FirebaseInitializer::Update() {
     if (_isAnnounced || !isFirebaseInitialized())
         return;
     _isAnnounced = true;
-    onFirebaseInitialized.Invoke();
+    _onFirebaseInitialized.Invoke();
 }
 
 }  // namespace analytics

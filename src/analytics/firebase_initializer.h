@@ -13,7 +13,8 @@ namespace analytics {
 
 class FirebaseInitializer : public foundation::SingletonComponent<FirebaseInitializer> {
 public:
-    engine::Event<> onFirebaseInitialized;  // main thread, once
+    // Raised once on the main thread when the dependencies are available.
+    engine::Event<>& onFirebaseInitialized() { return _onFirebaseInitialized; }
 
     bool isFirebaseInitialized() const { return _isFirebaseInitialized->load(); }
 
@@ -25,6 +26,7 @@ private:
     // late continuation never writes into a destroyed component.
     std::shared_ptr<std::atomic<bool>> _isFirebaseInitialized =
         std::make_shared<std::atomic<bool>>(false);
+    engine::Event<> _onFirebaseInitialized;
     bool _isAnnounced = false;
 };
 

@@ -29,7 +29,7 @@ void FirebaseLogger::Start() {
     if (!firebase)
         return;
     _firebase = firebase;
-    _readyToken = firebase->onFirebaseInitialized.add([this] { _isFirebaseReady = true; });
+    _readyToken = firebase->onFirebaseInitialized().add([this] { _isFirebaseReady = true; });
     // Readiness is announced once; a logger that starts later reads the flag.
     if (firebase->isFirebaseInitialized())
         _isFirebaseReady = true;
@@ -37,7 +37,7 @@ void FirebaseLogger::Start() {
 
 void FirebaseLogger::OnDestroy() {
     if (!isQuit && _firebase)
-        _firebase->onFirebaseInitialized.remove(_readyToken);
+        _firebase->onFirebaseInitialized().remove(_readyToken);
     _readyToken = 0;
     GdprDependAnalyticsService::OnDestroy();
 }

@@ -2,6 +2,8 @@
 // id and the level's values, held until consent and Firebase readiness allow them.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ protected:
 private:
     bool _isFirebaseReady = false;
     engine::Ref<FirebaseInitializer> _firebase;
-    engine::EventToken _readyToken = 0;
+    uint64_t _readyToken = 0;
 };
 
 }  // namespace analytics

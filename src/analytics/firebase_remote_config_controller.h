@@ -5,8 +5,8 @@
 #include <atomic>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -26,7 +26,7 @@ public:
     bool isUpdated() const { return _isUpdated; }
 
     template <class T>
-    T GetValue(const std::string& key, T defValue) const;
+    T GetValue(const std::string& key, T defValue);
     void AddDefault(const std::string& key, platform::ConfigDefault value);
     void ExecuteWhenInited(std::function<void()> a);
 
@@ -45,7 +45,7 @@ private:
 };
 
 template <class T>
-T FirebaseRemoteConfigController::GetValue(const std::string& key, T defValue) const {
+T FirebaseRemoteConfigController::GetValue(const std::string& key, T defValue) {
     auto& sdk = platform::Service<platform::IRemoteConfig>::Get();
     if (!sdk.Keys().contains(key))
         return defValue;

@@ -20,7 +20,7 @@ void ReportLogin() {
 }
 
 // A remote text that is no boolean keeps the button hidden.
-bool IsEnabledRemotely(const FirebaseRemoteConfigController& remote, bool defaultState) {
+bool IsEnabledRemotely(FirebaseRemoteConfigController& remote, bool defaultState) {
     try {
         return remote.GetValue<bool>(OrlFacebookLoginButton::KEY_REMOTE_STATE, defaultState);
     } catch (const platform::ConfigFormatError& e) {

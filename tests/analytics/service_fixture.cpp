@@ -67,9 +67,9 @@ void ServiceTest::AnnounceAnalyticsConsent(bool isAnalytics) {
 void ServiceTest::ReadyFirebase() {
     analytics::FirebaseInitializer* firebase = analytics::FirebaseInitializer::instance();
     bool announced = firebase->isFirebaseInitialized();
-    const engine::EventToken token = firebase->onFirebaseInitialized.add([&] { announced = true; });
+    const engine::EventToken token = firebase->onFirebaseInitialized().add([&] { announced = true; });
     ASSERT_TRUE(FramesUntil([&] { return announced; })) << "Firebase never became ready";
-    firebase->onFirebaseInitialized.remove(token);
+    firebase->onFirebaseInitialized().remove(token);
 }
 
 void ServiceTest::FetchRemoteConfig(const nlohmann::json& values) {
