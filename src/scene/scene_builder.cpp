@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "scene/analytics_objects.h"
 #include "scene/demo_ball.h"
 #include "scene/demo_tower.h"
 #include "scene/demo_ui.h"
@@ -33,7 +34,7 @@ void BuildGameScene(engine::Scene&) {
     BuildDemoTower(tower);
     BuildDemoBall(tower.innerRadius, tower.outerRadius,
                   float(tower.platforms) * tower.platformSpacing);
-    BuildDemoUi();
+    BuildAnalyticsObjects(BuildDemoUi().transform());
 }
 
 }  // namespace
