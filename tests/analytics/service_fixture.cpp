@@ -67,7 +67,8 @@ void ServiceTest::AnnounceAnalyticsConsent(bool isAnalytics) {
 void ServiceTest::ReadyFirebase() {
     analytics::FirebaseInitializer* firebase = analytics::FirebaseInitializer::instance();
     bool announced = firebase->isFirebaseInitialized();
-    const engine::EventToken token = firebase->onFirebaseInitialized().add([&] { announced = true; });
+    const engine::EventToken token =
+        firebase->onFirebaseInitialized().add([&] { announced = true; });
     ASSERT_TRUE(FramesUntil([&] { return announced; })) << "Firebase never became ready";
     firebase->onFirebaseInitialized().remove(token);
 }
