@@ -164,7 +164,19 @@ void NetworkStatsSender::_Send(const std::string& address) {
         foundation::Debug::Log("= Request Error: not an https address");
         return;
     }
-    StartCoroutine(SendRequest(address));
+    _requests.push_back(address);
+    if (!_isSending)
+        StartCoroutine(SendRequests());
+}
+
+engine::Task NetworkStatsSender::SendRequests() {
+    _isSending = true;
+    while (!_requests.empty()) {
+        std::string address = std::move(_requests.front());
+        _requests.pop_front();
+        co_await SendRequest(std::move(address));
+    }
+    _isSending = false;
 }
 
 engine::Task NetworkStatsSender::SendRequest(std::string address) {

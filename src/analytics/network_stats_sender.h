@@ -4,6 +4,7 @@
 // advertising id.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -53,6 +54,7 @@ private:
     void _SubmitEvent(const std::string& parameters);
     std::string _StatsStringBase(ServerType server) const;
     void _Send(const std::string& address);
+    engine::Task SendRequests();
     engine::Task SendRequest(std::string address);
 
     int _scoreMultiplier = 1;
@@ -64,6 +66,9 @@ private:
     std::string _identifierCustom;
     double _timeLastSend = 0;  // game seconds
     int _scoreDelayed = 0;
+    // Requests go one after the other, so the server sees reports in their order.
+    std::deque<std::string> _requests;
+    bool _isSending = false;
 };
 
 }  // namespace analytics

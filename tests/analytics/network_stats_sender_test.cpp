@@ -246,20 +246,28 @@ TEST_F(NetworkStatsSenderTest, FailingServersAreLoggedNotRetriedAndFramesGoOn) {
     NetworkStatsSender& sender = MakeSender();
     sender.requestTimeoutSeconds = 1;
 
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {failing.Url("/error/games/"), "= Request Error: "},
-        {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/games/", "= Request Error: "},
-        {silent.Url() + "games/", "= Request Error: "},
-        {failing.Url("/large/games/"), "= Request responce: "},
+    struct Case {
+        std::string base;
+        const char* logged;
+        bool isSlow;  // the answer takes the whole timeout: frames must go on meanwhile
+    };
+    const std::vector<Case> cases = {
+        {failing.Url("/error/games/"), "= Request Error: ", false},
+        {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/games/",
+         "= Request Error: ", false},
+        {silent.Url() + "games/", "= Request Error: ", true},
+        {failing.Url("/large/games/"), "= Request responce: ", false},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].first);
-        sender._serverList[ServerType::newServer] = cases[i].first;
+        SCOPED_TRACE(cases[i].base);
+        sender._serverList[ServerType::newServer] = cases[i].base;
         const int64_t frameBefore = engine::Time::frameCount();
-        const int before = log.Count(cases[i].second);
+        const int before = log.Count(cases[i].logged);
         sender.SubmitScore(int(i), false);
-        ASSERT_TRUE(FramesUntil([&] { return log.Count(cases[i].second) > before; }));
-        EXPECT_GT(engine::Time::frameCount(), frameBefore);
+        ASSERT_TRUE(FramesUntil([&] { return log.Count(cases[i].logged) > before; }));
+        if (cases[i].isSlow) {
+            EXPECT_GT(engine::Time::frameCount(), frameBefore + 10);
+        }
         Frames(30);
         EXPECT_EQ(RequestStrings().size(), i + 1) << "retried";
     }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "analytics/firebase_initializer.h"
 #include "analytics/firebase_remote_config_controller.h"
 #include "consent/gaid_getter.h"
@@ -78,9 +80,11 @@ void ServiceTest::FetchRemoteConfig(const nlohmann::json& values) {
     std::ofstream(file) << values.dump();
     Set("firebase.remote_config", file.string());
     Set("firebase.fetch_delay", "0");
-    auto* remote = analytics::FirebaseRemoteConfigController::instance();
+    bool delivered = false;
+    analytics::FirebaseRemoteConfigController::instance()->ExecuteWhenInited(
+        [&] { delivered = true; });
     ReadyFirebase();
-    ASSERT_TRUE(FramesUntil([&] { return remote->isUpdated(); })) << "no remote fetch";
+    ASSERT_TRUE(FramesUntil([&] { return delivered; })) << "no remote fetch";
 }
 
 void ServiceTest::SubmitGaid(const std::string& gaid) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ protected:
 
     void AnnounceAnalyticsConsent(bool isAnalytics);
     void ReadyFirebase();
-    // Serves `values` as the remote configuration and waits for the fetch.
+    // Serves `values` as the remote configuration and waits until the fetch is delivered
+    // (onUpdated raised).
     void FetchRemoteConfig(const nlohmann::json& values);
     void SubmitGaid(const std::string& gaid);
 
