@@ -19,9 +19,25 @@
 #include "platform/settings.h"
 
 namespace spindrop::test {
+namespace {
+
+// Waits for what the Firebase stand-ins' workers were handed so far (a test may have
+// installed others).
+void FlushFirebase() {
+    if (auto* app = dynamic_cast<platform::LocalFirebaseApp*>(
+            &platform::Service<platform::IFirebaseApp>::Get())) {
+        app->Flush();
+    }
+    if (auto* config = dynamic_cast<platform::LocalRemoteConfig*>(
+            &platform::Service<platform::IRemoteConfig>::Get())) {
+        config->Flush();
+    }
+}
+
+}  // namespace
 
 void ServiceTest::SetUp() {
-    EngineTest::SetUp();
+    PlatformTest::SetUp();
     platform::ResetAll();
     dataFolder = std::filesystem::temp_directory_path() /
                  ("spindrop-service-test-" + std::to_string(::getpid()) + "-" +
@@ -35,11 +51,12 @@ void ServiceTest::SetUp() {
 }
 
 void ServiceTest::TearDown() {
+    FlushFirebase();
     engine::World::Get().Reset();
     platform::ResetAll();
     engine::Application::Configure({});
     std::filesystem::remove_all(dataFolder);
-    EngineTest::TearDown();
+    PlatformTest::TearDown();
 }
 
 void ServiceTest::StartOver() {
@@ -48,15 +65,12 @@ void ServiceTest::StartOver() {
     log.Clear();
 }
 
-void ServiceTest::Set(const std::string& setting, const std::string& value) {
-    ASSERT_EQ(platform::Settings::Set(setting, value), "");
-}
-
 bool ServiceTest::FramesUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done())
             return true;
         Frames(1);
+        FlushFirebase();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();

@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/engine_fixture.h"
+#include "platform/platform_fixture.h"
 
 namespace spindrop::test {
 
-class ServiceTest : public EngineTest {
+class ServiceTest : public PlatformTest {
 protected:
     static constexpr const char* kPackage = "com.spindrop.game";
 
@@ -23,9 +23,9 @@ protected:
 
     // The next case of a table starts from a fresh world, store and log.
     void StartOver();
-    void Set(const std::string& setting, const std::string& value);
-    // Frames of 1/60 s until `done` holds, with a millisecond of real time each so that
-    // worker threads (the SDKs', the web's) get to run; false when it never did.
+    // Frames of 1/60 s until `done` holds, each followed by the Firebase workers'
+    // deliveries and a millisecond of real time for the web worker; false when it never
+    // did.
     bool FramesUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
     void AnnounceAnalyticsConsent(bool isAnalytics);
