@@ -170,12 +170,12 @@ TEST_F(NetworkStatsSenderTest, ReportMadeBeforeTheGaidIsSentWithItOnceItArrives)
 }
 
 TEST_F(NetworkStatsSenderTest, RefusedConsentSendsNothing) {
-    SubmitGaid("");
     NetworkStatsSender& sender = MakeSender();
     sender.isIgnoreConsent = false;
     Frames(1);
     sender.SubmitScoreAmount(1, 2, true);
     AnnounceAnalyticsConsent(false);
+    SubmitGaid("");
     sender.SubmitScoreAmount(2, 3, true);
     Frames(10);
     EXPECT_TRUE(RequestStrings().empty());

@@ -48,6 +48,9 @@ void ServiceTest::SetUp() {
                                     .companyName = "Spindrop Games",
                                     .version = "1.0",
                                     .persistentDataPath = dataFolder.string()});
+    // Consent comes from the tests alone: the mediation SDK never answers on its own.
+    Set("mediation.init_delay", "100000");
+    consent::GDPRConsent::instance();
 }
 
 void ServiceTest::TearDown() {
@@ -102,6 +105,8 @@ void ServiceTest::FetchRemoteConfig(const nlohmann::json& values) {
 }
 
 void ServiceTest::SubmitGaid(const std::string& gaid) {
+    if (!consent::GDPRConsent::instance()->IsConsentAnalyticsSet())
+        AnnounceAnalyticsConsent(true);
     consent::GAIDGetter::SubmitGaid(gaid);
 }
 

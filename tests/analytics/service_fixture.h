@@ -33,6 +33,8 @@ protected:
     // Serves `values` as the remote configuration and waits until the fetch is delivered
     // (onUpdated raised).
     void FetchRemoteConfig(const nlohmann::json& values);
+    // The advertising id arrives; it is usable once consent is known, so analytics
+    // consent is granted first unless the test announced it.
     void SubmitGaid(const std::string& gaid);
 
     // The lines of analytics.jsonl in the data folder.
