@@ -1,5 +1,6 @@
 // The stats sender against real servers on 127.0.0.1: what the server decodes, what is
 // logged, and what a failing server does to the frames.
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -231,7 +232,7 @@ TEST_F(NetworkStatsSenderTest, TimedMultiplierEndsAtTheFirstReportAfterItExpired
 
 TEST_F(NetworkStatsSenderTest, FailingServersAreLoggedNotRetriedAndFramesGoOn) {
     TestServer failing;
-    int failingHits = 0;
+    std::atomic<int> failingHits{0};
     failing.http().Get("/error/games/progress",
                        [&](const httplib::Request&, httplib::Response& res) {
                            ++failingHits;
