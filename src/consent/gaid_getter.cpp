@@ -1,54 +1,65 @@
 #include "consent/gaid_getter.h"
 
-#include <deque>
 #include <utility>
 
+#include "consent/gdpr_consent.h"
 #include "engine/core/world.h"
 
 namespace consent {
-namespace {
 
-struct State {
-    bool isSet = false;
-    std::string id;
-    std::deque<std::function<void()>> queue;
-};
-
-State& Current() {
-    static State state;
+void GAIDGetter::EnsureResetHook() {
     static const bool hooked = [] {
-        engine::World::AddResetHook([] { Current() = State{}; });
+        engine::World::AddResetHook([] {
+            isAdverisingIdSet = false;
+            AdvertisingIdentifier.clear();
+            _q.clear();
+        });
         return true;
     }();
     (void)hooked;
-    return state;
-}
-
-}  // namespace
-
-bool GAIDGetter::isGaidSet() {
-    return Current().isSet;
 }
 
 std::string GAIDGetter::gaid() {
-    return Current().id;
+    return IsConsentSet() && IsGaidAllowed() ? AdvertisingIdentifier : std::string();
+}
+
+bool GAIDGetter::IsConsentSet() {
+    const GDPRConsent* gdpr = GDPRConsent::instance();
+    return gdpr && gdpr->IsConsentAdsSet() && gdpr->IsConsentAnalyticsSet();
+}
+
+bool GAIDGetter::IsGaidAllowed() {
+    const GDPRConsent* gdpr = GDPRConsent::instance();
+    return gdpr && gdpr->IsConsentAds() && gdpr->IsConsentAnalytics();
 }
 
 void GAIDGetter::ExecuteOnGaid(std::function<void()> a) {
-    if (Current().isSet) {
-        a();
-        return;
-    }
-    Current().queue.push_back(std::move(a));
+    EnsureResetHook();
+    _q.push_back(std::move(a));
+    CheckTasksExec();
 }
 
-void GAIDGetter::SubmitGaid(const std::string& id) {
-    State& state = Current();
-    state.isSet = true;
-    state.id = id;
-    while (!state.queue.empty()) {
-        auto task = std::move(state.queue.front());
-        state.queue.pop_front();
+void GAIDGetter::SubmitGaid(const std::string& value) {
+    EnsureResetHook();
+    AdvertisingIdentifier = value;
+    _isGaidReceived = true;
+    Update();
+}
+
+// Consent may follow the identifier: checked once a frame until both are known.
+void GAIDGetter::Update() {
+    if (isAdverisingIdSet || !_isGaidReceived || !IsConsentSet())
+        return;
+    isAdverisingIdSet = true;
+    CheckTasksExec();
+}
+
+void GAIDGetter::CheckTasksExec() {
+    if (!isAdverisingIdSet)
+        return;
+    while (!_q.empty()) {
+        std::function<void()> task = std::move(_q.front());
+        _q.pop_front();
         task();
     }
 }

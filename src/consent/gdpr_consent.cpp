@@ -1,11 +1,32 @@
 #include "consent/gdpr_consent.h"
 
+#include "engine/core/objects.h"
+
 namespace consent {
 
-void GDPRConsent::SubmitAnalytics(bool isAnalytics) {
+GDPRConsent* GDPRConsent::instance() {
+    return _instance.get();
+}
+
+void GDPRConsent::Awake() {
+    if (_instance && _instance.id() != id()) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    _instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void GDPRConsent::submitUserConsentAnalytics(bool value, bool) {
+    _isConsentAnalytics = value;
     _isConsentAnalyticsSet = true;
-    _isConsentAnalytics = isAnalytics;
-    OnAnalyticsConsent.Invoke(isAnalytics);
+    OnAnalyticsConsent.Invoke(value);
+}
+
+void GDPRConsent::submitUserConsentAds(bool value, bool) {
+    _isConsentAds = value;
+    _isConsentAdsSet = true;
+    OnAdsConsent.Invoke(value);
 }
 
 }  // namespace consent

@@ -11,6 +11,7 @@
 #include "consent/gaid_getter.h"
 #include "consent/gdpr_consent.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "platform/local_analytics.h"
 #include "platform/local_firebase.h"
@@ -50,7 +51,7 @@ void ServiceTest::SetUp() {
                                     .persistentDataPath = dataFolder.string()});
     // Consent comes from the tests alone: the mediation SDK never answers on its own.
     Set("mediation.init_delay", "100000");
-    consent::GDPRConsent::instance();
+    Consent();
 }
 
 void ServiceTest::TearDown() {
@@ -79,8 +80,14 @@ bool ServiceTest::FramesUntil(const std::function<bool()>& done, int maxFrames) 
     return done();
 }
 
+consent::GDPRConsent& ServiceTest::Consent() {
+    if (consent::GDPRConsent* gdpr = consent::GDPRConsent::instance())
+        return *gdpr;
+    return engine::GameObject::Create("GDPRConsent").AddComponent<consent::GDPRConsent>();
+}
+
 void ServiceTest::AnnounceAnalyticsConsent(bool isAnalytics) {
-    consent::GDPRConsent::instance()->SubmitAnalytics(isAnalytics);
+    Consent().submitUserConsentAnalytics(isAnalytics, false);
 }
 
 void ServiceTest::ReadyFirebase() {
@@ -105,9 +112,13 @@ void ServiceTest::FetchRemoteConfig(const nlohmann::json& values) {
 }
 
 void ServiceTest::SubmitGaid(const std::string& gaid) {
-    if (!consent::GDPRConsent::instance()->IsConsentAnalyticsSet())
-        AnnounceAnalyticsConsent(true);
-    consent::GAIDGetter::SubmitGaid(gaid);
+    consent::GDPRConsent& gdpr = Consent();
+    if (!gdpr.IsConsentAnalyticsSet())
+        gdpr.submitUserConsentAnalytics(true, false);
+    if (!gdpr.IsConsentAdsSet())
+        gdpr.submitUserConsentAds(true, false);
+    Set("adid.gaid", gaid);
+    consent::GAIDGetter::instance()->SubmitGaid(gaid);
 }
 
 std::vector<nlohmann::json> ServiceTest::AnalyticsEvents() const {

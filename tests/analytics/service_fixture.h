@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "consent/gdpr_consent.h"
 #include "platform/platform_fixture.h"
 
 namespace spindrop::test {
@@ -28,13 +29,15 @@ protected:
     // did.
     bool FramesUntil(const std::function<bool()>& done, int maxFrames = 3000);
 
+    // The consent manager, made when the scene has none (as after a relaunch).
+    consent::GDPRConsent& Consent();
     void AnnounceAnalyticsConsent(bool isAnalytics);
     void ReadyFirebase();
     // Serves `values` as the remote configuration and waits until the fetch is delivered
     // (onUpdated raised).
     void FetchRemoteConfig(const nlohmann::json& values);
-    // The advertising id arrives; it is usable once consent is known, so analytics
-    // consent is granted first unless the test announced it.
+    // The advertising id arrives; it is usable once both consents are known, so each is
+    // granted first unless the test announced it.
     void SubmitGaid(const std::string& gaid);
 
     // The lines of analytics.jsonl in the data folder.
