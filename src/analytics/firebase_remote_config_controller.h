@@ -2,6 +2,7 @@
 // Firebase is ready, and the update announcement, until the full controller lands.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -58,8 +59,16 @@ T FirebaseRemoteConfigController::GetValue(const std::string& key, T defValue) {
         } catch (const std::exception&) {
             return 0;
         }
+    } else if constexpr (std::is_same_v<T, float>) {
+        std::string text = value.StringValue();
+        std::replace(text.begin(), text.end(), ',', '.');
+        try {
+            return std::stof(text);
+        } catch (const std::exception&) {
+            return 0.0f;
+        }
     } else {
-        static_assert(std::is_same_v<T, std::string>, "interim reads: bool, int, string");
+        static_assert(std::is_same_v<T, std::string>, "interim reads: bool, int, float, string");
         return value.StringValue();
     }
 }
