@@ -19,16 +19,6 @@ void ReportLogin() {
         sender->SubmitCustomStats({{"type", "fb_login"}}, true);
 }
 
-// A remote text that is no boolean keeps the button hidden.
-bool IsEnabledRemotely(FirebaseRemoteConfigController& remote, bool defaultState) {
-    try {
-        return remote.GetValue<bool>(OrlFacebookLoginButton::KEY_REMOTE_STATE, defaultState);
-    } catch (const platform::ConfigFormatError& e) {
-        foundation::Debug::Log(std::string("OrlFacebookLoginButton: ") + e.what());
-        return false;
-    }
-}
-
 }  // namespace
 
 void OrlFacebookLoginButton::Awake() {
@@ -90,7 +80,8 @@ void OrlFacebookLoginButton::CheckEnable() {
     if (!remote)
         return;
     if (remote->isUpdated()) {
-        SetState(successfullLoginsCount() == 0 && IsEnabledRemotely(*remote, remoteStateDefault));
+        SetState(successfullLoginsCount() == 0 &&
+                 remote->GetValue<bool>(KEY_REMOTE_STATE, remoteStateDefault));
         return;
     }
     Hide();

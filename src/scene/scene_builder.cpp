@@ -8,6 +8,7 @@
 #include "scene/demo_ball.h"
 #include "scene/demo_tower.h"
 #include "scene/demo_ui.h"
+#include "scene/service_objects.h"
 
 namespace scene {
 namespace {
@@ -34,7 +35,9 @@ void BuildGameScene(engine::Scene&) {
     BuildDemoTower(tower);
     BuildDemoBall(tower.innerRadius, tower.outerRadius,
                   float(tower.platforms) * tower.platformSpacing);
-    BuildAnalyticsObjects(BuildDemoUi().transform());
+    engine::GameObject& ui = BuildDemoUi();
+    BuildServiceObjects();
+    BuildAnalyticsObjects(ui.transform());
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "analytics/network_stats_sender.h"
 #include "analytics/service_fixture.h"
 #include "engine/core/game_object.h"
-#include "engine/web/test_server.h"
 #include "prompts/rate_us_popup_controller.h"
 #include "scene/analytics_objects.h"
+#include "support/test_server.h"
 
 namespace spindrop::test {
 namespace {

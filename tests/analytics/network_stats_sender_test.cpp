@@ -9,11 +9,10 @@
 
 #include "analytics/network_stats_sender.h"
 #include "analytics/service_fixture.h"
-#include "analytics/tls_test_server.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
-#include "engine/web/test_server.h"
 #include "foundation/ff_logger_settings.h"
+#include "support/test_server.h"
 
 namespace spindrop::test {
 namespace {
@@ -285,13 +284,16 @@ TEST_F(NetworkStatsSenderTest, FailingServersAreLoggedNotRetriedAndFramesGoOn) {
 }
 
 TEST_F(NetworkStatsSenderTest, RefusesUnverifiedTlsAndPlainHttpElsewhere) {
-    SelfSignedTlsServer tls;
+    TestServer tls(TestServer::Scheme::Https);
+    std::atomic<int> tlsHits{0};
+    tls.http().Get("/games/progress",
+                   [&](const httplib::Request&, httplib::Response&) { ++tlsHits; });
     SubmitGaid(kGaid);
     NetworkStatsSender& sender = MakeSender(tls.Url("/games/"));
     sender.SubmitScore(1, false);
     ASSERT_TRUE(AwaitOutcomes(1));
     EXPECT_EQ(log.Count("= Request Error: "), 1);
-    EXPECT_EQ(tls.requestsRead(), 0);
+    EXPECT_EQ(tlsHits, 0);
 
     sender._serverList[ServerType::newServer] = "http://stats.example/games/";
     sender.SubmitScore(2, false);

@@ -56,7 +56,7 @@ TEST_F(LoginButtonTest, ShowsOnlyOnceUpdatedWhenEnabledAndNeverLoggedIn) {
         {"key absent, default off", nlohmann::json::object(), false, 0, false},
         {"key on", {{"facebook_login_button_enable", "true"}}, false, 0, true},
         {"key off", {{"facebook_login_button_enable", "false"}}, true, 0, false},
-        {"key garbled", {{"facebook_login_button_enable", "maybe"}}, true, 0, false},
+        {"key garbled, default on", {{"facebook_login_button_enable", "maybe"}}, true, 0, true},
         {"logged in before", {{"facebook_login_button_enable", "true"}}, true, 1, false},
     };
     for (const VisibilityCase& c : cases) {
