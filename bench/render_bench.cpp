@@ -15,12 +15,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail/scene_pass.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_gen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
-#include "scene/demo_tower.h"
 
 namespace {
 
@@ -36,6 +40,29 @@ engine::render::GlContext& Context() {
     return *gl;
 }
 
+// `platforms` rings of `sectors` generated pieces, one sector of each left out as the gap.
+void BuildTower(int platforms, int sectors) {
+    engine::GameObject& tower = engine::GameObject::Create("Tower");
+    const float sweep = 360.0f / float(sectors);
+    auto mesh = engine::MeshGen::RingSector(0.6f, 2.2f, 0.35f, 0, sweep);
+    auto safe = std::make_shared<engine::Material>("Standard");
+    auto deadly = std::make_shared<engine::Material>("Standard");
+    deadly->SetColor("_Color", {0.9f, 0.15f, 0.2f, 1});
+    for (int p = 0; p < platforms; ++p) {
+        engine::GameObject& platform = engine::GameObject::Create("Platform", &tower.transform());
+        platform.transform().SetLocalPosition({0, -float(p) * 2.0f, 0});
+        platform.transform().SetLocalEulerAngles({0, float(p) * 37.0f, 0});
+        for (int i = 1; i < sectors; ++i) {
+            engine::GameObject& piece = engine::GameObject::Create("Piece", &platform.transform());
+            piece.transform().SetLocalEulerAngles({0, float(i) * sweep, 0});
+            piece.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
+            piece.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
+            piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial((i + p) % 5 ? safe
+                                                                                     : deadly);
+        }
+    }
+}
+
 void BuildScene(bool tower) {
     engine::World::Get().Reset();
     engine::GameObject& camera = engine::GameObject::Create("MainCamera");
@@ -45,7 +72,7 @@ void BuildScene(bool tower) {
     engine::GameObject::Create("Sun").AddComponent<engine::Light>();
     // 200 platforms of 11 sectors with one gap each: 2,000 pieces.
     if (tower)
-        scene::BuildDemoTower({.platforms = 200, .sectorsPerPlatform = 11});
+        BuildTower(200, 11);
     engine::World::Get().Tick(kFrame);  // Start calls and the first upload happen here
 }
 

@@ -121,6 +121,21 @@ const std::vector<Flag>& Flags() {
              o.standIns.push_back(v);
              return std::string();
          }},
+        {"--autoplay", nullptr,
+         "the bot plays from the saved progress: one line per attempt, exit 0 after --levels "
+         "wins of normal levels, 1 when out of stamina or after 3 attempts per level",
+         [](PlayerOptions& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--levels", "N", "normal levels the bot wins before it stops (default 1)",
+         [](PlayerOptions& o, const std::string& v) {
+             auto n = ParseNumber<int>(v);
+             if (!n || *n < 1)
+                 return "--levels needs a whole number of levels, 1 or more, not '" + v + "'";
+             o.levels = *n;
+             return std::string();
+         }},
         {"--log", "FILE", "also write the engine log to FILE",
          [](PlayerOptions& o, const std::string& v) {
              if (v.empty())

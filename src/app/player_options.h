@@ -35,6 +35,8 @@ struct PlayerOptions {
     std::optional<engine::DateTime> clock;
     std::vector<UiPress> presses;
     std::vector<std::string> standIns;  // "NAME=VALUE", checked against the stand-ins' table
+    bool autoplay = false;
+    int levels = 1;  // normal levels the bot wins before it stops
     bool help = false;
 };
 

@@ -47,11 +47,11 @@ TEST_F(RenderPlayer, ScreenshotWritesThePortraitFrameAsPng) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(width, 540);
     EXPECT_EQ(height, 960);
-    // The tower stands in the lower half of the picture, against the background.
+    // A fresh player's first menu: the daily card stands out of the shaded screen.
     const auto at = [&](int x, int y) {
         return pixels + (size_t(y) * size_t(width) + size_t(x)) * 4;
     };
-    EXPECT_NE(std::memcmp(at(5, 5), at(270, 700), 3), 0);
+    EXPECT_NE(std::memcmp(at(5, 5), at(270, 480), 3), 0);
     stbi_image_free(pixels);
     std::filesystem::remove_all(dir);
 }
