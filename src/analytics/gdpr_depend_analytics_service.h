@@ -71,15 +71,10 @@ protected:
             OnInitialization();
             return;
         }
-        consent::GDPRConsent* gdpr = consent::GDPRConsent::instance();
-        if (!gdpr)
-            return;
-        _consent = gdpr;
-        _consentToken = gdpr->OnAnalyticsConsent.add(
-            [this](bool isAnalytics) { onConsentAnalytics(isAnalytics); });
-        // The announcement is made once; a channel that starts after it catches up here.
-        if (gdpr->IsConsentAnalyticsSet())
-            onConsentAnalytics(gdpr->IsConsentAnalytics());
+        if (consent::GDPRConsent* gdpr = consent::GDPRConsent::instance())
+            SubscribeConsent(*gdpr);
+        else
+            this->StartCoroutine(WaitConsentManager());
     }
     virtual void OnInitialization() = 0;
     virtual bool CheckConditions() = 0;
@@ -150,6 +145,22 @@ protected:
     std::deque<EventType> queue;
 
 private:
+    void SubscribeConsent(consent::GDPRConsent& gdpr) {
+        _consent = &gdpr;
+        _consentToken = gdpr.OnAnalyticsConsent.add(
+            [this](bool isAnalytics) { onConsentAnalytics(isAnalytics); });
+        // The announcement is made once; a channel that starts after it catches up here.
+        if (gdpr.IsConsentAnalyticsSet())
+            onConsentAnalytics(gdpr.IsConsentAnalytics());
+    }
+
+    // A channel made before the consent manager hears it once it exists.
+    engine::Task WaitConsentManager() {
+        while (!consent::GDPRConsent::instance())
+            co_await engine::NextFrame{};
+        SubscribeConsent(*consent::GDPRConsent::instance());
+    }
+
     // A failing send loses that event only; the queue goes on.
     void TrySend(const EventType& ev) {
         try {

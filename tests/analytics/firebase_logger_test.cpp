@@ -8,6 +8,7 @@
 #include "analytics/firebase_logger.h"
 #include "analytics/service_fixture.h"
 #include "analytics/umeng_manager.h"
+#include "engine/core/objects.h"
 #include "engine/core/world.h"
 #include "platform/service.h"
 #include "platform/umeng_agent.h"
@@ -127,6 +128,18 @@ TEST_F(FirebaseLoggerTest, ChannelStartedAfterBothAnnouncementsSends) {
     Frames(1);
     LogNamed(logger, "late");
     EXPECT_THAT(AnalyticsEventNames(), ElementsAre("late"));
+}
+
+TEST_F(FirebaseLoggerTest, ChannelStartedBeforeTheConsentManagerHearsItLater) {
+    engine::Destroy(Consent().gameObject());
+    Frames(1);
+    FirebaseLogger& logger = MakeLogger(false);
+    ReadyFirebase();
+    LogNamed(logger, "early");
+    Frames(3);
+    AnnounceAnalyticsConsent(true);
+    Frames(3);
+    EXPECT_THAT(AnalyticsEventNames(), ElementsAre("early"));
 }
 
 TEST_F(FirebaseLoggerTest, ScoreAndAmountParametersInOrder) {
