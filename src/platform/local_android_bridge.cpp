@@ -14,7 +14,7 @@ constexpr std::array kSettings = {
                  "installed packages that have a launch intent"},
     SettingEntry{"android.launch_fails", SettingKind::Bool, "false",
                  "starting a launch intent fails"},
-    SettingEntry{"android.api_level", SettingKind::Int, "30", "the device's API level"},
+    SettingEntry{"android.api_level", SettingKind::Count, "30", "the device's API level"},
     SettingEntry{"android.os", SettingKind::Text, "",
                  "operating-system description; empty: one built from the API level"},
     SettingEntry{"android.model", SettingKind::Text, "Local Device", "device model"},

@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
@@ -225,6 +226,10 @@ void World::SendApplicationPause(bool paused) {
     ForEachActiveBehaviour([paused](Component& c) {
         Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
+    // The app may not come back: what the hooks wrote, and changes the disk refused
+    // earlier, get another try and a checkpoint.
+    if (paused)
+        PlayerPrefs::Save();
 }
 
 void World::SendApplicationFocus(bool focused) {
