@@ -15,6 +15,7 @@
 #include "scene/ad_break_screen.h"
 #include "scene/ads_rules_setup.h"
 #include "scene/ads_setup.h"
+#include "scene/analytics_objects.h"
 #include "scene/ball_builder.h"
 #include "scene/hud_builder.h"
 #include "scene/look.h"
@@ -118,6 +119,7 @@ void BuildGameScene(engine::Scene&) {
     game::MainCamera& camera = BuildCamera(look, ball.gameObject());
     game::startGameWithAnimation& tap = BuildTapToStart(camera);
     const Hud hud = BuildHud(ball);
+    BuildAnalyticsObjects(hud.ui->MM->transform());
     base.m_Beginer_RightLeft = hud.hint;
 
     engine::Ref<game::startGameWithAnimation> start(&tap);
