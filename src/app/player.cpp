@@ -116,6 +116,7 @@ std::string DefaultDataDir() {
 int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         engine::Log::Error("Cannot write the log file " + options.logFile);
+        return 2;
     }
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     ConfigureApplication(dataDir);

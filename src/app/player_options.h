@@ -51,7 +51,8 @@ void PrintHelp(std::ostream& out);
 // "NAME@FRAME"; the name may itself hold '@' (the last one separates the frame).
 std::optional<UiPress> ParseUiPress(const std::string& text);
 
-// "KEY=int:5", "KEY=float:0.5", "KEY=string:text".
+// "KEY=int:5", "KEY=float:0.5", "KEY=string:text"; the key holds no tab or line break, the
+// float is finite.
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text);
 
 }  // namespace app

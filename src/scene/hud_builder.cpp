@@ -1,7 +1,9 @@
 #include "scene/hud_builder.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -40,9 +42,14 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);
     ui.mainScence = &menu;
     ui.MM = &menu;
+    // A pale plate keeps the title readable over any pole colour.
+    Fill("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f})
+        .raycastTarget = false;
     Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
+    // The store, not the statics: the profile loads only when the objects wake.
+    const int level = std::max(0, engine::PlayerPrefs::GetInt("currentLevel", 0));
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
-          Text("LEVEL") + " " + std::to_string(game::Base::currentLevel + 1), 72, kInk);
+          Text("LEVEL") + " " + std::to_string(level + 1), 72, kInk);
     engine::Image& energy =
         Rounded("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade, 2);
     energy.gameObject().SetTag("spriteTargetPos");
@@ -245,6 +252,12 @@ Hud BuildHud(game::mc& ball) {
         ui.icons.emplace_back(&PlainSprite("SkinIcon" + std::to_string(k),
                                            {0.4f + 0.6f * h, 0.9f - 0.5f * h, 0.7f, 1}));
     }
+    // Under the game panel, so the fail and finish screens cover it.
+    GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
+    Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
+    hint.AddComponent<game::RightLeftBeginerDone>();
+    hint.SetActive(false);
+    hud.hint = &hint;
     BuildGame(canvas, ui, ball, hud);
     BuildMenu(canvas, ui, hud);
     BuildMenus(canvas, ui, ball);
@@ -252,11 +265,6 @@ Hud BuildHud(game::mc& ball) {
     ui.stageText =
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);
     ui.stageText->gameObject().SetActive(false);
-    GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
-    Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
-    hint.AddComponent<game::RightLeftBeginerDone>();
-    hint.SetActive(false);
-    hud.hint = &hint;
     BuildSkinTip(canvas, ui);
     BuildFlyingIcon(canvas, ball);
     BuildMessageBox(canvas, ui);
