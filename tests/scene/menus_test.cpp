@@ -293,8 +293,7 @@ TEST_F(Menus, TheMenuShowsTheSavedLevelAndTheDayOfTheBonus) {
     engine::Transform* day = engine::GameObject::Find("7day")->transform().Find("C/Days/3/Cell");
     ASSERT_NE(day, nullptr);
     EXPECT_TRUE(day->Find("nice")->gameObject().activeSelf());
-    EXPECT_EQ(day->Find("Text_has_get")->gameObject().GetComponent<engine::Text>()->text,
-              "Day 3");
+    EXPECT_EQ(day->Find("Text_has_get")->gameObject().GetComponent<engine::Text>()->text, "Day 3");
     EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
 }
 
