@@ -92,7 +92,11 @@ void Base::Update() {
     currentAngleSpeed = engine::Mathf::Lerp(currentAngleSpeed, 0.0f, std::min(1.0f, 5.0f * dt));
     currentAngle += currentAngleSpeed * dt;
     currentAngle2 = currentAngle;
-    transform().SetLocalEulerAngles({0, currentAngle, 0});
+    // A still tower keeps its pose, so its thousand pieces are not marked moved each frame.
+    if (currentAngle != appliedAngle_) {
+        transform().SetLocalEulerAngles({0, currentAngle, 0});
+        appliedAngle_ = currentAngle;
+    }
 }
 
 void Base::UpdateInput() {

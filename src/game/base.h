@@ -149,6 +149,9 @@ private:
     Grade GradeOf(int grade) const;
     void AutomaticBuild(int level);
     void ManualBuild(const std::vector<std::string>& entries);
+    // The theme's material for a piece by its tag, where the matching flag allows it.
+    void ApplyMaterialRule(engine::Transform& child, const meta::Theme& theme, bool panzi, bool die,
+                           bool x);
     void EaseAfterFailures(int level);
     engine::GameObject& ClonePlatform(const engine::GameObject& original, float angle);
     void BuildFinishAndPole();
@@ -158,6 +161,7 @@ private:
     std::map<const engine::Material*, std::vector<std::shared_ptr<engine::Material>>> _matsCached;
     bool _isDifficultyMod = false;
     bool _isDifficultyModSet = false;
+    float appliedAngle_ = 0;  // the rotation last given to the transform, degrees
 };
 
 }  // namespace game

@@ -107,16 +107,19 @@ const std::vector<std::shared_ptr<engine::Material>>& Base::_GetMaterial(
 }
 
 void Base::_ApplyTheme(engine::Transform& child) {
-    const meta::Theme* theme = meta::ChangeThemes::m_chooseTheme();
-    if (!theme)
-        return;
+    if (const meta::Theme* theme = meta::ChangeThemes::m_chooseTheme())
+        ApplyMaterialRule(child, *theme, is_m_Panzi, is_m_DiePanzi, is_x_Panzi);
+}
+
+void Base::ApplyMaterialRule(engine::Transform& child, const meta::Theme& theme, bool panzi,
+                             bool die, bool x) {
     const engine::GameObject& go = child.gameObject();
-    if (go.CompareTag("Untagged") && is_m_Panzi)
-        SetSingleMaterial(child, _GetMaterial(theme->m_Panzi));
-    else if (go.CompareTag("Fail") && is_m_DiePanzi)
-        SetSingleMaterial(child, _GetMaterial(theme->m_DiePanzi));
-    else if (go.CompareTag("chenshi") && is_x_Panzi)
-        SetSingleMaterial(child, _GetMaterial(theme->x_Panzi));
+    if (go.CompareTag("Untagged") && panzi)
+        SetSingleMaterial(child, _GetMaterial(theme.m_Panzi));
+    else if (go.CompareTag("Fail") && die)
+        SetSingleMaterial(child, _GetMaterial(theme.m_DiePanzi));
+    else if (go.CompareTag("chenshi") && x)
+        SetSingleMaterial(child, _GetMaterial(theme.x_Panzi));
 }
 
 void Base::_ApplyThemeChilds(engine::Transform& t) {
@@ -129,13 +132,8 @@ void Base::ThemeChangeFirstPlatform() {
     if (!theme || !firstPlatform)
         return;
     for (engine::Transform* child : firstPlatform->transform().children()) {
-        const engine::GameObject& go = child->gameObject();
-        if (go.CompareTag("Untagged") && theme->m_Panzi)
-            SetSingleMaterial(*child, _GetMaterial(theme->m_Panzi));
-        else if (go.CompareTag("Fail") && theme->m_DiePanzi)
-            SetSingleMaterial(*child, _GetMaterial(theme->m_DiePanzi));
-        else if (go.CompareTag("chenshi") && theme->x_Panzi)
-            SetSingleMaterial(*child, _GetMaterial(theme->x_Panzi));
+        ApplyMaterialRule(*child, *theme, bool(theme->m_Panzi), bool(theme->m_DiePanzi),
+                          bool(theme->x_Panzi));
         HidePlatformPer(theme->m_ThemeType, *child);
     }
 }

@@ -159,7 +159,8 @@ void mc::ForceDestroy(engine::Transform*, bool isBounce) {
     score += scoreInRow;
     if (m_newAddCoreText)
         m_newAddCoreText->AddText(scoreInRow);
-    if (engine::GameObject* next = NextPlatform()) {
+    engine::GameObject* next = NextPlatform();
+    if (next) {
         if (psPickup && wEffS) {
             engine::GameObject& burst =
                 engine::Instantiate(*psPickup, next->transform().position(),
@@ -177,8 +178,12 @@ void mc::ForceDestroy(engine::Transform*, bool isBounce) {
                     renderer->sharedMaterials = {mcMat};
             }
         }
-        StartBreakApart(*next, true);
     }
+    // The index moves on before the break-apart starts: a boost collected by that break
+    // smashes from the platform after this one, so none is skipped.
+    currentPlayformId = std::min(currentPlayformId + 1, std::max(0, n - 1));
+    if (next)
+        StartBreakApart(*next, true);
     if (isBounce) {
         if (splash)
             splash->Play();
@@ -187,7 +192,6 @@ void mc::ForceDestroy(engine::Transform*, bool isBounce) {
         pass->pitch = 1.0f + 0.2f * float(scoreInRow) / float(step);
         pass->Play();
     }
-    currentPlayformId = std::min(currentPlayformId + 1, std::max(0, n - 1));
 }
 
 void mc::Boost() {

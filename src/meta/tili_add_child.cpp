@@ -31,7 +31,7 @@ engine::Text* ChildText(engine::Transform& t, const char* name) {
         return nullptr;
     if (auto* text = child->gameObject().GetComponent<engine::Text>())
         return text;
-    return child->gameObject().GetComponentInChildren<engine::Text>();
+    return child->gameObject().GetComponentInChildren<engine::Text>(true);
 }
 
 void PlayDiamond() {

@@ -1,7 +1,9 @@
 #include "scene/hud_builder.h"
 
+#include <algorithm>
 #include <string>
 
+#include "engine/core/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -40,22 +42,26 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);
     ui.mainScence = &menu;
     ui.MM = &menu;
+    // A pale plate keeps the title readable over any pole colour.
+    Fill("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f})
+        .raycastTarget = false;
     Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
+    // The store, not the statics: the profile loads only when the objects wake.
+    const int level = std::max(0, engine::PlayerPrefs::GetInt("currentLevel", 0));
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
-          Text("LEVEL") + " " + std::to_string(game::Base::currentLevel + 1), 72, kInk);
+          Text("LEVEL") + " " + std::to_string(level + 1), 72, kInk);
     engine::Image& energy =
-        Fill("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade);
+        Rounded("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade, 2);
     energy.gameObject().SetTag("spriteTargetPos");
-    Label("EnergyIcon", energy.transform(), At({0, 0.5f}, {55, 0}, {70, 80}), "E", 54, kGold, true);
+    Icon("EnergyIcon", energy.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "energy", kGold);
     ui.spiritCount = &Label("spiritCount", energy.transform(), At({0.5f, 0.5f}, {25, 0}, {160, 90}),
                             "0", 56, {1, 1, 1, 1}, true);
     ui.spiritRemainTime = &Label("spiritRemainTime", menu.transform(),
-                                 At({0, 1}, {170, -170}, {280, 60}), "", 36, {0.8f, 0.85f, 1, 1});
+                                 At({0, 1}, {170, -170}, {280, 60}), "", 40, kInk, true);
     engine::Image& revives =
-        Fill("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade);
+        Rounded("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade, 2);
     revives.gameObject().SetTag("reveiveTargetPos");
-    Label("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 80}), "R", 54, kGreen,
-          true);
+    Icon("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "token", kGreen);
     ui.ReviveCount = &Label("ReviveCount", revives.transform(),
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
@@ -87,16 +93,21 @@ void BuildProgress(GameObject& info, game::mc& ball) {
 void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("restartMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
-    engine::Image& box = Fill("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard);
+    engine::Image& box =
+        Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
     Transform& t = box.transform();
-    Label("Title", t, At(kTop, {0, -110}, {800, 120}), "GAME OVER", 90, {1, 0.45f, 0.45f, 1}, true);
-    Label("ScoreLabel", t, At(kTop, {0, -240}, {800, 70}), "SCORE", 48, {0.75f, 0.8f, 0.95f, 1});
-    ball.nowScore =
-        &Label("nowScore", t, At(kTop, {0, -340}, {800, 130}), "0", 120, {1, 1, 1, 1}, true);
-    Label("BestLabel", t, At(kTop, {0, -460}, {800, 70}), Text("BEST_SCORE"), 48,
+    ShrinkToFit(Label("Title", t, At(kTop, {0, -100}, {800, 120}), Text("GAME_OVER"), 84,
+                      {1, 0.45f, 0.45f, 1}, true));
+    Label("ScoreLabel", t, At(kTop, {0, -200}, {800, 70}), Text("SCORE"), 46,
           {0.75f, 0.8f, 0.95f, 1});
-    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -540}, {800, 90}), "0", 80, kGold, true);
-    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -650}, {800, 120}), "", 56, kGold, true);
+    ball.nowScore =
+        &Label("nowScore", t, At(kTop, {0, -290}, {800, 140}), "0", 100, {1, 1, 1, 1}, true);
+    Label("BestLabel", t, At(kTop, {0, -390}, {800, 70}), Text("BEST_SCORE"), 46,
+          {0.75f, 0.8f, 0.95f, 1});
+    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -465}, {800, 90}), "0", 64, kGold, true);
+    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -555}, {800, 80}), "", 50, kGold, true);
+    // The lower part of the card is kept for the revive offer.
+    Panel("reviveRoom", t, At(kBottom, {0, 150}, {780, 260}));
     hud.restart = &MakeButton("restartBTN", menu.transform(), At(kBottom, {0, 300}, {640, 180}),
                               kOrange, Text("RESTART"), 72);
     ball.restartMenu = &menu;
@@ -107,15 +118,15 @@ void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
 void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("finishMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
-    engine::Image& box = Fill("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard);
+    engine::Image& box =
+        Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
     Transform& t = box.transform();
     ball.finishLevelText =
         &Label("finishLevelText", t, At(kTop, {0, -120}, {820, 130}), "", 76, kGold, true);
     ball.finishTimeText =
         &Label("finishTimeText", t, At(kTop, {0, -250}, {800, 80}), "", 52, {1, 1, 1, 1});
     GameObject& spirit =
-        Fill("finishSpirit", t, At(kTop, {-90, -390}, {110, 110}), kGold).gameObject();
-    Label("Icon", spirit.transform(), engine::kUiFill, "E", 64, {0.2f, 0.15f, 0.1f, 1}, true);
+        Icon("finishSpirit", t, At(kTop, {-90, -390}, {110, 110}), "energy", kGold).gameObject();
     ball.finishSpirit = &spirit;
     ball.finishSpiritText =
         &Label("finishSpiritText", t, At(kTop, {60, -390}, {200, 110}), "", 72, {1, 1, 1, 1}, true);
@@ -123,7 +134,7 @@ void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
         Fill("finishSkinIcon", t, At(kTop, {0, -560}, {130, 130}), kGrey).gameObject();
     ball.finishSkinIcon = &icon;
     ball.finishSkinText =
-        &Label("finishSkinText", t, At(kTop, {0, -680}, {820, 70}), "", 44, {0.85f, 0.9f, 1, 1});
+        &Label("finishSkinText", t, At(kTop, {0, -680}, {820, 112}), "", 44, {0.85f, 0.9f, 1, 1});
     GameObject& bar =
         Fill("finishSkinBar", t, At(kTop, {0, -760}, {560, 36}), {1, 1, 1, 0.25f}).gameObject();
     engine::Image& fill = Fill("Process", bar.transform(), engine::kUiFill, kGreen);
@@ -172,7 +183,7 @@ void BuildGame(Transform& canvas, meta::UI& ui, game::mc& ball, Hud& hud) {
 }
 
 void BuildSkinTip(Transform& canvas, meta::UI& ui) {
-    engine::Image& tip = Fill("skinTip", canvas, At(kTop, {0, -620}, {760, 120}), kShade);
+    engine::Image& tip = Rounded("skinTip", canvas, At(kTop, {0, -620}, {760, 120}), kShade, 2);
     ui.skinIcon = &Fill("skinIcon", tip.transform(), At({0, 0.5f}, {70, 0}, {90, 90}), kGrey);
     ui.skinText = &Label("skinText", tip.transform(), At(kCentre, {50, 0}, {600, 100}), "", 44);
     ui.skinTip = &tip.gameObject();
@@ -188,7 +199,8 @@ void BuildMessageBox(Transform& canvas, meta::UI& ui) {
         if (owner)
             owner->CloseMessageBox(1);
     });
-    engine::Image& panel = Fill("Panel", box.transform(), At(kCentre, {0, 0}, {880, 720}), kCard);
+    engine::Image& panel =
+        Rounded("Panel", box.transform(), At(kCentre, {0, 0}, {880, 720}), kCard, 2);
     Transform& t = panel.transform();
     ui.messageTitle =
         &Label("messageTitle", t, At(kTop, {0, -90}, {820, 100}), "", 64, kGold, true);
@@ -240,6 +252,12 @@ Hud BuildHud(game::mc& ball) {
         ui.icons.emplace_back(&PlainSprite("SkinIcon" + std::to_string(k),
                                            {0.4f + 0.6f * h, 0.9f - 0.5f * h, 0.7f, 1}));
     }
+    // Under the game panel, so the fail and finish screens cover it.
+    GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
+    Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
+    hint.AddComponent<game::RightLeftBeginerDone>();
+    hint.SetActive(false);
+    hud.hint = &hint;
     BuildGame(canvas, ui, ball, hud);
     BuildMenu(canvas, ui, hud);
     BuildMenus(canvas, ui, ball);
@@ -247,11 +265,6 @@ Hud BuildHud(game::mc& ball) {
     ui.stageText =
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);
     ui.stageText->gameObject().SetActive(false);
-    GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
-    Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
-    hint.AddComponent<game::RightLeftBeginerDone>();
-    hint.SetActive(false);
-    hud.hint = &hint;
     BuildSkinTip(canvas, ui);
     BuildFlyingIcon(canvas, ball);
     BuildMessageBox(canvas, ui);

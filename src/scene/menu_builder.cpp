@@ -1,5 +1,7 @@
 #include "scene/menu_builder.h"
 
+#include <algorithm>
+
 #include "data/activity_7day_config.h"
 #include "engine/core/resources.h"
 #include "engine/ui/layout_group.h"
@@ -36,7 +38,7 @@ void OnTap(engine::Button& button, meta::UI& ui, F action) {
 engine::Button& RowButton(const std::string& name, Transform& menu, float x, engine::Color color,
                           const std::string& icon, const std::string& caption) {
     engine::Button& button = IconButton(name, menu, kBottom, {x, 640}, 190, color, icon);
-    Caption(name + "Caption", menu, At(kBottom, {x, 500}, {250, 60}), caption, 36, kWhite, true);
+    Caption(name + "Caption", menu, At(kBottom, {x, 500}, {250, 60}), caption, 36, kInk, true);
     return button;
 }
 
@@ -46,13 +48,8 @@ void BuildMenuRow(meta::UI& ui, meta::TiliAddChild& topUp) {
           [](meta::UI& u) { u.OpenNewSettingBox(); });
     OnTap(RowButton("SkinBTN", menu, -130, kBlue, "skin", Text("SKINS")), ui,
           [](meta::UI& u) { u.OpenSkinBox(); });
-    engine::Ref<GameObject> giftPage = ui.shopShowControll ? ui.shopShowControll->shopObj : nullptr;
     OnTap(RowButton("ShopBTN", menu, 130, kGreen, "gift", Text("GIFTS")), ui,
-          [giftPage](meta::UI& u) {
-              u.OpenGiftBox(0);
-              meta::SetShown(giftPage, true);
-              u.SyncShopBox();
-          });
+          [](meta::UI& u) { OpenGiftPage(u); });
     OnTap(RowButton("HellStageBTN", menu, 390, kRed, "hell", Text("HELL_STAGES")), ui,
           [](meta::UI& u) { u.showHellModeBox(); });
 
@@ -67,6 +64,20 @@ void BuildMenuRow(meta::UI& ui, meta::TiliAddChild& topUp) {
     topUpButton("SpiritAddBTN", {0, 1}, 370, int(data::BuyType::Tili));
     topUpButton("ReviveAddBTN", {1, 1}, -370, int(data::BuyType::Revive));
 }
+
+}  // namespace
+
+void OpenGiftPage(meta::UI& ui) {
+    ui.OpenGiftBox(0);
+    if (meta::ShopShowControll* tabs = ui.shopShowControll.get()) {
+        tabs->gameObject().SetActive(true);
+        meta::SetShown(tabs->shopObj, true);
+        tabs->HideType(0);
+    }
+    ui.SyncShopBox();
+}
+
+namespace {
 
 // One switch row of the settings box: an icon, its caption and the "off" mark.
 GameObject& SettingRow(const std::string& name, Transform& card, float y, const std::string& icon,
@@ -147,7 +158,8 @@ void DayCell(Transform& strip, int day, Vector2 at, Vector2 size) {
     GameObject& cell = Panel("Cell", parent.transform(), engine::kUiFill);
     Transform& t = cell.transform();
     Rounded("Back", t, engine::kUiFill, kCardLight, 1.5f).raycastTarget = false;
-    Icon("Reward", t, At(kCentre, {0, 10}, {size.x * 0.45f, size.x * 0.45f}), "token", kGreen);
+    const float side = std::min(size.x, size.y);
+    Icon("Reward", t, At(kCentre, {0, 6}, {side * 0.4f, side * 0.4f}), "token", kGreen);
     Label("count", t, At(kBottom, {0, 50}, {size.x, 60}), "", 40, kWhite, true);
     Label("Text_has_get", t, At(kTop, {0, -36}, {size.x - 10, 56}), "", 34, kGold, true);
     GameObject& other = Panel("HasNotGet", t, engine::kUiFill);
@@ -155,7 +167,7 @@ void DayCell(Transform& strip, int day, Vector2 at, Vector2 size) {
           kPale);
     other.SetActive(false);
     Rounded("mengban", t, engine::kUiFill, {0.02f, 0.03f, 0.08f, 0.6f}, 1.5f).raycastTarget = false;
-    Icon("picHasGot", t, At(kCentre, {0, 10}, {size.x * 0.5f, size.x * 0.5f}), "check", kGreen);
+    Icon("picHasGot", t, At(kCentre, {0, 6}, {side * 0.5f, side * 0.5f}), "check", kGreen);
     engine::Image& nice = Rounded("nice", t, engine::kUiFill, {1, 0.83f, 0.25f, 0.28f}, 1.5f);
     nice.raycastTarget = false;
     cell.AddComponent<meta::Acitivity7DayInit>();

@@ -16,6 +16,9 @@ void BuildMenus(engine::Transform& canvas, meta::UI& ui, game::mc& ball);
 // The second box and the skin detail and trial boxes; returns the top-up panel.
 meta::TiliAddChild& BuildSecondBox(engine::Transform& canvas, meta::UI& ui, game::mc& ball);
 
+// The gift page with its tabs (the gift shop fills it later).
+void OpenGiftPage(meta::UI& ui);
+
 // The seven-day panel "7day" on the main menu.
 void BuildDailyCard(meta::UI& ui);
 

@@ -12,10 +12,15 @@
 #include "game/base.h"
 #include "game/main_camera.h"
 #include "game/start_game_with_animation.h"
+#include "scene/ad_break_screen.h"
+#include "scene/ads_rules_setup.h"
+#include "scene/ads_setup.h"
+#include "scene/analytics_objects.h"
 #include "scene/ball_builder.h"
 #include "scene/hud_builder.h"
 #include "scene/look.h"
 #include "scene/service_objects.h"
+#include "scene/start_up_gate.h"
 #include "scene/tower_templates.h"
 #include "scene/tuning.h"
 
@@ -69,6 +74,12 @@ game::Base& BuildBase(const Look& look, const TowerTemplates& templates) {
     base.platforms = {&first};
     base.firstPlatform = &first;
     base.mainBranch = &GameObject::Create("mainBranch");
+    // The pole above the first platform, so the menu shows a tower; the build adds the rest.
+    GameObject& top = GameObject::Create("PoleTop");
+    top.transform().SetPosition({0, -kRingThickness, 0});
+    top.AddComponent<engine::MeshFilter>().sharedMesh =
+        engine::MeshGen::Cylinder(kPoleRadius - 0.02f, 80.0f, 32);
+    top.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.pole);
     base.currentYOffset = kFirstBuildY;
     base.rotateSpeed = kRotateSpeed;
     base.maxRotSpeed = kMaxRotSpeed;
@@ -93,6 +104,10 @@ game::startGameWithAnimation& BuildTapToStart(game::MainCamera& camera) {
 void BuildGameScene(engine::Scene&) {
     engine::Physics::SetGravity({0, -kGravity, 0});
     BuildServiceObjects();
+    BuildStartUpGate();
+    BuildAdsManager();
+    BuildAdsRules();
+    BuildAdBreakScreen();
     BuildLight();
     const Look look = MakeLook();
     // First, so that its start picks the theme before the tower's start reads it.
@@ -104,6 +119,7 @@ void BuildGameScene(engine::Scene&) {
     game::MainCamera& camera = BuildCamera(look, ball.gameObject());
     game::startGameWithAnimation& tap = BuildTapToStart(camera);
     const Hud hud = BuildHud(ball);
+    BuildAnalyticsObjects(hud.ui->MM->transform());
     base.m_Beginer_RightLeft = hud.hint;
 
     engine::Ref<game::startGameWithAnimation> start(&tap);

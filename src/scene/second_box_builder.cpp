@@ -2,6 +2,7 @@
 // 20 cells, the top-up panel and the (still empty) gift page; and the skin detail view and
 // trial box above it.
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/localized.h"
@@ -21,6 +22,8 @@ using namespace ui_kit;
 using namespace menu_style;
 
 constexpr int kSkins = 20;
+// Below the title and tabs, above the banner strip.
+constexpr engine::UiPlacement kPageArea{{0, 0}, {1, 1}, {0, -100}, {0, -440}};
 
 std::string Text(const char* key) {
     return game::Localized(key);
@@ -78,7 +81,8 @@ GameObject& SkinCellTemplate(Transform& page,
     fallback.raycastTarget = false;
     cell.icon = &icon;
     cell.iconList = pictures;
-    cell.iname = &Label("iname", t, At(kTop, {0, -240}, {280, 56}), "", 34, kWhite, true);
+    // Two lines for the longer names.
+    cell.iname = &Label("iname", t, At(kTop, {0, -262}, {284, 84}), "", 30, kWhite, true);
     cell.desc = &Label("desc", t, At(kBottom, {0, 50}, {280, 50}), "", 28, kPale);
     engine::Text& longText = Label("descbak", t, engine::kUiFill, "", 10);
     longText.gameObject().SetActive(false);
@@ -113,31 +117,24 @@ void BuildTabs(GameObject& tabs, meta::UI& ui, meta::ShopShowControll& switcher)
     switcher.shopBt = &tab("GiftTab", 210, kCardLight, "GIFTS");
     OnTap(*switcher.giftBt->GetComponent<engine::Button>(), ui,
           [](meta::UI& u) { u.OpenSkinBox(); });
-    engine::Ref<meta::ShopShowControll> self(&switcher);
-    OnTap(*switcher.shopBt->GetComponent<engine::Button>(), ui, [self](meta::UI& u) {
-        u.OpenGiftBox(0);
-        if (self) {
-            self->gameObject().SetActive(true);
-            meta::SetShown(self->shopObj, true);
-            self->HideType(0);
-        }
-        u.SyncShopBox();
-    });
+    OnTap(*switcher.shopBt->GetComponent<engine::Button>(), ui,
+          [](meta::UI& u) { OpenGiftPage(u); });
     engine::Button& close = IconButton("ShopClose", t, {1, 1}, {-80, -110}, 110, kRed, "close");
     OnTap(close, ui, [](meta::UI& u) { u.CloseSkinBox(); });
     tabs.SetActive(false);
 }
 
 GameObject& BuildSkinPage(GameObject& box, meta::ShopShowControll& switcher, game::mc& ball) {
-    GameObject& page =
-        Panel("backgroundSkin", box.transform(), {{0, 0}, {1, 1}, {0, -180}, {0, -360}});
+    GameObject& page = Panel("backgroundSkin", box.transform(), kPageArea);
     GameObject& listObject =
         Panel("SkinSetting", page.transform(), {{0, 0}, {1, 1}, {0, 0}, {-60, 0}});
     listObject.AddComponent<engine::Image>().color = {1, 1, 1, 0.01f};
+    listObject.AddComponent<engine::RectMask2D>();
     auto& scroll = listObject.AddComponent<engine::ScrollRect>();
     auto& list = listObject.AddComponent<meta::SkinSetting>();
+    // Pivot at the bottom: the list page places it at minus its height to show the top.
     auto& content = engine::CreateUiRect("layout", listObject.transform(),
-                                         {{0, 1}, {1, 1}, {0, 0}, {0, 800}, {0.5f, 0}});
+                                         {{0, 1}, {1, 1}, {0, -800}, {0, 800}, {0.5f, 0}});
     auto& grid = content.gameObject().AddComponent<engine::GridLayoutGroup>();
     grid.cellSize = {300, 380};
     grid.spacing = {30, 30};
@@ -173,11 +170,11 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     Rounded("Card", page.transform(), At(kCentre, {0, 40}, {860, 1040}), kCard, 2);
     GameObject& packsArea = Panel("Packs", page.transform(), At(kCentre, {0, -10}, {760, 760}));
     auto& content = engine::CreateUiRect("content", packsArea.transform(),
-                                         {{0, 1}, {1, 1}, {0, 0}, {0, 800}, {0.5f, 0}});
+                                         {{0, 1}, {1, 1}, {0, -800}, {0, 800}, {0.5f, 0}});
     auto& column = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     column.spacing = 30;
     column.childForceExpandHeight = false;
-    Caption("title", page.transform(), At(kCentre, {0, 460}, {640, 110}), "", 72, kGold, true);
+    Caption("title", page.transform(), At(kCentre, {0, 460}, {620, 110}), "", 56, kGold, true);
     engine::Button& close =
         IconButton("TiliClose", page.transform(), kCentre, {370, 500}, 110, kRed, "close");
     engine::Ref<meta::TiliAddChild> self(&panel);
@@ -189,7 +186,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
         Rounded("PackCell", page.transform(), At(kTop, {0, 0}, {760, 220}), kCardLight, 2);
     cell.gameObject().AddComponent<meta::initBuyCellItem>();
     Icon("icon", cell.transform(), At({0, 0.5f}, {110, 0}, {130, 130}), "energy", kGold);
-    Label("count", cell.transform(), At({0, 0.5f}, {320, 0}, {220, 100}), "", 64, kWhite, true);
+    Label("count", cell.transform(), At({0, 0.5f}, {320, 0}, {280, 100}), "", 56, kWhite, true);
     MakeButton("text", cell.transform(), At({1, 0.5f}, {-160, 0}, {260, 130}), kGreen, "", 52);
     cell.gameObject().SetActive(false);
     panel.ItemCell = &cell.gameObject();
@@ -198,7 +195,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
 }
 
 GameObject& BuildGiftPage(GameObject& box) {
-    GameObject& page = Panel("GiftPage", box.transform(), {{0, 0}, {1, 1}, {0, -180}, {0, -360}});
+    GameObject& page = Panel("GiftPage", box.transform(), kPageArea);
     Icon("Icon", page.transform(), At(kCentre, {0, 160}, {220, 220}), "gift", kGold);
     Caption("Soon", page.transform(), At(kCentre, {0, -40}, {900, 100}), Text("GIFTS_SOON"), 56,
             kPale);

@@ -29,6 +29,7 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, const Pl
     label.color = color;
     label.alignment = engine::TextAnchor::MiddleCenter;
     label.raycastTarget = false;
+    label.verticalOverflow = engine::WrapMode::Overflow;  // a tall font in a snug box still shows
     if (bold)
         label.fontStyle = engine::FontStyle::Bold;
     return label;

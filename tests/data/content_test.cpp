@@ -35,7 +35,7 @@ const std::vector<std::string> kMenuKeys = {
     "LEVEL_COMPLETE", "NO_THANKS",  "WATCH_VIDEO", "TRY_SKIN",    "TOPUP_SPIRIT", "TOPUP_COIN",
     "TOPUP_REVIVE",   "TAKE",       "LEADERBOARD", "RATE_GAME",   "CLOSE",        "ENERGY_REWARD",
     "NEXT_SKIN",      "GIFTS_SOON", "AD_LOADING",  "HELL_LOCKED", "LOCKED",       "IN_USE",
-    "REVIVE_OFFER",
+    "REVIVE_OFFER",   "GAME_OVER",  "SCORE",
 };
 
 const std::vector<std::string> kContentColumns = {

@@ -101,8 +101,21 @@ TEST_F(Ball, ABoostNearTheBottomStopsAtTheLastPlatform) {
     EXPECT_EQ(PlayerPrefs::GetInt("BoostCount"), 1);
 }
 
+TEST_F(Ball, ABoostCollectedByASmashSkipsNoPlatform) {
+    Play(0);
+    ball().currentPlayformId = 1;
+    base().PlacePickup(*base().boost, *base().platforms[1], 0);
+    // The pickup sits where the smash collects it: on the platform being broken.
+    ball().ForceDestroy(nullptr, true);
+    Frames(150);
+    EXPECT_EQ(ball().currentPlayformId, 7);  // the smash, then the boost's five
+    for (int i = 1; i < 7; ++i)
+        EXPECT_FALSE(base().platforms[size_t(i)]->activeSelf()) << i;
+    EXPECT_TRUE(base().platforms[7]->activeSelf());
+}
+
 TEST_F(Ball, PumpkinDrawsFollowTheRunningSumOfRates) {
-    SwapTable(data::Config::Instance().pumpindata(), "pumpin.csv",
+    SwapTable(data::Config::Instance().pumpindata(),
               "reward,rate\nfireworks,0\nboost,1\nflash,1\n");
     Play(0);
     int boosts = 0, fireworks = 0;

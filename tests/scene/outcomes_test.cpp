@@ -125,7 +125,7 @@ TEST_F(Outcomes, ADeadlyPieceOnADiggingLevelIsAWinThatKeepsTheLevel) {
 }
 
 TEST_F(Outcomes, HellStageProgressIsStoredAsAPercentAndAWinStoresAHundred) {
-    SwapTable(data::Config::Instance().helldata(), "GradeSetHell.csv", kHellTable);
+    SwapTable(data::Config::Instance().helldata(), kHellTable);
     Base::GameMode = 1;
     Play(0);
     ASSERT_EQ(base().platforms.size(), 11u);
@@ -190,7 +190,7 @@ protected:
 };
 
 TEST_F(HellStart, StageFiveOfATwoStageTableClampsToTheLastStage) {
-    SwapTable(data::Config::Instance().helldata(), "GradeSetHell.csv", kHellTable);
+    SwapTable(data::Config::Instance().helldata(), kHellTable);
     PlayerPrefs::SetInt("currentSpirit", 5);
     LoadGame();
     Starter().StartAnimation(5);

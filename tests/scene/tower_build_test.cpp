@@ -69,7 +69,7 @@ TEST_F(TowerBuild, LevelBonusesRaiseTheCountAndHighLevelsReadRow300ForTheTarget)
 }
 
 TEST_F(TowerBuild, ManualListFallsBackToIndexZeroAndReusesThePreviousEntry) {
-    SwapTable(data::Config::Instance().basedata(), "GradeSet.csv", Table("1:0:0#2:5:90#x"));
+    SwapTable(data::Config::Instance().basedata(), Table("1:0:0#2:5:90#x"));
     Build(0);
     ASSERT_EQ(Generated(), 3);
     EXPECT_FLOAT_EQ(Height(1), -15.0f);
@@ -81,8 +81,7 @@ TEST_F(TowerBuild, ManualListFallsBackToIndexZeroAndReusesThePreviousEntry) {
 }
 
 TEST_F(TowerBuild, UnparsableManualEntryTakesTheMalformedFallbackAndIsLogged) {
-    SwapTable(data::Config::Instance().basedata(), "GradeSet.csv",
-              Table("a:b:c#1:0:0#1:1:0", "0#0#z"));
+    SwapTable(data::Config::Instance().basedata(), Table("a:b:c#1:0:0#1:1:0", "0#0#z"));
     Build(0);
     ASSERT_EQ(Generated(), 3);
     // Before any valid entry: pool begin, index 1, spacing 0.

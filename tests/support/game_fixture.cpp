@@ -1,25 +1,41 @@
 #include "support/game_fixture.h"
 
+#include "consent/vpn_checker_controller.h"
 #include "data/csv.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/local_mediation_sdk.h"
+#include "platform/platform.h"
+#include "platform/service.h"
+#include "platform/settings.h"
 #include "scene/scene_builder.h"
 
 namespace spindrop::test {
 
 void GameTest::TearDown() {
-    for (auto& [table, file] : swapped_)
-        table->loadFileFromResources(file);
     EngineTest::TearDown();
+    platform::ResetAll();
 }
 
 void GameTest::LoadGame() {
+    platform::ResetAll();
+    // No tunnel, whatever the machine has: the VPN gate passes without asking its server.
+    platform::Settings::Set("android.interfaces", "lo,eth0");
+    StandInSettings();
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);
     Frames(1);
+    // Input reaches the game once the gate has passed and its overlay has faded.
+    auto& sdk = static_cast<platform::LocalMediationSdk&>(
+        platform::Service<platform::IMediationSdk>::Get());
+    const auto* gate = consent::VpnCheckerController::instance();
+    for (int i = 0; i < 600 && !(gate->isTestPassed() && !gate->_panel->activeSelf()); ++i) {
+        Frames(1);
+        sdk.Flush();
+    }
 }
 
 void GameTest::StartPlay() {
@@ -76,8 +92,7 @@ void GameTest::DropBelow(int index) {
     ball().transform().SetPosition(at);
 }
 
-void GameTest::SwapTable(data::CSV& table, const std::string& file, const std::string& text) {
-    swapped_.emplace_back(&table, file);
+void GameTest::SwapTable(data::CSV& table, const std::string& text) {
     table.loadDataPublic(text);
 }
 

@@ -1,5 +1,5 @@
 // The game scene on a fresh engine: the memory store, the manual clock, the tables as
-// shipped (a test may swap one for its own text and gets it back afterwards).
+// shipped (a test may swap one for its own text until the world is reset).
 #pragma once
 
 #include <functional>
@@ -22,8 +22,12 @@ class GameTest : public EngineTest {
 protected:
     void TearDown() override;
 
-    // Registers the scenes and loads the game; the first frame runs its starts.
+    // Registers the scenes and loads the game; the first frame runs its starts, then frames
+    // run until the start-up gate lets input through (about two seconds).
     void LoadGame();
+    // Stand-in settings and objects of the test, made each time LoadGame starts the
+    // stand-ins afresh.
+    virtual void StandInSettings() {}
     // Loads the game and starts play at once (as after a win), skipping the menu.
     void StartPlay();
     game::Base& base() const { return *game::Base::Instance(); }
@@ -43,11 +47,8 @@ protected:
     // Puts the ball just under platform `index`, so the next frame counts a pass.
     void DropBelow(int index);
 
-    // Replaces a table's text for this test; `file` is reloaded afterwards.
-    void SwapTable(data::CSV& table, const std::string& file, const std::string& text);
-
-private:
-    std::vector<std::pair<data::CSV*, std::string>> swapped_;
+    // Replaces a table's text until the world is reset (the tables are reloaded then).
+    void SwapTable(data::CSV& table, const std::string& text);
 };
 
 }  // namespace spindrop::test

@@ -1,0 +1,94 @@
+// The game's own costs, headless: a frame of play as the tower grows with the level (the
+// ratios should stay near 1), building the tower of level 400, and the heap allocations
+// of a steady frame of play (counted by this program's operator new, engine and game
+// together; the goal for game code is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/date_time.h"
+#include "engine/core/log.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "game/base.h"
+#include "game/mc.h"
+#include "meta/ui.h"
+#include "scene/scene_builder.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game scene at `level`: in play (the ball bouncing on the first platform) or at the
+// menu.
+void LoadLevel(int level, bool play) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World::Get().Reset();
+    engine::PlayerPrefs::UseMemoryStore();
+    engine::Clock::SetManual(engine::DateTime(2026, 1, 31, 12, 0, 0, engine::DateTimeKind::Utc));
+    engine::PlayerPrefs::SetInt("currentSpirit", 50);
+    engine::PlayerPrefs::SetInt("currentLevel", level);
+    game::mc::go2Next = play;
+    scene::RegisterScenes();
+    engine::SceneManager::LoadScene(0);
+    for (int i = 0; i < 30; ++i)
+        engine::World::Get().Tick(kFrame);
+}
+
+void BM_PlayFrame(benchmark::State& state) {
+    LoadLevel(int(state.range(0)), true);
+    for (auto _ : state)
+        engine::World::Get().Tick(kFrame);
+    state.counters["platforms"] = double(game::Base::Instance()->platforms.size());
+}
+BENCHMARK(BM_PlayFrame)->Arg(0)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+void BM_StartGameLevel400(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadLevel(400, false);
+        state.ResumeTiming();
+        meta::UI::Instance()->GamePlay();
+    }
+}
+BENCHMARK(BM_StartGameLevel400)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_AllocationsPerPlayFrame(benchmark::State& state) {
+    LoadLevel(100, true);
+    long frames = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        engine::World::Get().Tick(kFrame);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
+}
+BENCHMARK(BM_AllocationsPerPlayFrame)->Iterations(600);
+
+}  // namespace
+
+// GCC sees the malloc behind this operator new and the free behind the matching delete as
+// a mismatch once it inlines both; they are this program's own pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+BENCHMARK_MAIN();

@@ -1,0 +1,428 @@
+// The menus on the game scene: canvas fit, settings, the second box's pages and the input
+// gate, the skin page and the shown-skin record, stamina regeneration, the top-up panel and
+// the seven-day panel with its daily bonus, the message boxes, the progress bar, and the
+// theme and colour-scheme choice.
+#include <gtest/gtest.h>
+
+#include "data/config.h"
+#include "data/profile_encoding.h"
+#include "engine/core/player_prefs.h"
+#include "engine/render/light.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "meta/acitivity_7day_init.h"
+#include "meta/change_themes.h"
+#include "meta/color_manager.h"
+#include "meta/now_skin_index.h"
+#include "meta/skin_setting.h"
+#include "meta/tili_add_child.h"
+#include "support/game_fixture.h"
+
+namespace spindrop::test {
+namespace {
+
+using engine::PlayerPrefs;
+using game::Base;
+using game::mc;
+using game::userstat;
+using meta::UI;
+
+class Menus : public GameTest {
+protected:
+    // The menu of a day whose bonus was already given, so no panel covers it.
+    void LoadMenu() {
+        PlayerPrefs::SetString("lastrewards",
+                               data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
+        PlayerPrefs::SetInt("rewardsTimes", 1);
+        LoadGame();
+        Frames(1);
+    }
+    bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
+    // The skin page, laid out and scrolled into place.
+    void OpenSkins() {
+        Tap("SkinBTN");
+        Frames(2);
+    }
+    meta::CSCell& Cell(int skin) {
+        return *engine::GameObject::Find("skin" + std::to_string(skin))
+                    ->GetComponent<meta::CSCell>();
+    }
+};
+
+TEST_F(Menus, TheCanvasMatchesTheSideThatLimitsIt) {
+    const struct {
+        int width, height;
+        float match;
+    } cases[] = {{540, 960, 0}, {540, 1260, 0}, {720, 960, 1}};
+    for (const auto& c : cases) {
+        engine::Screen::SetSize(c.width, c.height);
+        LoadMenu();
+        auto* scaler = ui().gameObject().GetComponent<engine::CanvasScaler>();
+        EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+TEST_F(Menus, AHellStageEnteredBeforeTheReloadOpensItsBoxOnce) {
+    PlayerPrefs::SetInt("crazyStat", 1);
+    LoadMenu();
+    EXPECT_TRUE(log.Contains("UI: hell-stage box"));
+    EXPECT_EQ(PlayerPrefs::GetInt("crazyStat", -1), 0);
+    EXPECT_EQ(Base::crazyStat, 0);
+}
+
+TEST_F(Menus, SettingsStartOnAndTheSoundToggleTurnsItOff) {
+    LoadMenu();
+    Tap("SettingsBTN");
+    EXPECT_EQ(PlayerPrefs::GetInt("soundsOn", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("vibrateOn", -1), 1);
+    EXPECT_FALSE(UI::IsShown(ui().soundoff));
+    Tap("soundButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("soundsOn", -1), 0);
+    EXPECT_EQ(engine::AudioListener::volume.load(), 0.0f);
+    EXPECT_TRUE(UI::IsShown(ui().soundoff));
+    Tap("vibrateButton");
+    EXPECT_EQ(Base::vibrateOn, 0);
+    EXPECT_TRUE(UI::IsShown(ui().vibrateoff));
+    Tap("SettingsClose");
+    EXPECT_FALSE(UI::IsShown(ui().settingBox));
+}
+
+TEST_F(Menus, EverySecondBoxPageHoldsTheTowerUntilItCloses) {
+    LoadMenu();
+    const struct {
+        const char* open;
+        const char* close;
+    } pages[] = {{"SkinBTN", "ShopClose"},
+                 {"ShopBTN", "ShopClose"},
+                 {"SpiritAddBTN", "TiliClose"},
+                 {"ReviveAddBTN", "TiliClose"}};
+    for (const auto& page : pages) {
+        Tap(page.open);
+        EXPECT_TRUE(UI::IsShown(ui().ShopBox)) << page.open;
+        EXPECT_FALSE(UI::IsShown(ui().mainScence)) << page.open;
+        Tap(page.close);
+        EXPECT_FALSE(UI::IsShown(ui().ShopBox)) << page.open;
+        EXPECT_TRUE(UI::IsShown(ui().mainScence)) << page.open;
+    }
+}
+
+TEST_F(Menus, TheSkinPageListsEverySkinAndWearsAnOwnedOne) {
+    Base::strSkin = "10100000000000000000";
+    PlayerPrefs::SetString("strSkin", Base::strSkin);
+    LoadMenu();
+    OpenSkins();
+    for (int skin = 0; skin < 20; ++skin)
+        EXPECT_TRUE(Shown(("skin" + std::to_string(skin)).c_str())) << skin;
+    EXPECT_TRUE(UI::IsShown(Cell(0).choose));
+    Tap("skin2");
+    EXPECT_EQ(Base::currentSkin, 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", -1), 2);
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 2);
+    Frames(1);  // the old cells go at the end of the frame
+    EXPECT_TRUE(UI::IsShown(Cell(2).choose));
+    EXPECT_FALSE(UI::IsShown(Cell(0).choose));
+}
+
+TEST_F(Menus, ALockedSkinOpensItsDetailViewWhichHoldsTheTowerAndGivesItBack) {
+    LoadMenu();
+    OpenSkins();
+    Tap("skin1");
+    EXPECT_EQ(mc::stat, userstat::ADING);
+    EXPECT_TRUE(Shown("SkinShow"));
+    EXPECT_TRUE(UI::IsShown(ui().SKINSLIST[1]));
+    EXPECT_FALSE(UI::IsShown(ui().SKINSLIST[0]));
+    EXPECT_FALSE(ui().SKINSSHOWTEXT->text.empty());
+    Tap("SkinShowClose");
+    EXPECT_EQ(mc::stat, userstat::WAITTING);
+    EXPECT_FALSE(Shown("SkinShow"));
+    EXPECT_TRUE(Shown("ShopClose"));
+}
+
+TEST_F(Menus, TheShownSkinOutlivesAReloadAndATrialIsNotSaved) {
+    PlayerPrefs::SetString("strSkin", "10001000000000000000");
+    LoadMenu();
+    Base::UITestSkin(3);
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", 0), 0);
+    Base::UISetSkin(4);
+    LoadGame();
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 4);
+    Base::UISetSkin(25);  // no such skin object
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 4);
+    EXPECT_EQ(Base::currentSkin, 4);
+}
+
+TEST_F(Menus, AfterATrialTheBatFormFollowsTheShownSkinNotTheTrialKey) {
+    LoadMenu();
+    ui().showSkinChance();
+    EXPECT_EQ(PlayerPrefs::GetInt("testedSkinStat", 0), 1);
+    ui().closeSkinChance();
+    ball().ToBatMan();
+    EXPECT_FALSE(UI::IsShown(engine::Ref<engine::GameObject>(
+        engine::GameObject::Find("SkinsList")->transform().Find("Batman")->gameObject())));
+}
+
+TEST_F(Menus, RegenerationCreditsWholeIntervalsSinceTheSavedStart) {
+    const struct {
+        int spirit;
+        double secondsAgo;
+        int after;
+        const char* shown;
+    } cases[] = {
+        {2, 301, 3, "05:00"},  // one point; the next interval starts now
+        {2, 300, 2, "00:00"},  // exactly one interval: not yet
+        {2, -60, 2, "05:00"},  // a start in the future
+        {35, 10, 35, "MAX"},   // above the ceiling
+    };
+    LoadMenu();
+    for (const auto& c : cases) {
+        // The timer reads the saved start every frame; the display settles on the next one.
+        Base::currentSpirit = c.spirit;
+        PlayerPrefs::SetInt("currentSpirit", c.spirit);
+        PlayerPrefs::SetString(
+            "LastSpiritAddTime",
+            data::ProfileEncoding::TimerStamp(engine::DateTime::Now().AddSeconds(-c.secondsAgo)));
+        Frames(2);
+        EXPECT_EQ(Base::currentSpirit, c.after) << c.secondsAgo;
+        EXPECT_EQ(ui().spiritRemainTime->text, c.shown) << c.secondsAgo;
+    }
+}
+
+TEST_F(Menus, StaminaBackFromZeroReloadsTheLevelWithoutCharging) {
+    PlayerPrefs::SetInt("currentSpirit", 0);
+    PlayerPrefs::SetString("LastSpiritAddTime", data::ProfileEncoding::TimerStamp(
+                                                    engine::DateTime::Now().AddSeconds(-1000)));
+    LoadMenu();
+    ball().isActive = false;
+    Frames(2);
+    Frames(10);
+    EXPECT_EQ(Base::currentSpirit, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit", -1), 3);
+}
+
+TEST_F(Menus, AnUnreadableStartIsReplacedByNowOnce) {
+    PlayerPrefs::SetInt("currentSpirit", 2);
+    PlayerPrefs::SetString("LastSpiritAddTime", "yesterday");
+    LoadMenu();
+    Frames(5);
+    EXPECT_EQ(log.Count("unreadable LastSpiritAddTime"), 1);
+    EXPECT_TRUE(
+        data::ProfileEncoding::ParseTimerStamp(PlayerPrefs::GetString("LastSpiritAddTime")));
+    EXPECT_EQ(Base::currentSpirit, 2);
+}
+
+TEST_F(Menus, TopUpPacksAreFreeAndCloseThePanel) {
+    LoadMenu();
+    const int coins = Base::currentCoin;
+    meta::TiliAddChild* panel = engine::FindObjectsOfType<meta::TiliAddChild>(true).front();
+    panel->ShowType(int(data::BuyType::Coin));
+    Frames(1);
+    const auto text = [](engine::Transform& at, const char* path) {
+        return at.Find(path)->gameObject().GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text(panel->transform(), "title"), "Coins");
+    engine::Transform& pack = engine::GameObject::Find("pack1")->transform();
+    EXPECT_EQ(text(pack, "text/Label"), "Take");
+    EXPECT_EQ(text(pack, "count"), "X500");
+    pack.Find("text")->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Base::currentCoin, coins + 500);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentCoin", -1), coins + 500);
+    Frames(1);
+    EXPECT_FALSE(UI::IsShown(ui().ShopBox));
+    EXPECT_TRUE(UI::IsShown(ui().mainScence));
+}
+
+TEST(TopUpTitles, ChineseReadsThePanelsOwnWordsOthersTheirLanguage) {
+    EXPECT_EQ(meta::TiliAddChild::TitleFor(0, 6), "体力");
+    EXPECT_EQ(meta::TiliAddChild::TitleFor(2, 6), "复活币");
+    EXPECT_EQ(meta::TiliAddChild::TitleFor(3, 6), "");
+}
+
+TEST_F(Menus, UnknownPackTypesGiveNoCells) {
+    LoadMenu();
+    meta::TiliAddChild* panel = engine::FindObjectsOfType<meta::TiliAddChild>(true).front();
+    panel->ShowType(7);
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("pack0"), nullptr);
+    EXPECT_TRUE(log.Contains("type 7 has 0 packs"));
+}
+
+TEST_F(Menus, TheDayCellsAreRedrawnAfterTheDaysBonus) {
+    PlayerPrefs::SetInt("rewardsTimes", 4);
+    LoadGame();
+    Frames(1);
+    EXPECT_EQ(Base::rewardsTimes, 5);
+    engine::GameObject* card = engine::GameObject::Find("7day");
+    ASSERT_NE(card, nullptr);
+    const auto cell = [&](int day) -> engine::Transform& {
+        return *card->transform().Find("C/Days/" + std::to_string(day) + "/Cell");
+    };
+    EXPECT_TRUE(cell(5).Find("nice")->gameObject().activeSelf());
+    EXPECT_FALSE(cell(5).Find("mengban")->gameObject().activeSelf());
+    EXPECT_TRUE(cell(4).Find("picHasGot")->gameObject().activeSelf());
+    EXPECT_TRUE(cell(6).Find("mengban")->gameObject().activeSelf());
+    Tap("7dayClose");
+    EXPECT_EQ(engine::GameObject::Find("7day"), nullptr);
+}
+
+TEST_F(Menus, AFreshPlayerGetsTheCardTenStaminaAndThreeRevivesThenLevelOneStarts) {
+    PlayerPrefs::SetInt("FailCount", 4);
+    LoadGame();
+    EXPECT_TRUE(engine::GameObject::Find("7day") != nullptr);
+    EXPECT_EQ(Base::currentSpirit, 10);
+    EXPECT_EQ(Base::currentReverseMoney, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsGot"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("FailCount"), 0);
+    EXPECT_EQ(ui().spiritCount->text, "10");
+    Tap("7dayClose");
+    EXPECT_EQ(engine::GameObject::Find("7day"), nullptr);
+    Tap("PlayBTN");
+    ASSERT_TRUE(RunUntil([] { return game::mc::stat == game::userstat::PLAYING; }, 120));
+    EXPECT_EQ(Base::currentLevel, 0);
+    EXPECT_FALSE(meta::UI::IsShown(ui().mainScence));
+    EXPECT_TRUE(meta::UI::IsShown(ui().gameScence));
+}
+
+TEST_F(Menus, TheMenuShowsTheSavedLevelAndTheDayOfTheBonus) {
+    PlayerPrefs::SetInt("currentLevel", 6);
+    PlayerPrefs::SetInt("rewardsTimes", 2);
+    LoadGame();
+    EXPECT_EQ(engine::GameObject::Find("MenuLevel")->GetComponent<engine::Text>()->text, "Level 7");
+    engine::Transform* day = engine::GameObject::Find("7day")->transform().Find("C/Days/3/Cell");
+    ASSERT_NE(day, nullptr);
+    EXPECT_TRUE(day->Find("nice")->gameObject().activeSelf());
+    EXPECT_EQ(day->Find("Text_has_get")->gameObject().GetComponent<engine::Text>()->text, "Day 3");
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
+}
+
+TEST_F(Menus, TheBonusComesOncePerCalendarDay) {
+    struct Case {
+        double hoursLater;
+        bool card;
+        int spirit;
+    };
+    // At the ceiling, so regeneration over the hours between loads adds nothing.
+    PlayerPrefs::SetInt("currentSpirit", 30);
+    LoadGame();  // day 1: +10
+    int spirit = 40;
+    for (const Case& c :
+         {Case{5, false, 40}, Case{12, true, 50}, Case{0.5, false, 50}, Case{24 * 6, true, 60}}) {
+        engine::World::Get().Reset();
+        engine::Clock::Advance(c.hoursLater * 3600);
+        LoadGame();
+        EXPECT_EQ(engine::GameObject::Find("7day") != nullptr, c.card) << c.hoursLater;
+        EXPECT_EQ(Base::currentSpirit, c.spirit) << c.hoursLater;
+        spirit = c.spirit;
+    }
+    EXPECT_EQ(Base::currentReverseMoney, 3) << "revive tokens only on the first day";
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
+    EXPECT_EQ(spirit, 60);
+}
+
+TEST_F(Menus, AMessageBoxWhileOneIsOpenIsDroppedAndKeepsTheFirstCallback) {
+    LoadGame();
+    int first = 0, second = 0;
+    ui().MessageBox("one", "", [&] { ++first; });
+    ui().MessageBox("two", "", [&] { ++second; });
+    EXPECT_EQ(ui().messageText->text, "one");
+    ui().CloseMessageBox(0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(meta::UI::IsShown(ui().messagebox));
+}
+
+TEST_F(Menus, AQuestionIgnoresTheBackgroundAndItsIconFollowsTheId) {
+    LoadGame();
+    struct Case {
+        int iconid;
+        bool shown;
+        size_t sprite;
+    };
+    for (const Case& c : {Case{-1, false, 0}, Case{3, true, 3}, Case{400, true, 0}}) {
+        int yes = 0;
+        ui().MessageBoxYes_No(
+            "sure?", "", [&] { ++yes; }, nullptr, c.iconid);
+        EXPECT_EQ(ui().messageICON->gameObject().activeSelf(), c.shown) << c.iconid;
+        if (c.shown) {
+            EXPECT_EQ(ui().messageICON->sprite.get(), ui().icons[c.sprite].get()) << c.iconid;
+        }
+        ui().CloseMessageBox(1);
+        EXPECT_TRUE(meta::UI::IsShown(ui().messagebox)) << "the background cannot dismiss it";
+        Tap("messageYes");
+        EXPECT_EQ(yes, 1);
+        EXPECT_TRUE(meta::UI::IsShown(ui().messagebox)) << "the buttons leave closing to us";
+        ui().CloseMessageBox(0);
+        EXPECT_FALSE(meta::UI::IsShown(ui().messagebox));
+    }
+}
+
+TEST_F(Menus, TheProgressBarFillsWithThePlatformsPassed) {
+    LoadGame();
+    base().platforms.resize(2);
+    ball().currentPlayformId = 1;
+    Frames(1);
+    EXPECT_FLOAT_EQ(ball().progression->fillAmount, 1.0f);
+    EXPECT_EQ(ball().progression->color, ui().colorEnd);
+}
+
+class Themes : public GameTest {
+protected:
+    meta::ChangeThemes& chooser() {
+        return *engine::GameObject::Find("colorScheme")->GetComponent<meta::ChangeThemes>();
+    }
+    meta::colorManager& colours() {
+        return *engine::GameObject::Find("colorScheme")->GetComponent<meta::colorManager>();
+    }
+};
+
+TEST_F(Themes, TheRowPicksTheThemeAndItsGlassBreak) {
+    LoadGame();
+    struct Case {
+        int index, theme, glass;
+    };
+    for (const Case& c : {Case{16, 1, 1}, Case{30, 0, 2}, Case{7, 7, 0}, Case{12, 12, 2}}) {
+        chooser().change(0, c.index);
+        EXPECT_EQ(meta::ChangeThemes::m_chooseTheme(), chooser().m_Themes[size_t(c.theme)].get())
+            << c.index;
+        EXPECT_EQ(ball().isGlass, c.glass) << c.index;
+    }
+    chooser().change(1, 3);
+    EXPECT_EQ(meta::ChangeThemes::m_chooseTheme(), chooser().m_BossTheme.get());
+}
+
+TEST_F(Themes, TransparentBlackThemeLightFallsBackToTheBaseLight) {
+    LoadGame();
+    meta::Theme& theme = *chooser().m_Themes[5];
+    theme.m_ThemeLight = {0, 0, 0, 0};
+    chooser().change(0, 5);
+    EXPECT_EQ(engine::RenderSettings::ambientLight, theme.m_baseLight);
+    theme.m_ThemeLight = {0.1f, 0.2f, 0.3f, 1};
+    chooser().change(0, 5);
+    EXPECT_EQ(engine::RenderSettings::ambientLight, theme.m_ThemeLight);
+}
+
+TEST_F(Themes, TheSchemeComesFromTheColourColumnOrTheLevelAndHellUsesSchemeZero) {
+    const std::string header =
+        "id,manual,type,color,boost,degree1,degree2,degree3,degree4,degree5,degree6,degree7,"
+        "degree8,degree9,degree10\n";
+    std::string rows = header;
+    for (int r = 1; r <= 14; ++r)
+        rows += std::to_string(r) + ",,0," + (r == 14 ? "4" : "0") + ",0#0#0,5,0,0,0,0,0,0,0,0,0\n";
+    struct Case {
+        int level, mode, scheme;
+    };
+    for (const Case& c : {Case{12, 0, 2}, Case{13, 0, 4}, Case{7, 1, 0}}) {
+        SwapTable(data::Config::Instance().basedata(), rows);
+        PlayerPrefs::SetInt("currentLevel", c.level);
+        Base::GameMode = c.mode;
+        LoadGame();
+        EXPECT_EQ(colours().color, c.scheme) << c.level;
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+}  // namespace
+}  // namespace spindrop::test
