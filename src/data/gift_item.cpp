@@ -1,5 +1,7 @@
 #include "data/gift_item.h"
 
+#include <iterator>
+
 #include "data/csv.h"
 
 namespace data {
@@ -22,6 +24,14 @@ constexpr ContentColumn kContentColumns[] = {
 };
 
 }  // namespace
+
+const char* GiftItemTypeName(GiftItemType type) {
+    static constexpr const char* kNames[] = {"invalide",       "Removead",       "Coin",
+                                             "Crown",          "Spirit",         "Revive",
+                                             "InfiniteSpirit", "InfiniteRevive", "Skin"};
+    const int index = int(type);
+    return index >= 0 && index < int(std::size(kNames)) ? kNames[index] : kNames[0];
+}
 
 void GiftItem::loadItemData(int row, GiftItem& item, const CSV& table) {
     for (const ContentColumn& column : kContentColumns) {

@@ -20,6 +20,9 @@ enum class GiftItemType {
     Skin = 8,
 };
 
+// The enumerator's name ("Coin"); "invalide" for a value outside the list.
+const char* GiftItemTypeName(GiftItemType type);
+
 struct GiftItem {
     // Only the non-zero content cells; ordered by type, which is the table's column order.
     std::map<GiftItemType, int> _typecounts;

@@ -117,23 +117,54 @@ std::string ProfileEncoding::TimerStamp(const engine::DateTime& local) {
     return text;
 }
 
+namespace {
+
+// A local time from checked fields; nullopt for a date or time that does not exist.
+std::optional<engine::DateTime> LocalTime(int year, int month, int day, int hour, int minute,
+                                          int second) {
+    if (year < 1 || month < 1 || month > 12 || day < 1 || hour >= 24 || minute >= 60 ||
+        second >= 60)
+        return std::nullopt;
+    const engine::DateTime time(year, month, day, hour, minute, second,
+                                engine::DateTimeKind::Local);
+    // A day past the month's end rolls into the next month: not a date.
+    if (time.Day() != day)
+        return std::nullopt;
+    return time;
+}
+
+}  // namespace
+
 std::optional<engine::DateTime> ProfileEncoding::ParseTimerStamp(std::string_view text) {
     if (text.empty() || text == kUnsetTimerStamp)
         return std::nullopt;
     if (MatchesPattern(text, "dddd-dd-dd   dd:dd:dd")) {
-        const int year = DigitsAt(text, 0, 4), month = DigitsAt(text, 5, 2);
-        const int day = DigitsAt(text, 8, 2), hour = DigitsAt(text, 13, 2);
-        const int minute = DigitsAt(text, 16, 2), second = DigitsAt(text, 19, 2);
-        if (year >= 1 && month >= 1 && month <= 12 && day >= 1 && hour < 24 && minute < 60 &&
-            second < 60) {
-            const engine::DateTime time(year, month, day, hour, minute, second,
-                                        engine::DateTimeKind::Local);
-            // A day past the month's end rolls into the next month: not a date.
-            if (time.Day() == day)
-                return time;
-        }
+        if (auto time =
+                LocalTime(DigitsAt(text, 0, 4), DigitsAt(text, 5, 2), DigitsAt(text, 8, 2),
+                          DigitsAt(text, 13, 2), DigitsAt(text, 16, 2), DigitsAt(text, 19, 2)))
+            return time;
     }
     LogDataWarning("[Profile] \"" + std::string(text) + "\" is not a time stamp");
+    return std::nullopt;
+}
+
+std::string ProfileEncoding::OfferStamp(const engine::DateTime& local) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.Month(), local.Day(),
+                  local.Year(), local.Hour(), local.Minute(), local.Second());
+    return text;
+}
+
+std::optional<engine::DateTime> ProfileEncoding::ParseOfferStamp(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    if (MatchesPattern(text, "dd/dd/dddd dd:dd:dd")) {
+        if (auto time =
+                LocalTime(DigitsAt(text, 6, 4), DigitsAt(text, 0, 2), DigitsAt(text, 3, 2),
+                          DigitsAt(text, 11, 2), DigitsAt(text, 14, 2), DigitsAt(text, 17, 2)))
+            return time;
+    }
+    LogDataWarning("[Profile] \"" + std::string(text) + "\" is not an offer stamp");
     return std::nullopt;
 }
 

@@ -70,6 +70,12 @@ public:
     // The local time of a timer stamp read exactly in that pattern. nullopt for "null" or
     // "" (unset) and, logged, for any other text that is not a stamp.
     static std::optional<engine::DateTime> ParseTimerStamp(std::string_view text);
+
+    // "MM/dd/yyyy HH:mm:ss" of a local time: the stamp of the daily video offer.
+    static std::string OfferStamp(const engine::DateTime& local);
+    // The local time of an offer stamp read exactly in that pattern; nullopt for "" and,
+    // logged, for any other text that is not a stamp.
+    static std::optional<engine::DateTime> ParseOfferStamp(std::string_view text);
 };
 
 }  // namespace data

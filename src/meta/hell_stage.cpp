@@ -19,9 +19,9 @@ void HellStage::UpdateCells() {
         if (&child->gameObject() != itemCell.get())
             engine::Destroy(child->gameObject());
     }
-    // The row count includes the header: rows 1 .. length - 1 are the stages.
+    // Row k of the table is stage k.
     data::CSV& hell = data::Config::Instance().helldata();
-    for (int k = 1; k < hell.length; ++k) {
+    for (int k = 1; k <= hell.length; ++k) {
         engine::GameObject& copy = engine::Instantiate(*itemCell, &itemList->transform());
         copy.name = "stage" + std::to_string(k);
         copy.SetActive(true);

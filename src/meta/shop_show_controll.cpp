@@ -1,5 +1,6 @@
 #include "meta/shop_show_controll.h"
 
+#include "meta/add_gift_item.h"
 #include "meta/skin_setting.h"
 #include "meta/ui.h"
 
@@ -23,7 +24,24 @@ void ShopShowControll::ShowGift() {
         ui->SyncShopBox();
 }
 
-void ShopShowControll::ShowShop(int /*value*/) {}
+void ShopShowControll::ShowShop(int value) {
+    UI* ui = UI::Instance();
+    if (ui)
+        ui->OpenSecondBox();
+    auto* page = GetComponent<addGiftItem>();
+    if (!page && shopObj)
+        page = shopObj->GetComponent<addGiftItem>();
+    if (page)
+        page->Add(value);
+    if (ui)
+        SetShown(ui->gameScence, false);
+    SetShown(skinPage, false);
+    SetShown(shopObj, true);
+    HideType(0);
+    gameObject().SetActive(true);
+    if (ui)
+        ui->SyncShopBox();
+}
 
 void ShopShowControll::HideType(int value) {
     const bool skinTab = value == 1;

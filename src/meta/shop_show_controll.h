@@ -1,5 +1,5 @@
-// The page switcher of the second box: the skin page and, once the gift shop exists, the
-// shop page, with their tab marks.
+// The page switcher of the second box: the skin page and the gift page, with their tab
+// marks.
 #pragma once
 
 #include "engine/core/component.h"
@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::GameObject> shopObj, shopBt, giftBt, shopBack, giftBack;
 
     void ShowGift();
-    // The gift shop's page; empty until the gift shop exists.
+    // The gift page on category `value` (-1 every gift not paid by video).
     void ShowShop(int value);
     // Tab marks: 1 the skin tab, anything else the shop tab.
     void HideType(int value);

@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
-#include "foundation/component_sync.h"
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
@@ -29,9 +28,6 @@ bool UI::IsShown(const engine::Ref<engine::GameObject>& panel) {
 }
 
 void UI::Awake() {
-    // Ad results may arrive on another thread; they are handed over through this queue.
-    if (!GetComponent<foundation::ComponentSync>())
-        gameObject().AddComponent<foundation::ComponentSync>();
     FindLoadingAds();
     FitCanvas();
 }
@@ -77,6 +73,8 @@ void UI::Start() {
 void UI::Update() {
     UpdateProgressBar();
     SyncShopBox();
+    if (ADBoxCloseBTN && ADBoxCloseBTN->activeSelf() != _loadedAds)
+        ADBoxCloseBTN->SetActive(_loadedAds);
     if (IsShown(skinTip)) {
         skinTipTime -= engine::Time::deltaTime();
         if (skinTipTime <= 0)

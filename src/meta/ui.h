@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/gift_item.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -18,12 +19,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "data/gift_item.h"
 #include "game/singleton_manager.h"
 
 namespace meta {
 
 class ShopShowControll;
+class addGiftItem;
 
 class UI : public engine::Component, public game::SingletonManager<UI> {
 public:
@@ -49,7 +50,8 @@ public:
     engine::Ref<engine::GameObject> ShopBox;
     engine::Ref<ShopShowControll> shopShowControll;
     engine::Ref<engine::Text> shopTitle;
-    engine::Ref<engine::Component> _giftShop;  // the gift page's controller, when there is one
+    engine::Ref<addGiftItem> _giftShop;
+    std::vector<engine::Ref<engine::Sprite>> UIIMGS;  // gift cell backgrounds by "img"
     // Settings box.
     engine::Ref<engine::GameObject> soundButton, vibrateButton, soundoff, vibrateoff, shopButton,
         storeButton, gcButton;
@@ -60,6 +62,7 @@ public:
     engine::Ref<engine::Image> _imageLoadingAds;
     bool _showAds = false;
     bool _loadedAds = false;
+    engine::Ref<engine::GameObject> ADBoxCloseBTN;  // shown once the waiting task has ended
     int ADTYPE = 0;
     std::optional<data::GiftItemConfigInstanceCSV> ADPARAM;  // a copy: the list is rebuilt
     int ADRESULT = 0;
@@ -133,11 +136,11 @@ public:
     static std::optional<engine::DateTime> toDataTime(const std::string& value);
     static std::string toString(const engine::DateTime& time);
     // The advertisement box (ui_ad_box.cpp): one request at a time.
-    void OpenNOADBox(int type,
-                     std::optional<data::GiftItemConfigInstanceCSV> param = std::nullopt);
+    void OpenNOADBox(int type, std::optional<data::GiftItemConfigInstanceCSV> param = std::nullopt);
     void CloseNOADBox();
     void _OnRewarded(bool isReward);
-    // The box's close control: drops the pending reward; a later result grants nothing.
+    // The box's close control, once the waiting task has ended: drops the pending reward,
+    // and a later result grants nothing.
     void ADBoxClose();
     bool adRequestPending() const { return _adRequest != 0; }
 

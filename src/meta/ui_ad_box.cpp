@@ -1,16 +1,16 @@
 // The advertisement box of UI: a rewarded video (or an interstitial) for a box type, the
 // wait for it to be ready, and the reward once it was watched.
 #include <atomic>
-#include <memory>
+#include <cstdio>
 
 #include "ads/ad_networks_manager.h"
 #include "data/config.h"
 #include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/time.h"
-#include "foundation/component_sync.h"
 #include "game/base.h"
 #include "game/mc.h"
+#include "meta/ad_result.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -130,24 +130,9 @@ void UI::ShowAd(int type, uint64_t request) {
     }
     mc::statbak = mc::stat;
     _showAds = true;
-    std::weak_ptr<foundation::SyncHandlerManager> queue;
-    if (auto* sync = GetComponent<foundation::ComponentSync>())
-        queue = sync->syncHandlerManager();
     manager->ShowRewardedVideo(
-        [queue, request](bool rewarded) {
-            auto target = queue.lock();
-            if (!target) {
-                Log::Info("[CMPAdmob] <_OnRewarded> dropped: its scene is gone");
-                return;
-            }
-            target->SyncCallHandler(std::make_shared<foundation::SyncHandler>(
-                foundation::SyncEventHandler<foundation::SyncEventArgs>(
-                    "_OnRewarded",
-                    [request, rewarded](const std::any&, foundation::SyncEventArgs&) {
-                        DeliverAdResult(request, rewarded);
-                    }),
-                foundation::SyncEventArgs()));
-        },
+        ResultOnMainThread(*this, "_OnRewarded",
+                           [request](bool rewarded) { DeliverAdResult(request, rewarded); }),
         "", false, "", nullptr);
 }
 
@@ -179,6 +164,11 @@ void UI::_OnRewarded(bool isReward) {
 }
 
 void UI::ADBoxClose() {
+    // While the box waits it closes by itself; afterwards the ad layer may never answer.
+    if (!_loadedAds) {
+        Log::Info("[CMPAdmob] <ADBoxClose> the box is still waiting for a video");
+        return;
+    }
     ADRESULT = 0;
     CloseNOADBox();
 }

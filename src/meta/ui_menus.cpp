@@ -7,6 +7,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/add_gift_item.h"
 #include "meta/shop_show_controll.h"
 #include "meta/ui.h"
 #include "platform/game_services.h"
@@ -143,10 +144,9 @@ void UI::OpenGiftBox(int /*type*/) {
 }
 
 void UI::CloseGiftBox(int /*type*/) {
-    if (mc::stat == game::userstat::WAITTING)
-        SetShown(mainScence, true);
-    // The gift page has no controller of its own yet: it closes with the box.
-    CloseSecondBox();
+    CloseRsourceBox();
+    if (_giftShop)
+        _giftShop->Close();
     PlayClick();
 }
 

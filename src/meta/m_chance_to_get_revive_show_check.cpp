@@ -1,0 +1,51 @@
+#include "meta/m_chance_to_get_revive_show_check.h"
+
+#include "ads/ad_networks_manager.h"
+#include "data/config.h"
+#include "data/profile_encoding.h"
+#include "engine/core/date_time.h"
+#include "engine/core/game_object.h"
+#include "engine/core/player_prefs.h"
+
+namespace meta {
+namespace {
+
+constexpr int kMostTokens = 22;
+constexpr double kHoursBetween = 1.0;
+
+engine::GameObject* ChildObject(const engine::Component& owner, const char* name) {
+    engine::Transform* child = owner.transform().Find(name);
+    return child ? &child->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void M_ChanceToGetReviveShowCheck::Start() {
+    Refresh();
+}
+
+bool M_ChanceToGetReviveShowCheck::OfferDue() {
+    using engine::PlayerPrefs;
+    const int level =
+        data::Config::Instance().vardata().getInt(data::Config::ADForReviveLev, "NULL");
+    if (level >= PlayerPrefs::GetInt("currentLevel", 0) + 1 ||
+        PlayerPrefs::GetInt("revivemoney", 0) > kMostTokens)
+        return false;
+    // An unreadable stamp (logged by the parser) counts as never used.
+    const auto used =
+        data::ProfileEncoding::ParseOfferStamp(PlayerPrefs::GetString(strLoginSeeAdGetReward, ""));
+    return !used || (engine::DateTime::Now() - *used).TotalHours() >= kHoursBetween;
+}
+
+void M_ChanceToGetReviveShowCheck::Refresh() {
+    engine::GameObject* offer = ChildObject(*this, "AnChanceToGetRevive");
+    if (!offer)
+        return;
+    ads::IAdnetworksManager* manager = ads::AdNetworksManager::Current();
+    const engine::GameObject* panel = ChildObject(*this, "7day");
+    const bool shown = manager && manager->IsRewardedVideoReady("") &&
+                       (!panel || !panel->activeSelf()) && OfferDue();
+    offer->SetActive(shown);
+}
+
+}  // namespace meta
