@@ -144,6 +144,12 @@ ICONS = {
     "gift": union(rounded_box(48, 62, 32, 22, 4), rounded_box(48, 34, 38, 8, 3),
                   ring(36, 18, 9, 5), ring(60, 18, 9, 5)),
     "back": union(capsule(58, 20, 30, 48, 8), capsule(30, 48, 58, 76, 8)),
+    "crown": union(polygon([(14, 30), (32, 50), (48, 20), (64, 50), (82, 30), (74, 72), (22, 72)]),
+                   rounded_box(48, 80, 28, 6, 3)),
+    "video": cut(rounded_box(48, 48, 40, 30, 10), polygon([(38, 32), (38, 64), (64, 48)])),
+    "ticket": cut(rounded_box(48, 48, 40, 26, 6),
+                  union(circle(8, 48, 10), circle(88, 48, 10), capsule(62, 28, 62, 68, 2))),
+    "infinite": union(ring(30, 48, 16, 8), ring(66, 48, 16, 8)),
 }
 
 # A rounded panel for 9-slice drawing: 64 × 64 with 24-pixel corners.

@@ -3,6 +3,7 @@
 #include "data/config.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
+#include "engine/ui/button.h"
 #include "game/base.h"
 #include "game/start_game_with_animation.h"
 
@@ -49,6 +50,17 @@ void HellStage::onClickCell(StageCell* cell) {
         return;
     }
     rig->StartAnimation(cell->id);
+}
+
+void SkinStageCheck::Awake() {
+    auto* button = GetComponent<engine::Button>();
+    if (!button)
+        return;
+    engine::Ref<SkinStageCheck> self(this);
+    button->onClick.AddListener([self] {
+        if (self)
+            self->onClickStageCess(self->GetComponent<StageCell>());
+    });
 }
 
 void SkinStageCheck::onClickStageCess(StageCell* cell) {

@@ -27,6 +27,8 @@ public:
 // The tap handler of a stage cell: hands the cell to the list "HellStage".
 class SkinStageCheck : public engine::Component {
 public:
+    // Taps of the own button reach onClickStageCess with the own StageCell.
+    void Awake() override;
     void onClickStageCess(StageCell* cell);
 };
 

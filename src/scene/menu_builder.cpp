@@ -11,6 +11,7 @@
 #include "meta/shop_show_controll.h"
 #include "meta/tili_update.h"
 #include "scene/menu_style.h"
+#include "scene/meta_builder.h"
 
 namespace scene {
 namespace {
@@ -69,12 +70,7 @@ void BuildMenuRow(meta::UI& ui, meta::TiliAddChild& topUp) {
 
 void OpenGiftPage(meta::UI& ui) {
     ui.OpenGiftBox(0);
-    if (meta::ShopShowControll* tabs = ui.shopShowControll.get()) {
-        tabs->gameObject().SetActive(true);
-        meta::SetShown(tabs->shopObj, true);
-        tabs->HideType(0);
-    }
-    ui.SyncShopBox();
+    ui.ShowShop(-1);
 }
 
 namespace {
@@ -135,20 +131,6 @@ void BuildAdBox(Transform& canvas, meta::UI& ui) {
     circle.type = engine::ImageType::Filled;
     circle.fillAmount = 0.75f;
     ui.ADBox = &box;
-    box.SetActive(false);
-}
-
-void BuildHellBox(Transform& canvas, meta::UI& ui) {
-    GameObject& box = Panel("hellModeBox", canvas, engine::kUiFill);
-    Transform& card = Card(box, {820, 760}).transform();
-    Icon("Icon", card, At(kTop, {0, -140}, {140, 140}), "hell", kRed);
-    Caption("Title", card, At(kTop, {0, -290}, {740, 100}), Text("HELL_STAGES"), 70, kGold, true);
-    Caption("Locked", card, At(kTop, {0, -400}, {740, 80}), Text("HELL_LOCKED"), 46, kPale);
-    ui.hellTickets = &Label("hellTickets", card, At(kTop, {0, -500}, {740, 80}), "", 50);
-    engine::Button& close = IconButton("HellClose", card, {1, 1}, {-20, -20}, 110, kRed, "close");
-    engine::Ref<GameObject> shown(&box);
-    close.onClick.AddListener([shown] { meta::SetShown(shown, false); });
-    ui.hellModeBox = &box;
     box.SetActive(false);
 }
 
@@ -213,6 +195,7 @@ void BuildMenus(Transform& canvas, meta::UI& ui, game::mc& ball) {
     auto& timer = canvas.gameObject().AddComponent<meta::TiliUpdate>();
     timer.timeText = ui.spiritRemainTime;
     timer.countText = ui.spiritCount;
+    BuildOffers(ui, ball);
 }
 
 }  // namespace scene

@@ -1,6 +1,6 @@
 // The second box ("secondFuncBox"): the page switcher with its tabs, the skin page with its
-// 20 cells, the top-up panel and the (still empty) gift page; and the skin detail view and
-// trial box above it.
+// 20 cells, the top-up panel and the gift page; and the skin detail view and trial box
+// above it.
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
@@ -11,6 +11,7 @@
 #include "meta/skins_list_info.h"
 #include "scene/menu_builder.h"
 #include "scene/menu_style.h"
+#include "scene/meta_builder.h"
 
 namespace scene {
 namespace {
@@ -194,15 +195,6 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     return panel;
 }
 
-GameObject& BuildGiftPage(GameObject& box) {
-    GameObject& page = Panel("GiftPage", box.transform(), kPageArea);
-    Icon("Icon", page.transform(), At(kCentre, {0, 160}, {220, 220}), "gift", kGold);
-    Caption("Soon", page.transform(), At(kCentre, {0, -40}, {900, 100}), Text("GIFTS_SOON"), 56,
-            kPale);
-    page.SetActive(false);
-    return page;
-}
-
 void BuildSkinShow(Transform& canvas, meta::UI& ui, const std::vector<engine::Color>& colours,
                    GameObject& pageClose) {
     GameObject& box = Panel("SkinShow", canvas, engine::kUiFill);
@@ -255,7 +247,7 @@ meta::TiliAddChild& BuildSecondBox(Transform& canvas, meta::UI& ui, game::mc& ba
     auto& switcher = tabs.AddComponent<meta::ShopShowControll>();
     ui.shopShowControll = &switcher;
     BuildSkinPage(box, switcher, ball);
-    switcher.shopObj = &BuildGiftPage(box);
+    switcher.shopObj = &BuildGiftPage(box, ui, SkinColours(ball));
     meta::TiliAddChild& topUp = BuildTopUp(box);
     BuildTabs(tabs, ui, switcher);
     box.SetActive(false);

@@ -65,8 +65,9 @@ TEST_F(Menus, TheCanvasMatchesTheSideThatLimitsIt) {
 
 TEST_F(Menus, AHellStageEnteredBeforeTheReloadOpensItsBoxOnce) {
     PlayerPrefs::SetInt("crazyStat", 1);
+    PlayerPrefs::SetInt("currentLevel", 19);
     LoadMenu();
-    EXPECT_TRUE(log.Contains("UI: hell-stage box"));
+    EXPECT_TRUE(UI::IsShown(ui().hellModeBox));
     EXPECT_EQ(PlayerPrefs::GetInt("crazyStat", -1), 0);
     EXPECT_EQ(Base::crazyStat, 0);
 }

@@ -71,7 +71,8 @@ TEST_F(Outcomes, AFailureCountsSavesTheBestScoreAndOffersTheRevive) {
     EXPECT_TRUE(ball().newRecord->gameObject().activeSelf());
     EXPECT_TRUE(ball().restartMenu->activeSelf());
     EXPECT_FALSE(ball().restartBTN->activeSelf());
-    EXPECT_TRUE(log.Contains("revive offer at 0%"));
+    EXPECT_TRUE(ball().reviveBTN->activeSelf());
+    EXPECT_EQ(Text(ui().reviveCountText), "x1");
     Frames(70);  // the restart button comes after a second
     EXPECT_TRUE(ball().restartBTN->activeSelf());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_filter.h"
+#include "meta/add_gift_item.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -129,8 +130,10 @@ TEST_F(TowerBuild, DriftStaysWithinTheRemoteRangeAndNeverAppliesToHellStages) {
 TEST_F(TowerBuild, WithoutStaminaTheBuildStopsAndLeavesTheTowerEmpty) {
     StartPlay();
     EXPECT_EQ(Generated(), -1);  // only the first platform
-    // The shop page it asks for belongs to the gift shop, which has no pages yet.
-    EXPECT_FALSE(meta::UI::IsShown(ui().ShopBox));
+    // The build asks for the stamina gifts instead.
+    EXPECT_TRUE(meta::UI::IsShown(ui().ShopBox));
+    ASSERT_TRUE(ui()._giftShop);
+    EXPECT_EQ(ui()._giftShop->shopType, 1);
 }
 
 TEST_F(TowerBuild, ThePoleEndsAtTheFinish) {

@@ -1,0 +1,182 @@
+// The hell box, the advertisement box's close control, the fail screen's revive offer and
+// the daily chance-to-get-revive offer.
+#include "engine/core/player_prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/localized.h"
+#include "meta/hell_stage.h"
+#include "meta/m_chance_to_get_revive_show_check.h"
+#include "meta/revive_offers.h"
+#include "scene/menu_style.h"
+#include "scene/meta_builder.h"
+
+namespace scene {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using namespace ui_kit;
+using namespace menu_style;
+
+constexpr float kStageHeight = 150, kStageGap = 16;
+
+std::string Text(const char* key) {
+    return game::Localized(key);
+}
+
+template <class F>
+void OnTap(engine::Button& button, meta::UI& ui, F action) {
+    engine::Ref<meta::UI> owner(&ui);
+    button.onClick.AddListener([owner, action] {
+        if (owner)
+            action(*owner);
+    });
+}
+
+GameObject& StageCellTemplate(Transform& list) {
+    engine::Image& back =
+        Rounded("StageCell", list, At(kTop, {0, 0}, {760, kStageHeight}), kCardLight, 2);
+    Transform& t = back.transform();
+    back.gameObject().AddComponent<engine::Button>();
+    auto& cell = back.gameObject().AddComponent<meta::StageCell>();
+    back.gameObject().AddComponent<meta::SkinStageCheck>();
+    cell.name = &Label("name", t, At({0, 1}, {270, -45}, {500, 64}), "", 44, kGold, true);
+    cell.name->alignment = engine::TextAnchor::MiddleLeft;
+    cell.desc = &Label("desc", t, At({0, 0}, {270, 45}, {500, 56}), "", 30, kPale);
+    cell.desc->alignment = engine::TextAnchor::MiddleLeft;
+    cell.rate = &Label("rate", t, At({1, 0.5f}, {-100, 0}, {170, 80}), "", 50, kWhite, true);
+    back.gameObject().SetActive(false);
+    return back.gameObject();
+}
+
+void StageList(Transform& card) {
+    GameObject& view = Panel("HellStage", card, {{0, 0}, {1, 1}, {0, -150}, {-60, -620}});
+    view.AddComponent<engine::Image>().color = {1, 1, 1, 0.01f};
+    view.AddComponent<engine::RectMask2D>();
+    auto& scroll = view.AddComponent<engine::ScrollRect>();
+    auto& stages = view.AddComponent<meta::HellStage>();
+    auto& content = engine::CreateUiRect("layout", view.transform(),
+                                         {{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
+    auto& column = content.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = kStageGap;
+    column.childForceExpandHeight = false;
+    column.childAlignment = engine::TextAnchor::UpperCenter;
+    content.gameObject().AddComponent<engine::ContentSizeFitter>().verticalFit =
+        engine::FitMode::PreferredSize;
+    scroll.content = &content;
+    scroll.horizontal = false;
+    stages.itemList = &content.gameObject();
+    stages.itemCell = &StageCellTemplate(view.transform());
+}
+
+}  // namespace
+
+void BuildHellBox(Transform& canvas, meta::UI& ui) {
+    GameObject& box = Panel("hellModeBox", canvas, engine::kUiFill);
+    Transform& card = Card(box, {900, 1560}, {0, 40}).transform();
+    Icon("Icon", card, At(kTop, {-300, -110}, {120, 120}), "hell", kRed);
+    Caption("Title", card, At(kTop, {40, -110}, {560, 100}), Text("HELL_STAGES"), 66, kGold, true);
+    Icon("Ticket", card, At(kTop, {-200, -250}, {110, 110}), "ticket", kGold)
+        .gameObject()
+        .SetTag("ticketTargerpos");
+    ui.hellTickets =
+        &Label("hellTickets", card, At(kTop, {-60, -250}, {160, 90}), "", 60, kWhite, true);
+    engine::Button& video =
+        MakeButton("TicketVideoBTN", card, At(kTop, {190, -250}, {300, 110}), kBlue, "   +1", 52);
+    Icon("Video", video.transform(), At({0, 0.5f}, {70, 0}, {70, 70}), "video", kWhite);
+    OnTap(video, ui, [](meta::UI& u) { u.seeADGetTickets(); });
+    StageList(card);
+    engine::Button& close = IconButton("HellClose", card, {1, 1}, {-20, -20}, 110, kRed, "close");
+    OnTap(close, ui, [](meta::UI& u) { u.closeHellModeBox(); });
+    ui.hellModeBox = &box;
+    box.SetActive(false);
+}
+
+namespace {
+
+void AdBoxClose(meta::UI& ui) {
+    Transform* card = ui.ADBox ? ui.ADBox->transform().Find("revive2") : nullptr;
+    if (!card)
+        return;
+    engine::Button& close = IconButton("ADBoxClose", *card, {1, 1}, {-10, -10}, 90, kRed, "close");
+    OnTap(close, ui, [](meta::UI& u) { u.ADBoxClose(); });
+    ui.ADBoxCloseBTN = &close.gameObject();
+    close.gameObject().SetActive(false);
+}
+
+// The video revive and its availability mark, beside the token revive.
+void VideoRevive(Transform& revive) {
+    engine::Button& video =
+        MakeButton("videoReviveBTN", revive, At(kCentre, {390, 0}, {340, 190}), kBlue, "", 50);
+    Caption("Caption", video.transform(), At(kCentre, {30, 0}, {220, 80}), Text("REVIVE"), 48,
+            kWhite, true);
+    engine::Image& mark =
+        Icon("ADMark", video.transform(), At({0, 0.5f}, {60, 0}, {80, 80}), "video", kWhite);
+    video.gameObject().AddComponent<meta::ReviveByRewardedVideo>().btn = &video;
+    video.gameObject().AddComponent<meta::checkSeeAdShow>()._obj = &mark.gameObject();
+}
+
+// Over the token revive until it was used once.
+void ReviveGuide(Transform& revive) {
+    GameObject& guide = Panel("reviveGuide", revive, engine::kUiFill);
+    Caption("Hint", guide.transform(), At(kTop, {0, 60}, {700, 70}), Text("REVIVE_OFFER"), 40,
+            kGold, true);
+    engine::Image& ring =
+        Rounded("guidRevive", guide.transform(), engine::kUiFill, {1, 0.83f, 0.25f, 0.25f}, 2);
+    auto& guideButton = ring.gameObject().AddComponent<meta::guidRevive>();
+    engine::Ref<meta::guidRevive> handler(&guideButton);
+    ring.gameObject().AddComponent<engine::Button>().onClick.AddListener([handler] {
+        if (handler)
+            handler->OnClick();
+    });
+    guide.SetActive(engine::PlayerPrefs::GetInt("PlayerFirst80PerDie", 0) == 0);
+}
+
+void ReviveOffer(meta::UI& ui, game::mc& ball) {
+    if (!ball.restartMenu)
+        return;
+    Transform* room = ball.restartMenu->transform().Find("Box/reviveRoom");
+    if (!room)
+        return;
+    engine::Button& revive =
+        MakeButton("reviveBTN", *room, At(kCentre, {-200, 0}, {340, 190}), kGreen, "", 50);
+    Icon("Token", revive.transform(), At({0, 0.5f}, {60, 20}, {80, 80}), "token", kWhite);
+    ui.reviveCountText = &Label("reviveCountText", revive.transform(),
+                                At({0, 0.5f}, {60, -45}, {110, 60}), "x1", 44, kWhite, true);
+    Caption("Caption", revive.transform(), At(kCentre, {50, 0}, {220, 80}), Text("REVIVE"), 48,
+            kWhite, true);
+    OnTap(revive, ui, [](meta::UI& u) { u.Revive(false); });
+    VideoRevive(revive.transform());
+    ReviveGuide(revive.transform());
+    ball.reviveBTN = &revive.gameObject();
+}
+
+void DailyOffer(meta::UI& ui) {
+    if (!ui.mainScence)
+        return;
+    Transform& menu = ui.mainScence->transform();
+    engine::Button& offer = MakeButton("AnChanceToGetRevive", menu,
+                                       At({1, 0.5f}, {-170, 220}, {280, 200}), kBlue, "", 40);
+    Icon("Token", offer.transform(), At(kTop, {-45, -60}, {80, 80}), "token", kWhite);
+    Label("Count", offer.transform(), At(kTop, {45, -60}, {100, 70}), "x3", 46, kWhite, true);
+    Icon("Video", offer.transform(), At(kBottom, {0, 50}, {70, 70}), "video", kGold);
+    auto& see = offer.gameObject().AddComponent<meta::seeAdGetRevive>();
+    engine::Ref<meta::seeAdGetRevive> handler(&see);
+    offer.onClick.AddListener([handler] {
+        if (handler)
+            handler->onClick(true);
+    });
+    offer.gameObject().SetActive(false);
+    menu.gameObject().AddComponent<meta::M_ChanceToGetReviveShowCheck>();
+}
+
+}  // namespace
+
+void BuildOffers(meta::UI& ui, game::mc& ball) {
+    AdBoxClose(ui);
+    ReviveOffer(ui, ball);
+    DailyOffer(ui);
+}
+
+}  // namespace scene
