@@ -1,5 +1,7 @@
 // The gift page: its cell grid, the cell template with its price, count, picture and
 // video parts, the item pictures and the badge backgrounds, and the gift table.
+#include <memory>
+
 #include "data/gift_shop_config.h"
 #include "engine/core/resources.h"
 #include "engine/ui/layout_group.h"
@@ -28,6 +30,21 @@ engine::Ref<GameObject> Picture(Transform& holder, const std::string& name, cons
     return &image.gameObject();
 }
 
+// The disc picture in `color`, registered once under `name`.
+engine::Sprite& Disc(const std::string& name, engine::Color color) {
+    if (auto* existing = engine::Resources::Load<engine::Sprite>(name))
+        return *existing;
+    const engine::Sprite* disc = engine::Sprite::Load("ui_disc");
+    if (!disc)
+        return PlainSprite(name, color);
+    std::vector<uint8_t> pixels = disc->texels();
+    const float tint[4] = {color.r, color.g, color.b, color.a};
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint8_t(float(pixels[i]) * tint[i % 4]);
+    return engine::Resources::Add(name, std::make_unique<engine::Sprite>(
+                                            name, disc->width(), disc->height(), std::move(pixels)));
+}
+
 void SetItemPictures(meta::initGiftItem1& cell, Transform& holder,
                      const std::vector<engine::Color>& skinColours) {
     cell.Coin = Picture(holder, "CoinPicture", "coin", kGold);
@@ -38,7 +55,7 @@ void SetItemPictures(meta::initGiftItem1& cell, Transform& holder,
     cell._reviveInifite = Picture(holder, "InfiniteRevivePicture", "infinite", kGreen);
     cell.Skin = Picture(holder, "SkinPicture", "", kWhite);
     for (size_t k = 0; k < skinColours.size(); ++k)
-        cell.skinSprites.emplace_back(&PlainSprite("GiftSkin" + std::to_string(k), skinColours[k]));
+        cell.skinSprites.emplace_back(&Disc("GiftSkin" + std::to_string(k), skinColours[k]));
 }
 
 // The price strip at the bottom: "moneyBack" under "money" and "moneyIcon" (siblings, so

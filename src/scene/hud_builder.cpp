@@ -260,11 +260,12 @@ Hud BuildHud(game::mc& ball) {
     hud.hint = &hint;
     BuildGame(canvas, ui, ball, hud);
     BuildMenu(canvas, ui, hud);
-    BuildMenus(canvas, ui, ball);
-    BuildDailyCard(ui);
+    // Under the menus' boxes, which may open while it shows.
     ui.stageText =
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);
     ui.stageText->gameObject().SetActive(false);
+    BuildMenus(canvas, ui, ball);
+    BuildDailyCard(ui);
     BuildSkinTip(canvas, ui);
     BuildFlyingIcon(canvas, ball);
     BuildMessageBox(canvas, ui);
