@@ -41,8 +41,9 @@ engine::Sprite& Disc(const std::string& name, engine::Color color) {
     const float tint[4] = {color.r, color.g, color.b, color.a};
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = uint8_t(float(pixels[i]) * tint[i % 4]);
-    return engine::Resources::Add(name, std::make_unique<engine::Sprite>(
-                                            name, disc->width(), disc->height(), std::move(pixels)));
+    return engine::Resources::Add(
+        name,
+        std::make_unique<engine::Sprite>(name, disc->width(), disc->height(), std::move(pixels)));
 }
 
 void SetItemPictures(meta::initGiftItem1& cell, Transform& holder,
