@@ -26,28 +26,28 @@ const std::string kHeader =
 
 // Content columns coin,crown,spirit,revive,infiniteSpirit,infiniteRevive,skin; then
 // limit, type, seead, usemoney, usespirit, usecoin, usecrown, img, version.
-std::string Row(const std::string& name, int nid, const std::string& content, int limit,
-                int type, int seead, const std::string& usemoney, int usespirit, int usecoin,
-                int usecrown, int img, int version) {
+std::string Row(const std::string& name, int nid, const std::string& content, int limit, int type,
+                int seead, const std::string& usemoney, int usespirit, int usecoin, int usecrown,
+                int img, int version) {
     return name + "," + std::to_string(nid) + ",0," + content + ",1," + std::to_string(limit) +
            ",0," + std::to_string(type) + "," + std::to_string(seead) + "," + usemoney + "," +
            std::to_string(usespirit) + "," + std::to_string(usecoin) + "," +
-           std::to_string(usecrown) + ",,0," + std::to_string(img) + "," +
-           std::to_string(version) + "\n";
+           std::to_string(usecrown) + ",,0," + std::to_string(img) + "," + std::to_string(version) +
+           "\n";
 }
 
-const std::string kTable =
-    kHeader + Row("old", 0, "0,0,10,0,0,0,0", 0, 1, 0, "0", 0, 10, 0, 0, 120) +
-    Row("energy", 1, "0,0,10,0,0,0,0", 0, 1, 0, "0", 0, 10, 0, 1, 121) +
-    Row("hidden", 2, "1000,0,0,0,0,0,0", 0, 4, 0, "0", 0, 0, 0, 0, 121) +
-    Row("crowns", 3, "0,5,0,0,0,0,0", 0, 3, 0, "0", 0, 50, 0, 0, 121) +
-    Row("limited", 4, "0,0,0,1,0,0,0", 1, 2, 0, "0", 0, 1, 0, 0, 121) +
-    Row("energy_video", 5, "0,0,7,0,0,0,0", 0, 1, 1, "0", 0, 0, 0, 0, 121) +
-    Row("bundle", 6, "50,1,0,2,0,0,0", 0, 2, 0, "0", 0, 100, 2, 0, 121) +
-    Row("skin", 7, "0,0,0,0,0,0,8", 0, 0, 0, "0", 0, 0, 10, 0, 121) +
-    Row("bad_index", 25, "0,0,0,1,0,0,0", 0, 2, 0, "0", 0, 1, 0, 99, 121) +
-    Row("bad_skin", 9, "0,0,0,0,0,0,-1", 0, 0, 0, "0", 0, 1, 0, 0, 121) +
-    Row("store", 10, "0,0,0,5,0,0,0", 0, 2, 0, "2.99", 0, 0, 0, 0, 121);
+const std::string kTable = kHeader +
+                           Row("old", 0, "0,0,10,0,0,0,0", 0, 1, 0, "0", 0, 10, 0, 0, 120) +
+                           Row("energy", 1, "0,0,10,0,0,0,0", 0, 1, 0, "0", 0, 10, 0, 1, 121) +
+                           Row("hidden", 2, "1000,0,0,0,0,0,0", 0, 4, 0, "0", 0, 0, 0, 0, 121) +
+                           Row("crowns", 3, "0,5,0,0,0,0,0", 0, 3, 0, "0", 0, 50, 0, 0, 121) +
+                           Row("limited", 4, "0,0,0,1,0,0,0", 1, 2, 0, "0", 0, 1, 0, 0, 121) +
+                           Row("energy_video", 5, "0,0,7,0,0,0,0", 0, 1, 1, "0", 0, 0, 0, 0, 121) +
+                           Row("bundle", 6, "50,1,0,2,0,0,0", 0, 2, 0, "0", 0, 100, 2, 0, 121) +
+                           Row("skin", 7, "0,0,0,0,0,0,8", 0, 0, 0, "0", 0, 0, 10, 0, 121) +
+                           Row("bad_index", 25, "0,0,0,1,0,0,0", 0, 2, 0, "0", 0, 1, 0, 99, 121) +
+                           Row("bad_skin", 9, "0,0,0,0,0,0,-1", 0, 0, 0, "0", 0, 1, 0, 0, 121) +
+                           Row("store", 10, "0,0,0,5,0,0,0", 0, 2, 0, "2.99", 0, 0, 0, 0, 121);
 
 class GiftShop : public GameTest {
 protected:
@@ -92,8 +92,8 @@ protected:
 TEST_F(GiftShop, EachCategoryListsItsGiftsInTableOrder) {
     Menu(0, 0);
     using List = std::vector<std::string>;
-    EXPECT_EQ(Page(-1), (List{"gift1", "gift3", "gift4", "gift6", "gift7", "gift25", "gift9",
-                              "gift10"}))
+    EXPECT_EQ(Page(-1),
+              (List{"gift1", "gift3", "gift4", "gift6", "gift7", "gift25", "gift9", "gift10"}))
         << "every gift not paid by video, from version 121, never category 4";
     EXPECT_EQ(Page(1), (List{"gift1", "gift5"}));
     EXPECT_EQ(Page(3), (List{"gift3"}));
@@ -109,7 +109,7 @@ TEST_F(GiftShop, NoAdsHidesCategoryThreeAndAReachedLimitHidesItsGift) {
         int bought;
         bool listed;
     };
-    const Case cases[] = {{3, 3, false, 0, true}, {3, 3, true, 0, false}, {4, 2, false, 0, true},
+    const Case cases[] = {{3, 3, false, 0, true},  {3, 3, true, 0, false},   {4, 2, false, 0, true},
                           {4, 2, false, 1, false}, {5, -1, false, 0, false}, {5, 1, false, 0, true},
                           {25, 2, false, 0, true}};
     for (const Case& c : cases) {
@@ -179,7 +179,8 @@ TEST_F(GiftShop, AStaminaVideoGiftGrantsTheVideoRewardNotItsOwnItems) {
 
     ads.videoReady = true;
     Page(1);
-    EXPECT_TRUE(engine::GameObject::Find("gift5")->GetComponent<meta::initGiftItem1>()
+    EXPECT_TRUE(engine::GameObject::Find("gift5")
+                    ->GetComponent<meta::initGiftItem1>()
                     ->ADICON->activeSelf());
     const int spirit = PlayerPrefs::GetInt("currentSpirit");
     Tap("gift5");
@@ -194,8 +195,8 @@ TEST_F(GiftShop, BadRowsLogAndKeepTheSavedProfile) {
     Menu(10, 0);
     Page(-1);
     EXPECT_TRUE(log.Contains("gift 25 has no picture 99"));
-    EXPECT_FALSE(engine::GameObject::Find("gift25")->GetComponent<meta::initGiftItem1>()
-                     ->IMG->activeSelf());
+    EXPECT_FALSE(
+        engine::GameObject::Find("gift25")->GetComponent<meta::initGiftItem1>()->IMG->activeSelf());
     EXPECT_TRUE(log.Contains("no picture for skin value -1"));
 
     const int tokens = Base::currentReverseMoney;
