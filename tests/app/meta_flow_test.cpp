@@ -1,0 +1,106 @@
+// The meta-game end to end, every tap on the --press path and a scripted ad controller:
+// a token revive in the first level, a hell stage from level 20 and back to its box, and
+// a gift paid with crowns.
+#include <gtest/gtest.h>
+
+#include "app/ui_presses.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/time.h"
+#include "support/game_fixture.h"
+#include "support/scripted_ads.h"
+
+namespace spindrop::test {
+namespace {
+
+using engine::PlayerPrefs;
+using game::Base;
+using game::mc;
+using game::userstat;
+using meta::UI;
+
+class MetaFlow : public GameTest {
+protected:
+    void Press(const std::string& name) {
+        app::UiPresses presses({{name, int(engine::Time::frameCount()) + 1}});
+        Frames(3);
+        EXPECT_TRUE(log.Contains("--press: tap on '" + name + "'")) << name;
+    }
+    void WaitForPlay() {
+        ASSERT_TRUE(RunUntil([] { return mc::stat == userstat::PLAYING; }, 600));
+        FreezeBall();
+    }
+    void Die() {
+        engine::GameObject* piece = PieceOf(ball().currentPlayformId, "Untagged");
+        ASSERT_NE(piece, nullptr);
+        piece->SetTag("Fail");
+        Touch(*piece);
+        ASSERT_EQ(mc::stat, userstat::DEAD);
+    }
+};
+
+TEST_F(MetaFlow, AFreshPlayerRevivesWithATokenAndWins) {
+    LoadGame();
+    ScriptedAds::Register();
+    Press("7dayClose");
+    Press("PlayBTN");
+    WaitForPlay();
+    Die();
+    EXPECT_EQ(ui().reviveCountText->text, "x1");
+    PlayerPrefs::SetInt("PlayerFirst80PerDie", 1);  // past the guide, to the button itself
+    Press("reviveBTN");
+    ASSERT_EQ(mc::stat, userstat::PLAYING);
+    EXPECT_EQ(PlayerPrefs::GetInt("revivemoney"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("ReviveUseCount"), 1);
+    EXPECT_TRUE(UI::toDataTime(PlayerPrefs::GetString("LastDieTime")).has_value());
+    FreezeBall();
+    Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
+    Frames(2);
+    if (UI::IsShown(ui().messagebox))
+        Press("messageNo");
+    ASSERT_TRUE(RunUntil([this] { return UI::IsShown(ball().finishMenu); }, 240));
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("ReviveCount", 0), 0) << "cleared with the level";
+    EXPECT_EQ(log.Count("--press: no active UI object"), 0);
+}
+
+TEST_F(MetaFlow, AHellStageDeathAndRestartReopenTheBoxWithOneTicketLess) {
+    PlayerPrefs::SetInt("currentLevel", 19);
+    LoadGame();
+    ScriptedAds::Register();
+    Press("7dayClose");
+    Press("HellStageBTN");
+    ASSERT_TRUE(UI::IsShown(ui().hellModeBox));
+    EXPECT_EQ(ui().hellTickets->text, "x3");
+    Press("stage1");
+    EXPECT_EQ(Base::GameMode, 1);
+    WaitForPlay();
+    Die();
+    EXPECT_FALSE(ball().reviveBTN->activeSelf()) << "no revive in a stage";
+    ASSERT_TRUE(RunUntil([this] { return ball().restartBTN->activeSelf(); }, 120));
+    Press("restartBTN");
+    ASSERT_TRUE(RunUntil([this] { return UI::Instance() && UI::IsShown(ui().hellModeBox); }, 240));
+    EXPECT_EQ(ui().hellTickets->text, "x2");
+    EXPECT_EQ(Base::GameMode, 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentTickets"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("crazyStat"), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("strHellData").substr(0, 2), "0,") << "stage 0 unused";
+}
+
+TEST_F(MetaFlow, AGiftPaidWithCrowns) {
+    PlayerPrefs::SetInt("currentCrown", 6);
+    LoadGame();
+    ScriptedAds::Register();
+    Press("7dayClose");
+    const int spirit = PlayerPrefs::GetInt("currentSpirit");
+    Press("ShopBTN");
+    Press("gift2");  // 30 stamina for 5 crowns
+    EXPECT_EQ(PlayerPrefs::GetInt("currentCrown"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), spirit + 30);
+    Press("gift2");
+    EXPECT_EQ(PlayerPrefs::GetInt("currentCrown"), 1) << "one crown cannot pay";
+    Press("ShopClose");
+    EXPECT_TRUE(UI::IsShown(ui().mainScence));
+}
+
+}  // namespace
+}  // namespace spindrop::test
