@@ -45,8 +45,7 @@ void TiliUpdate::ReadStart() {
         return;
     }
     if (saved != ProfileEncoding::kUnsetTimerStamp && !saved.empty())
-        engine::Log::Warning("TiliUpdate: unreadable " + kStartKey +
-                             ", the interval starts now");
+        engine::Log::Warning("TiliUpdate: unreadable " + kStartKey + ", the interval starts now");
     _timeLastAdd = engine::DateTime::Now();
     SaveStart(_timeLastAdd);
 }
