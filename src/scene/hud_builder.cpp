@@ -13,6 +13,7 @@
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
 #include "scene/menu_builder.h"
+#include "scene/skin_portraits.h"
 #include "scene/ui_kit.h"
 
 namespace scene {
@@ -247,11 +248,11 @@ Hud BuildHud(game::mc& ball) {
     Hud hud;
     auto& ui = root.AddComponent<meta::UI>();
     hud.ui = &ui;
-    for (int k = 0; k <= 20; ++k) {
-        const float h = float(k) / 21.0f;
-        ui.icons.emplace_back(&PlainSprite("SkinIcon" + std::to_string(k),
-                                           {0.4f + 0.6f * h, 0.9f - 0.5f * h, 0.7f, 1}));
-    }
+    // Entry 0 the default picture, entry k + 1 skin k's portrait.
+    engine::Sprite* disc = engine::Sprite::Load("ui_disc");
+    ui.icons.emplace_back(disc ? disc : &PlainSprite("SkinIcon", kGrey));
+    for (const auto& portrait : BuildSkinPortraits(ball))
+        ui.icons.emplace_back(portrait->sprite());
     // Under the game panel, so the fail and finish screens cover it.
     GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
     Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
@@ -260,7 +261,7 @@ Hud BuildHud(game::mc& ball) {
     hud.hint = &hint;
     BuildGame(canvas, ui, ball, hud);
     BuildMenu(canvas, ui, hud);
-    BuildMenus(canvas, ui, ball);
+    BuildMenus(canvas, ui);
     BuildDailyCard(ui);
     ui.stageText =
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);

@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/layout_group.h"
 #include "game/localized.h"
+#include "game/mc.h"
 #include "meta/acitivity_7day_init.h"
 #include "meta/m_7day_show_check.h"
 #include "meta/shop_show_controll.h"
@@ -158,9 +159,12 @@ void DayCell(Transform& strip, int day, Vector2 at, Vector2 size) {
     GameObject& cell = Panel("Cell", parent.transform(), engine::kUiFill);
     Transform& t = cell.transform();
     Rounded("Back", t, engine::kUiFill, kCardLight, 1.5f).raycastTarget = false;
-    const float side = std::min(size.x, size.y);
-    Icon("Reward", t, At(kCentre, {0, 6}, {side * 0.4f, side * 0.4f}), "token", kGreen);
-    Label("count", t, At(kBottom, {0, 50}, {size.x, 60}), "", 40, kWhite, true);
+    const float side = std::min(size.x, size.y), icon = side * 0.32f, x = icon * 0.8f;
+    // Tokens on the left, stamina on the right, each over its count.
+    Icon("Reward", t, At(kCentre, {-x, 6}, {icon, icon}), "token", kGreen);
+    Label("count", t, At(kBottom, {-x, 50}, {icon * 1.5f, 60}), "", 40, kWhite, true);
+    Icon("SpiritIcon", t, At(kCentre, {x, 6}, {icon, icon}), "energy", kGold);
+    Label("spirit", t, At(kBottom, {x, 50}, {icon * 1.5f, 60}), "", 40, kWhite, true);
     Label("Text_has_get", t, At(kTop, {0, -36}, {size.x - 10, 56}), "", 34, kGold, true);
     GameObject& other = Panel("HasNotGet", t, engine::kUiFill);
     Label("Text_has_not_get", other.transform(), At(kTop, {0, -36}, {size.x - 10, 56}), "", 34,
@@ -204,8 +208,8 @@ void BuildDailyCard(meta::UI& ui) {
     card.SetActive(!game::mc::go2Next && meta::M_7dayShowCheck::IsDue());
 }
 
-void BuildMenus(Transform& canvas, meta::UI& ui, game::mc& ball) {
-    meta::TiliAddChild& topUp = BuildSecondBox(canvas, ui, ball);
+void BuildMenus(Transform& canvas, meta::UI& ui) {
+    meta::TiliAddChild& topUp = BuildSecondBox(canvas, ui);
     BuildMenuRow(ui, topUp);
     BuildSettingsBox(canvas, ui);
     BuildHellBox(canvas, ui);

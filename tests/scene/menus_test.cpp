@@ -8,6 +8,7 @@
 #include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "meta/acitivity_7day_init.h"
@@ -15,6 +16,7 @@
 #include "meta/color_manager.h"
 #include "meta/now_skin_index.h"
 #include "meta/skin_setting.h"
+#include "meta/skins_list_info.h"
 #include "meta/tili_add_child.h"
 #include "support/game_fixture.h"
 
@@ -137,6 +139,29 @@ TEST_F(Menus, ALockedSkinOpensItsDetailViewWhichHoldsTheTowerAndGivesItBack) {
     EXPECT_EQ(mc::stat, userstat::WAITTING);
     EXPECT_FALSE(Shown("SkinShow"));
     EXPECT_TRUE(Shown("ShopClose"));
+}
+
+TEST_F(Menus, EachSkinCellShowsItsBallsPortraitPlainWhenNothingIsDrawn) {
+    LoadMenu();
+    OpenSkins();
+    auto* skins = engine::GameObject::Find("SkinsList")->GetComponent<meta::SkinsListInfo>();
+    for (int skin : {2, 18}) {
+        engine::Transform& icon = Cell(skin).icon->transform();
+        ASSERT_EQ(icon.childCount(), 1) << skin;
+        auto* picture = icon.GetChild(0)->gameObject().GetComponent<engine::Image>();
+        ASSERT_NE(picture->sprite.get(), nullptr) << skin;
+        EXPECT_EQ(picture->sprite.get(), ui().icons[size_t(skin) + 1].get()) << skin;
+        const engine::Color plain = skins->Skins[size_t(skin)]
+                                        ->GetComponent<engine::MeshRenderer>()
+                                        ->sharedMaterial()
+                                        ->GetColor("_Color");
+        const engine::Color shown = picture->sprite->GetPixel(3, 3);
+        EXPECT_NEAR(shown.r, plain.r, 0.01f) << skin;
+        EXPECT_NEAR(shown.g, plain.g, 0.01f) << skin;
+        EXPECT_NEAR(shown.b, plain.b, 0.01f) << skin;
+    }
+    // A skin the table does not open yet shows the default picture, not its portrait.
+    EXPECT_EQ(Cell(19).icon->transform().childCount(), 0);
 }
 
 TEST_F(Menus, TheShownSkinOutlivesAReloadAndATrialIsNotSaved) {
