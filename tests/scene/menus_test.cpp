@@ -4,6 +4,7 @@
 // theme and colour-scheme choice.
 #include <gtest/gtest.h>
 
+#include "data/activity_7day_config.h"
 #include "data/config.h"
 #include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
@@ -289,6 +290,64 @@ TEST_F(Menus, TheDayCellsAreRedrawnAfterTheDaysBonus) {
     EXPECT_TRUE(cell(6).Find("mengban")->gameObject().activeSelf());
     Tap("7dayClose");
     EXPECT_EQ(engine::GameObject::Find("7day"), nullptr);
+}
+
+TEST_F(Menus, ABrokenDayCellIsLoggedAndKeepsItsLookAndTheStore) {
+    PlayerPrefs::SetInt("rewardsTimes", 2);
+    LoadGame();
+    Frames(1);
+    engine::Transform& card = engine::GameObject::Find("7day")->transform();
+    const auto cell = [&](const char* path) -> meta::Acitivity7DayInit& {
+        return *card.Find(path)->gameObject().GetComponent<meta::Acitivity7DayInit>();
+    };
+    const auto marks = [](meta::Acitivity7DayInit& c) {
+        std::string shown;
+        for (const char* mark : {"nice", "mengban", "picHasGot"})
+            shown += c.transform().Find(mark)->gameObject().activeSelf() ? '1' : '0';
+        return shown + c.transform().Find("count")->gameObject().GetComponent<engine::Text>()->text;
+    };
+    const std::string saved = PlayerPrefs::GetString("lastrewards");
+    const int spirit = PlayerPrefs::GetInt("currentSpirit");
+
+    meta::Acitivity7DayInit& third = cell("C/Days/3/Cell");
+    const std::string thirdLook = marks(third);
+    card.Find("C/Days/3")->gameObject().name = "three";
+    third.init();
+    EXPECT_TRUE(log.Contains("parent 'three' is not a day number"));
+    EXPECT_EQ(marks(third), thirdLook);
+
+    auto& table = *card.gameObject().GetComponent<data::Activity7dayConfig>();
+    table._7dayConfig.resize(4);
+    meta::Acitivity7DayInit& fifth = cell("C/Days/5/Cell");
+    const std::string fifthLook = marks(fifth);
+    fifth.init();
+    EXPECT_TRUE(log.Contains("day 5: no row for day 5"));
+    EXPECT_EQ(marks(fifth), fifthLook);
+
+    table.LoadConfig();
+    card.Find("C/button")->gameObject().name = "plate";
+    Base::rewardsTimes = 9;
+    cell("C/Days/7/Cell").init();
+    EXPECT_TRUE(log.Contains("no 7day/C/button"));
+
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("lastrewards"), saved);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), spirit);
+}
+
+TEST_F(Menus, RegenerationGoesOnWhileTheGameIsClosed) {
+    PlayerPrefs::SetInt("currentSpirit", 2);
+    LoadMenu();
+    EXPECT_EQ(Base::currentSpirit, 2);
+    const std::string start = PlayerPrefs::GetString("LastSpiritAddTime");
+    // A new process: the world and the statics go, the store and the clock stay.
+    engine::World::Get().Reset();
+    Base::currentSpirit = 0;
+    engine::Clock::Advance(16 * 60 + 30);
+    LoadMenu();
+    EXPECT_EQ(Base::currentSpirit, 5);  // three whole intervals of 300 s
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), 5);
+    EXPECT_NE(PlayerPrefs::GetString("LastSpiritAddTime"), start);
 }
 
 TEST_F(Menus, AFreshPlayerGetsTheCardTenStaminaAndThreeRevivesThenLevelOneStarts) {
