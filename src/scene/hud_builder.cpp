@@ -44,7 +44,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     ui.mainScence = &menu;
     ui.MM = &menu;
     // A pale plate keeps the title readable over any pole colour.
-    Fill("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f})
+    Rounded("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f}, 2)
         .raycastTarget = false;
     Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
     // The store, not the statics: the profile loads only when the objects wake.
