@@ -71,17 +71,18 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
 
 void BuildProgress(GameObject& info, game::mc& ball) {
     Transform& t = info.transform();
-    Fill("BarBack", t, At(kTop, {0, -140}, {620, 44}), {1, 1, 1, 0.25f}).raycastTarget = false;
+    Rounded("BarBack", t, At(kTop, {0, -140}, {640, 60}), {1, 1, 1, 0.35f}, 1.5f).raycastTarget =
+        false;
     engine::Image& bar = Fill("Progress", t, At(kTop, {0, -140}, {620, 44}), {1, 1, 1, 1});
     bar.type = engine::ImageType::Filled;
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     ball.progression = &bar;
-    Fill("FromBack", t, At(kTop, {-370, -140}, {110, 110}), kOrange).raycastTarget = false;
+    Rounded("FromBack", t, At(kTop, {-370, -140}, {110, 110}), kOrange, 1.5f).raycastTarget = false;
     ball.levelFrom =
         &Label("levelFrom", t, At(kTop, {-370, -140}, {110, 110}), "1", 54, {1, 1, 1, 1}, true);
-    Fill("ToBack", t, At(kTop, {370, -140}, {110, 110}), kGreen).raycastTarget = false;
+    Rounded("ToBack", t, At(kTop, {370, -140}, {110, 110}), kGreen, 1.5f).raycastTarget = false;
     ball.levelTo =
         &Label("levelTo", t, At(kTop, {370, -140}, {110, 110}), "2", 54, {1, 1, 1, 1}, true);
     ball.scoreText =
