@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -249,6 +250,12 @@ Hud BuildHud(game::mc& ball) {
     Hud hud;
     auto& ui = root.AddComponent<meta::UI>();
     hud.ui = &ui;
+    // The buttons' click: the stock blip, higher and softer than the ball's pass.
+    auto& click = root.AddComponent<engine::AudioSource>();
+    click.clip = engine::AudioClip::Find("blip");
+    click.pitch = 1.6f;
+    click.volume = 0.4f;
+    ui.click = &click;
     // Entry 0 the default picture, entry k + 1 skin k's portrait.
     engine::Sprite* disc = engine::Sprite::Load("ui_disc");
     ui.icons.emplace_back(disc ? disc : &PlainSprite("SkinIcon", kGrey));

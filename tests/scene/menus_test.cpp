@@ -91,6 +91,40 @@ TEST_F(Menus, SettingsStartOnAndTheSoundToggleTurnsItOff) {
     EXPECT_FALSE(UI::IsShown(ui().settingBox));
 }
 
+TEST_F(Menus, ButtonsClickWhileSoundIsOnAndBuzzWhileVibrationIsOn) {
+    const struct {
+        int sound, vibrate;
+        bool click, buzz;
+    } cases[] = {
+        {1, 1, true, true}, {0, 1, false, true}, {1, 0, true, false}, {0, 0, false, false}};
+    for (const auto& c : cases) {
+        PlayerPrefs::SetInt("soundsOn", c.sound);
+        PlayerPrefs::SetInt("vibrateOn", c.vibrate);
+        LoadMenu();
+        FreezeBall();  // its bounces buzz too
+        log.Clear();
+        ui().OpenSkinBox();  // what SkinBTN runs; the blip is over before a tap's frames are
+        EXPECT_EQ(ui().click->isPlaying(), c.click) << c.sound << c.vibrate;
+        EXPECT_EQ(log.Contains("Vibrator: 20 ms"), c.buzz) << c.sound << c.vibrate;
+        Tap("ShopClose");
+    }
+}
+
+TEST_F(Menus, TheLeaderboardRowOpensThePlatformsLeaderboard) {
+    LoadMenu();
+    Tap("SettingsBTN");
+    Tap("gcButton");
+    EXPECT_TRUE(log.Contains("Game services: leaderboard shown"));
+}
+
+TEST_F(Menus, TheAdBoxFindsItsLoadingTextAndCircle) {
+    LoadMenu();
+    ASSERT_TRUE(ui()._textLoadingAds);
+    ASSERT_TRUE(ui()._imageLoadingAds);
+    EXPECT_EQ(ui()._textLoadingAds->gameObject().name, "ADLOAD");
+    EXPECT_EQ(ui()._imageLoadingAds->gameObject().name, "CIRCLE");
+}
+
 TEST_F(Menus, EverySecondBoxPageHoldsTheTowerUntilItCloses) {
     LoadMenu();
     const struct {
