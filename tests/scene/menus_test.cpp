@@ -12,10 +12,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/acitivity_7day_init.h"
 #include "meta/change_themes.h"
 #include "meta/color_manager.h"
 #include "meta/now_skin_index.h"
+#include "meta/skin_choose_on_click.h"
 #include "meta/skin_setting.h"
 #include "meta/skins_list_info.h"
 #include "meta/tili_add_child.h"
@@ -159,6 +161,41 @@ TEST_F(Menus, TheSkinPageListsEverySkinAndWearsAnOwnedOne) {
     Frames(1);  // the old cells go at the end of the frame
     EXPECT_TRUE(UI::IsShown(Cell(2).choose));
     EXPECT_FALSE(UI::IsShown(Cell(0).choose));
+}
+
+TEST_F(Menus, TheSkinListTakesItsCellsHeightAndOpensOnTheWornSkinsRow) {
+    const struct {
+        int worn;
+        int rowsDown;  // cell heights scrolled past, less 10 units
+    } cases[] = {{0, 0}, {5, 0}, {6, 1}, {9, 4}};
+    for (const auto& c : cases) {
+        std::string owned(20, '0');
+        owned[0] = owned[size_t(c.worn)] = '1';
+        PlayerPrefs::SetString("strSkin", owned);
+        PlayerPrefs::SetInt("currentSkin", c.worn);
+        LoadMenu();
+        OpenSkins();
+        const meta::SkinSetting& list = *meta::SkinSetting::Find();
+        const auto& last = dynamic_cast<const engine::RectTransform&>(list.copyLast->transform());
+        const auto& content =
+            dynamic_cast<const engine::RectTransform&>(list.itemList->transform());
+        const float height = last.rect().height - last.anchoredPosition.y;
+        EXPECT_GT(height, 800) << "seven rows of cells";
+        EXPECT_FLOAT_EQ(content.sizeDelta.y, height) << c.worn;
+        const float offset = c.rowsDown > 0 ? last.rect().height * float(c.rowsDown) - 10 : 0;
+        EXPECT_FLOAT_EQ(content.anchoredPosition.y, offset - height) << c.worn;
+        EXPECT_FALSE(list.isChange) << c.worn;
+    }
+}
+
+TEST_F(Menus, TheCloseMarkHidesTheBoxTwoLevelsAboveIt) {
+    LoadMenu();
+    engine::GameObject& box = engine::GameObject::Create("Box");
+    engine::GameObject& card = engine::GameObject::Create("Card", &box.transform());
+    engine::GameObject& mark = engine::GameObject::Create("Close", &card.transform());
+    mark.AddComponent<meta::HideSkinUI>().OnClick();
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_TRUE(card.activeSelf());
 }
 
 TEST_F(Menus, ALockedSkinOpensItsDetailViewWhichHoldsTheTowerAndGivesItBack) {
