@@ -156,7 +156,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     for (const char* icon : {"icon_energy", "icon_coin", "icon_token"})
         packs.TSprites.emplace_back(engine::Sprite::Load(icon));
     // Child 1 holds the cells' container as its child 0.
-    Rounded("Card", page.transform(), At(kCentre, {0, 40}, {860, 1040}), kCard, 2);
+    Rounded("Card", page.transform(), At(kCentre, {0, 70}, {860, 960}), kCard, 2);
     GameObject& packsArea = Panel("Packs", page.transform(), At(kCentre, {0, -10}, {760, 760}));
     auto& content = engine::CreateUiRect("content", packsArea.transform(),
                                          {{0, 1}, {1, 1}, {0, -800}, {0, 800}, {0.5f, 0}});
