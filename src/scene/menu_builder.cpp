@@ -212,6 +212,10 @@ void BuildMenus(Transform& canvas, meta::UI& ui) {
     meta::TiliAddChild& topUp = BuildSecondBox(canvas, ui);
     BuildMenuRow(ui, topUp);
     BuildSettingsBox(canvas, ui);
+    // Under the hell-stage box, over everything else: taps go nowhere while it shows.
+    engine::Image& blocker = Fill("clickProtection", canvas, engine::kUiFill, {0, 0, 0, 0});
+    ui.clickProtection = &blocker.gameObject();
+    blocker.gameObject().SetActive(false);
     BuildHellBox(canvas, ui);
     BuildAdBox(canvas, ui);
     auto& timer = canvas.gameObject().AddComponent<meta::TiliUpdate>();

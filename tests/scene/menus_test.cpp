@@ -4,6 +4,8 @@
 // theme and colour-scheme choice.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/activity_7day_config.h"
 #include "data/config.h"
 #include "data/profile_encoding.h"
@@ -110,6 +112,59 @@ TEST_F(Menus, ButtonsClickWhileSoundIsOnAndBuzzWhileVibrationIsOn) {
         EXPECT_EQ(log.Contains("Vibrator: 20 ms"), c.buzz) << c.sound << c.vibrate;
         Tap("ShopClose");
     }
+}
+
+TEST_F(Menus, TheSmallButtonOperationsShowAndHideTheirBoxes) {
+    LoadMenu();
+    using Box = engine::Ref<engine::GameObject> UI::*;
+    const struct {
+        const char* what;
+        std::function<void(UI&)> run;
+        std::vector<std::pair<Box, bool>> after;
+    } cases[] = {
+        {"OpenADBox", [](UI& u) { u.OpenADBox(); }, {{&UI::ADBox, true}}},
+        {"CloseADBox", [](UI& u) { u.CloseADBox(); }, {{&UI::ADBox, false}}},
+        {"protection on",
+         [](UI& u) { u.ClickProtectionToggle(true); },
+         {{&UI::clickProtection, true}}},
+        {"protection off",
+         [](UI& u) { u.ClickProtectionToggle(false); },
+         {{&UI::clickProtection, false}}},
+        {"SettingsClicked",
+         [](UI& u) { u.SettingsClicked(); },
+         {{&UI::soundButton, false}, {&UI::storeButton, true}}},
+        {"SettingsClicked again",
+         [](UI& u) { u.SettingsClicked(); },
+         {{&UI::soundButton, true}, {&UI::storeButton, false}}},
+        {"OpenSecondBox",
+         [](UI& u) { u.OpenSecondBox(); },
+         {{&UI::mainScence, false}, {&UI::MM, false}}},
+        {"CloseGiftBox",
+         [](UI& u) { u.CloseGiftBox(0); },
+         {{&UI::mainScence, true}, {&UI::ShopBox, false}}},
+        {"showMainMenu",
+         [](UI& u) {
+             meta::SetShown(u.mainScence, false);
+             u.showMainMenu();
+         },
+         {{&UI::mainScence, true}}},
+    };
+    for (const auto& c : cases) {
+        c.run(ui());
+        for (const auto& [box, shown] : c.after) {
+            ASSERT_TRUE(ui().*box) << c.what;
+            EXPECT_EQ(UI::IsShown(ui().*box), shown) << c.what;
+        }
+    }
+}
+
+TEST_F(Menus, TheBlockerStopsTapsUntilPlayStarts) {
+    LoadMenu();
+    ui().ClickProtectionToggle(true);
+    Tap("SkinBTN");
+    EXPECT_FALSE(UI::IsShown(ui().ShopBox));
+    ui().GamePlay();
+    EXPECT_FALSE(UI::IsShown(ui().clickProtection));
 }
 
 TEST_F(Menus, TheLeaderboardRowOpensThePlatformsLeaderboard) {
