@@ -261,7 +261,9 @@ TEST_F(Menus, ALockedSkinOpensItsDetailViewWhichHoldsTheTowerAndGivesItBack) {
     EXPECT_TRUE(Shown("SkinShow"));
     EXPECT_TRUE(UI::IsShown(ui().SKINSLIST[1]));
     EXPECT_FALSE(UI::IsShown(ui().SKINSLIST[0]));
-    EXPECT_FALSE(ui().SKINSSHOWTEXT->text.empty());
+    // The condition's number in its white span, no markers left.
+    EXPECT_NE(ui().SKINSSHOWTEXT->text.find("<color=#ffffffff>"), std::string::npos);
+    EXPECT_EQ(ui().SKINSSHOWTEXT->text.find("<<"), std::string::npos);
     Tap("SkinShowClose");
     EXPECT_EQ(mc::stat, userstat::WAITTING);
     EXPECT_FALSE(Shown("SkinShow"));
