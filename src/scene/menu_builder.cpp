@@ -11,6 +11,7 @@
 #include "meta/m_7day_show_check.h"
 #include "meta/shop_show_controll.h"
 #include "meta/tili_update.h"
+#include "prompts/rate_us_popup_controller.h"
 #include "scene/menu_style.h"
 
 namespace scene {
@@ -113,8 +114,11 @@ void BuildSettingsBox(Transform& canvas, meta::UI& ui) {
     OnTap(*sound.GetComponent<engine::Button>(), ui, [](meta::UI& u) { u.SoundsClicked(); });
     OnTap(*vibrate.GetComponent<engine::Button>(), ui, [](meta::UI& u) { u.VibrateClicked(); });
     OnTap(*board.GetComponent<engine::Button>(), ui, [](meta::UI& u) { u.ShowGC(); });
+    // The player asked to rate: the store's review flow at once, whatever the prompt's timing.
     OnTap(*store.GetComponent<engine::Button>(), ui, [](meta::UI& u) {
         u.ShowRateUs();
+        if (auto* rating = prompts::RateUsPopupController::instance())
+            rating->ShowReviewNow();
         u.PlayClick();
     });
     engine::Button& close =

@@ -167,11 +167,13 @@ TEST_F(Menus, TheBlockerStopsTapsUntilPlayStarts) {
     EXPECT_FALSE(UI::IsShown(ui().clickProtection));
 }
 
-TEST_F(Menus, TheLeaderboardRowOpensThePlatformsLeaderboard) {
+TEST_F(Menus, TheLeaderboardAndRatingRowsOpenThePlatformsScreens) {
     LoadMenu();
     Tap("SettingsBTN");
     Tap("gcButton");
     EXPECT_TRUE(log.Contains("Game services: leaderboard shown"));
+    Tap("storeButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("rateReview_alreadyRated"), 1);
 }
 
 TEST_F(Menus, TheAdBoxFindsItsLoadingTextAndCircle) {
