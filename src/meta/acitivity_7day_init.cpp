@@ -69,6 +69,8 @@ void Acitivity7DayInit::init() {
         return;
     engine::Transform& cell = transform();
     SetLabel(cell.Find("count"), "x" + std::to_string(look.revive));
+    // The day's stamina too, where the cell has room for it.
+    SetLabel(cell.Find("spirit"), "x" + std::to_string(look.stamina));
     const std::string label = game::Localized(look.labelKey, std::to_string(day));
     SetLabel(cell.Find("Text_has_get"), label);
     SetLabel(cell.Find("HasNotGet/Text_has_not_get"), label);

@@ -16,7 +16,8 @@ using game::Base;
 
 namespace {
 
-constexpr const char* kStartKey = "LastSpiritAddTime";
+// A string once, not per frame: the key is too long for the small-string buffer.
+const std::string kStartKey = "LastSpiritAddTime";
 
 int Var(int entry) {
     return data::Config::Instance().vardata().getInt(entry, "NULL");
@@ -44,8 +45,7 @@ void TiliUpdate::ReadStart() {
         return;
     }
     if (saved != ProfileEncoding::kUnsetTimerStamp && !saved.empty())
-        engine::Log::Warning("TiliUpdate: unreadable " + std::string(kStartKey) +
-                             ", the interval starts now");
+        engine::Log::Warning("TiliUpdate: unreadable " + kStartKey + ", the interval starts now");
     _timeLastAdd = engine::DateTime::Now();
     SaveStart(_timeLastAdd);
 }

@@ -1,7 +1,5 @@
 // The gift page: its cell grid, the cell template with its price, count, picture and
 // video parts, the item pictures and the badge backgrounds, and the gift table.
-#include <memory>
-
 #include "data/gift_shop_config.h"
 #include "engine/core/resources.h"
 #include "engine/ui/layout_group.h"
@@ -30,24 +28,7 @@ engine::Ref<GameObject> Picture(Transform& holder, const std::string& name, cons
     return &image.gameObject();
 }
 
-// The disc picture in `color`, registered once under `name`.
-engine::Sprite& Disc(const std::string& name, engine::Color color) {
-    if (auto* existing = engine::Resources::Load<engine::Sprite>(name))
-        return *existing;
-    const engine::Sprite* disc = engine::Sprite::Load("ui_disc");
-    if (!disc)
-        return PlainSprite(name, color);
-    std::vector<uint8_t> pixels = disc->texels();
-    const float tint[4] = {color.r, color.g, color.b, color.a};
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = uint8_t(float(pixels[i]) * tint[i % 4]);
-    return engine::Resources::Add(
-        name,
-        std::make_unique<engine::Sprite>(name, disc->width(), disc->height(), std::move(pixels)));
-}
-
-void SetItemPictures(meta::initGiftItem1& cell, Transform& holder,
-                     const std::vector<engine::Color>& skinColours) {
+void SetItemPictures(meta::initGiftItem1& cell, Transform& holder, const meta::UI& ui) {
     cell.Coin = Picture(holder, "CoinPicture", "coin", kGold);
     cell.Crown = Picture(holder, "CrownPicture", "crown", {1, 0.7f, 0.2f, 1});
     cell.Spirit = Picture(holder, "SpiritPicture", "energy", kGold);
@@ -55,8 +36,9 @@ void SetItemPictures(meta::initGiftItem1& cell, Transform& holder,
     cell._spiritInifite = Picture(holder, "InfiniteSpiritPicture", "infinite", kGold);
     cell._reviveInifite = Picture(holder, "InfiniteRevivePicture", "infinite", kGreen);
     cell.Skin = Picture(holder, "SkinPicture", "", kWhite);
-    for (size_t k = 0; k < skinColours.size(); ++k)
-        cell.skinSprites.emplace_back(&Disc("GiftSkin" + std::to_string(k), skinColours[k]));
+    // Gift value v shows skin v - 1; entry 0 of the icons is the default picture.
+    for (size_t k = 2; k < ui.icons.size(); ++k)
+        cell.skinSprites.push_back(ui.icons[k]);
 }
 
 // The price strip at the bottom: "moneyBack" under "money" and "moneyIcon" (siblings, so
@@ -85,7 +67,7 @@ void VideoParts(meta::initGiftItem1& cell, Transform& t) {
     cell.LimitCount = &counter;
 }
 
-GameObject& CellTemplate(Transform& page, const std::vector<engine::Color>& skinColours) {
+GameObject& CellTemplate(Transform& page, const meta::UI& ui) {
     engine::Image& back = Rounded("GiftCell", page, At(kTop, {0, 0}, kCellSize), kCardLight, 2);
     Transform& t = back.transform();
     back.gameObject().AddComponent<engine::Button>();
@@ -106,15 +88,14 @@ GameObject& CellTemplate(Transform& page, const std::vector<engine::Color>& skin
     cell._Coin = engine::Sprite::Load("icon_coin");
     cell._AD = engine::Sprite::Load("icon_video");
     GameObject& pictures = Panel("Pictures", t, engine::kUiFill);
-    SetItemPictures(cell, pictures.transform(), skinColours);
+    SetItemPictures(cell, pictures.transform(), ui);
     back.gameObject().SetActive(false);
     return back.gameObject();
 }
 
 }  // namespace
 
-GameObject& BuildGiftPage(GameObject& box, meta::UI& ui,
-                          const std::vector<engine::Color>& skinColours) {
+GameObject& BuildGiftPage(GameObject& box, meta::UI& ui) {
     GameObject& page = Panel("GiftPage", box.transform(), kPageArea);
     auto& shop = page.AddComponent<meta::addGiftItem>();
     ui._giftShop = &shop;
@@ -132,7 +113,7 @@ GameObject& BuildGiftPage(GameObject& box, meta::UI& ui,
     auto& table = ui.gameObject().AddComponent<data::GiftShopConfig>();
     if (auto text = engine::Resources::LoadText("gift_shop"))
         table.text = *text;
-    table._T1_Item = &CellTemplate(page.transform(), skinColours);
+    table._T1_Item = &CellTemplate(page.transform(), ui);
     // Badge backgrounds by the table's "img": none, green, gold, red.
     ui.UIIMGS = {nullptr, &PlainSprite("GiftBadge1", kGreen), &PlainSprite("GiftBadge2", kGold),
                  &PlainSprite("GiftBadge3", kRed)};

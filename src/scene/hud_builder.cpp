@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -13,6 +14,8 @@
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
 #include "scene/menu_builder.h"
+#include "scene/meta_builder.h"
+#include "scene/skin_portraits.h"
 #include "scene/ui_kit.h"
 
 namespace scene {
@@ -43,7 +46,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     ui.mainScence = &menu;
     ui.MM = &menu;
     // A pale plate keeps the title readable over any pole colour.
-    Fill("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f})
+    Rounded("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f}, 2)
         .raycastTarget = false;
     Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
     // The store, not the statics: the profile loads only when the objects wake.
@@ -70,17 +73,18 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
 
 void BuildProgress(GameObject& info, game::mc& ball) {
     Transform& t = info.transform();
-    Fill("BarBack", t, At(kTop, {0, -140}, {620, 44}), {1, 1, 1, 0.25f}).raycastTarget = false;
+    Rounded("BarBack", t, At(kTop, {0, -140}, {640, 60}), {1, 1, 1, 0.35f}, 1.5f).raycastTarget =
+        false;
     engine::Image& bar = Fill("Progress", t, At(kTop, {0, -140}, {620, 44}), {1, 1, 1, 1});
     bar.type = engine::ImageType::Filled;
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     ball.progression = &bar;
-    Fill("FromBack", t, At(kTop, {-370, -140}, {110, 110}), kOrange).raycastTarget = false;
+    Rounded("FromBack", t, At(kTop, {-370, -140}, {110, 110}), kOrange, 1.5f).raycastTarget = false;
     ball.levelFrom =
         &Label("levelFrom", t, At(kTop, {-370, -140}, {110, 110}), "1", 54, {1, 1, 1, 1}, true);
-    Fill("ToBack", t, At(kTop, {370, -140}, {110, 110}), kGreen).raycastTarget = false;
+    Rounded("ToBack", t, At(kTop, {370, -140}, {110, 110}), kGreen, 1.5f).raycastTarget = false;
     ball.levelTo =
         &Label("levelTo", t, At(kTop, {370, -140}, {110, 110}), "2", 54, {1, 1, 1, 1}, true);
     ball.scoreText =
@@ -247,11 +251,17 @@ Hud BuildHud(game::mc& ball) {
     Hud hud;
     auto& ui = root.AddComponent<meta::UI>();
     hud.ui = &ui;
-    for (int k = 0; k <= 20; ++k) {
-        const float h = float(k) / 21.0f;
-        ui.icons.emplace_back(&PlainSprite("SkinIcon" + std::to_string(k),
-                                           {0.4f + 0.6f * h, 0.9f - 0.5f * h, 0.7f, 1}));
-    }
+    // The buttons' click: the stock blip, higher and softer than the ball's pass.
+    auto& click = root.AddComponent<engine::AudioSource>();
+    click.clip = engine::AudioClip::Find("blip");
+    click.pitch = 1.6f;
+    click.volume = 0.4f;
+    ui.click = &click;
+    // Entry 0 the default picture, entry k + 1 skin k's portrait.
+    engine::Sprite* disc = engine::Sprite::Load("ui_disc");
+    ui.icons.emplace_back(disc ? disc : &PlainSprite("SkinIcon", kGrey));
+    for (const auto& portrait : BuildSkinPortraits(ball))
+        ui.icons.emplace_back(portrait->sprite());
     // Under the game panel, so the fail and finish screens cover it.
     GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
     Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
@@ -264,8 +274,9 @@ Hud BuildHud(game::mc& ball) {
     ui.stageText =
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);
     ui.stageText->gameObject().SetActive(false);
-    BuildMenus(canvas, ui, ball);
+    BuildMenus(canvas, ui);
     BuildDailyCard(ui);
+    BuildOffers(ui, ball);
     BuildSkinTip(canvas, ui);
     BuildFlyingIcon(canvas, ball);
     BuildMessageBox(canvas, ui);

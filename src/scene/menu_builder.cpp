@@ -6,10 +6,12 @@
 #include "engine/core/resources.h"
 #include "engine/ui/layout_group.h"
 #include "game/localized.h"
+#include "game/mc.h"
 #include "meta/acitivity_7day_init.h"
 #include "meta/m_7day_show_check.h"
 #include "meta/shop_show_controll.h"
 #include "meta/tili_update.h"
+#include "prompts/rate_us_popup_controller.h"
 #include "scene/menu_style.h"
 #include "scene/meta_builder.h"
 
@@ -108,8 +110,11 @@ void BuildSettingsBox(Transform& canvas, meta::UI& ui) {
     OnTap(*sound.GetComponent<engine::Button>(), ui, [](meta::UI& u) { u.SoundsClicked(); });
     OnTap(*vibrate.GetComponent<engine::Button>(), ui, [](meta::UI& u) { u.VibrateClicked(); });
     OnTap(*board.GetComponent<engine::Button>(), ui, [](meta::UI& u) { u.ShowGC(); });
+    // The player asked to rate: the store's review flow at once, whatever the prompt's timing.
     OnTap(*store.GetComponent<engine::Button>(), ui, [](meta::UI& u) {
         u.ShowRateUs();
+        if (auto* rating = prompts::RateUsPopupController::instance())
+            rating->ShowReviewNow();
         u.PlayClick();
     });
     engine::Button& close =
@@ -140,9 +145,12 @@ void DayCell(Transform& strip, int day, Vector2 at, Vector2 size) {
     GameObject& cell = Panel("Cell", parent.transform(), engine::kUiFill);
     Transform& t = cell.transform();
     Rounded("Back", t, engine::kUiFill, kCardLight, 1.5f).raycastTarget = false;
-    const float side = std::min(size.x, size.y);
-    Icon("Reward", t, At(kCentre, {0, 6}, {side * 0.4f, side * 0.4f}), "token", kGreen);
-    Label("count", t, At(kBottom, {0, 50}, {size.x, 60}), "", 40, kWhite, true);
+    const float side = std::min(size.x, size.y), icon = side * 0.32f, x = icon * 0.8f;
+    // Tokens on the left, stamina on the right, each over its count.
+    Icon("Reward", t, At(kCentre, {-x, 6}, {icon, icon}), "token", kGreen);
+    Label("count", t, At(kBottom, {-x, 50}, {icon * 1.5f, 60}), "", 40, kWhite, true);
+    Icon("SpiritIcon", t, At(kCentre, {x, 6}, {icon, icon}), "energy", kGold);
+    Label("spirit", t, At(kBottom, {x, 50}, {icon * 1.5f, 60}), "", 40, kWhite, true);
     Label("Text_has_get", t, At(kTop, {0, -36}, {size.x - 10, 56}), "", 34, kGold, true);
     GameObject& other = Panel("HasNotGet", t, engine::kUiFill);
     Label("Text_has_not_get", other.transform(), At(kTop, {0, -36}, {size.x - 10, 56}), "", 34,
@@ -186,16 +194,19 @@ void BuildDailyCard(meta::UI& ui) {
     card.SetActive(!game::mc::go2Next && meta::M_7dayShowCheck::IsDue());
 }
 
-void BuildMenus(Transform& canvas, meta::UI& ui, game::mc& ball) {
-    meta::TiliAddChild& topUp = BuildSecondBox(canvas, ui, ball);
+void BuildMenus(Transform& canvas, meta::UI& ui) {
+    meta::TiliAddChild& topUp = BuildSecondBox(canvas, ui);
     BuildMenuRow(ui, topUp);
     BuildSettingsBox(canvas, ui);
+    // Under the hell-stage box, over everything else: taps go nowhere while it shows.
+    engine::Image& blocker = Fill("clickProtection", canvas, engine::kUiFill, {0, 0, 0, 0});
+    ui.clickProtection = &blocker.gameObject();
+    blocker.gameObject().SetActive(false);
     BuildHellBox(canvas, ui);
     BuildAdBox(canvas, ui);
     auto& timer = canvas.gameObject().AddComponent<meta::TiliUpdate>();
     timer.timeText = ui.spiritRemainTime;
     timer.countText = ui.spiritCount;
-    BuildOffers(ui, ball);
 }
 
 }  // namespace scene

@@ -4,17 +4,16 @@
 #pragma once
 
 #include "engine/core/transform.h"
-#include "game/mc.h"
 #include "meta/tili_add_child.h"
 #include "meta/ui.h"
 
 namespace scene {
 
 // After the main menu and before the message box, which must stay on top.
-void BuildMenus(engine::Transform& canvas, meta::UI& ui, game::mc& ball);
+void BuildMenus(engine::Transform& canvas, meta::UI& ui);
 
 // The second box and the skin detail and trial boxes; returns the top-up panel.
-meta::TiliAddChild& BuildSecondBox(engine::Transform& canvas, meta::UI& ui, game::mc& ball);
+meta::TiliAddChild& BuildSecondBox(engine::Transform& canvas, meta::UI& ui);
 
 // The gift page with its tabs (the gift shop fills it later).
 void OpenGiftPage(meta::UI& ui);

@@ -3,18 +3,16 @@
 // offer and the daily chance-to-get-revive offer on the main menu.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/game_object.h"
 #include "game/mc.h"
 #include "meta/ui.h"
 
 namespace scene {
 
-// The gift page ("GiftPage") under the second box; `skinColours` colour the skin gifts'
-// pictures. Registers the gift table on the canvas and sets `UI._giftShop`, `UI.UIIMGS`.
-engine::GameObject& BuildGiftPage(engine::GameObject& box, meta::UI& ui,
-                                  const std::vector<engine::Color>& skinColours);
+// The gift page ("GiftPage") under the second box, its skin pictures the skins' portraits
+// in `UI.icons`. Registers the gift table on the UI object and sets `UI._giftShop`,
+// `UI.UIIMGS`.
+engine::GameObject& BuildGiftPage(engine::GameObject& box, meta::UI& ui);
 // The hell box ("hellModeBox") on the canvas.
 void BuildHellBox(engine::Transform& canvas, meta::UI& ui);
 // The advertisement box's close control, the revive offer on the fail screen

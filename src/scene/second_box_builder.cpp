@@ -1,12 +1,14 @@
 // The second box ("secondFuncBox"): the page switcher with its tabs, the skin page with its
 // 20 cells, the top-up panel and the gift page; and the skin detail view and trial box
 // above it.
-#include "engine/render/mesh_renderer.h"
+#include "engine/core/resources.h"
+#include "engine/render/render_texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/localized.h"
 #include "meta/shop_show_controll.h"
+#include "meta/skin_portraits.h"
 #include "meta/skin_setting.h"
 #include "meta/skins_list_info.h"
 #include "scene/menu_builder.h"
@@ -24,7 +26,7 @@ using namespace menu_style;
 
 constexpr int kSkins = 20;
 // Below the title and tabs, above the banner strip.
-constexpr engine::UiPlacement kPageArea{{0, 0}, {1, 1}, {0, -100}, {0, -440}};
+constexpr engine::UiPlacement kPageArea{{0, 0}, {1, 1}, {0, -80}, {0, -480}};
 
 std::string Text(const char* key) {
     return game::Localized(key);
@@ -39,32 +41,15 @@ void OnTap(engine::Button& button, meta::UI& ui, F action) {
     });
 }
 
-// The colour each skin's ball wears, for its pictures.
-std::vector<engine::Color> SkinColours(game::mc& ball) {
-    std::vector<engine::Color> colours(kSkins, kGrey);
-    engine::Transform* list = ball.transform().Find("SkinsList");
-    auto* info = list ? list->gameObject().GetComponent<meta::SkinsListInfo>() : nullptr;
-    for (size_t k = 0; info && k < info->Skins.size() && k < colours.size(); ++k) {
-        auto* renderer =
-            info->Skins[k] ? info->Skins[k]->GetComponent<engine::MeshRenderer>() : nullptr;
-        if (renderer && renderer->sharedMaterial())
-            colours[k] = renderer->sharedMaterial()->GetColor("_Color");
-    }
-    return colours;
-}
-
-// Skin pictures: a disc in the skin's colour with a shine, one template per skin.
-std::vector<engine::Ref<GameObject>> SkinPictures(Transform& holder,
-                                                  const std::vector<engine::Color>& colours) {
+// Skin pictures: each skin's portrait (the UI's icon k + 1), one template per skin.
+std::vector<engine::Ref<GameObject>> SkinPictures(Transform& holder, const meta::UI& ui) {
     std::vector<engine::Ref<GameObject>> pictures;
-    for (size_t k = 0; k < colours.size(); ++k) {
-        engine::Image& disc =
-            Icon("Picture" + std::to_string(k), holder, engine::kUiFill, "", colours[k]);
-        disc.sprite = engine::Sprite::Load("ui_disc");
-        Icon("Shine", disc.transform(), At({0.3f, 0.7f}, {0, 0}, {40, 40}), "", {1, 1, 1, 0.55f})
-            .sprite = engine::Sprite::Load("ui_disc");
-        disc.gameObject().SetActive(false);
-        pictures.emplace_back(&disc.gameObject());
+    for (size_t k = 1; k < ui.icons.size(); ++k) {
+        engine::Image& picture =
+            Icon("Picture" + std::to_string(k - 1), holder, engine::kUiFill, "");
+        picture.sprite = ui.icons[k];
+        picture.gameObject().SetActive(false);
+        pictures.emplace_back(&picture.gameObject());
     }
     return pictures;
 }
@@ -125,7 +110,7 @@ void BuildTabs(GameObject& tabs, meta::UI& ui, meta::ShopShowControll& switcher)
     tabs.SetActive(false);
 }
 
-GameObject& BuildSkinPage(GameObject& box, meta::ShopShowControll& switcher, game::mc& ball) {
+GameObject& BuildSkinPage(GameObject& box, meta::ShopShowControll& switcher, meta::UI& ui) {
     GameObject& page = Panel("backgroundSkin", box.transform(), kPageArea);
     GameObject& listObject =
         Panel("SkinSetting", page.transform(), {{0, 0}, {1, 1}, {0, 0}, {-60, 0}});
@@ -148,8 +133,12 @@ GameObject& BuildSkinPage(GameObject& box, meta::ShopShowControll& switcher, gam
     list.scroll = &scroll;
     list.itemList = &content.gameObject();
     GameObject& holder = Panel("Pictures", page.transform(), At(kCentre, {0, 0}, {170, 170}));
-    list.itemCell =
-        &SkinCellTemplate(page.transform(), SkinPictures(holder.transform(), SkinColours(ball)));
+    list.itemCell = &SkinCellTemplate(page.transform(), SkinPictures(holder.transform(), ui));
+    auto& portraits = page.AddComponent<meta::SkinPortraits>();
+    for (size_t k = 1; k < ui.icons.size(); ++k) {
+        const std::string name = "SkinPortrait" + std::to_string(k - 1);
+        portraits.portraits.emplace_back(engine::Resources::Load<engine::RenderTexture>(name));
+    }
     switcher.skin_setting = &list;
     switcher.skinPage = &page;
     page.SetActive(false);
@@ -168,7 +157,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     for (const char* icon : {"icon_energy", "icon_coin", "icon_token"})
         packs.TSprites.emplace_back(engine::Sprite::Load(icon));
     // Child 1 holds the cells' container as its child 0.
-    Rounded("Card", page.transform(), At(kCentre, {0, 40}, {860, 1040}), kCard, 2);
+    Rounded("Card", page.transform(), At(kCentre, {0, 70}, {860, 960}), kCard, 2);
     GameObject& packsArea = Panel("Packs", page.transform(), At(kCentre, {0, -10}, {760, 760}));
     auto& content = engine::CreateUiRect("content", packsArea.transform(),
                                          {{0, 1}, {1, 1}, {0, -800}, {0, 800}, {0.5f, 0}});
@@ -195,15 +184,16 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     return panel;
 }
 
-void BuildSkinShow(Transform& canvas, meta::UI& ui, const std::vector<engine::Color>& colours,
-                   GameObject& pageClose) {
+void BuildSkinShow(Transform& canvas, meta::UI& ui, GameObject& pageClose) {
     GameObject& box = Panel("SkinShow", canvas, engine::kUiFill);
     Transform& card = Card(box, {820, 900}).transform();
-    for (size_t k = 0; k < colours.size(); ++k) {
-        engine::Image& disc =
-            Icon("Skin" + std::to_string(k), card, At(kTop, {0, -220}, {240, 240}), "", colours[k]);
-        disc.sprite = engine::Sprite::Load("ui_disc");
-        ui.SKINSLIST.emplace_back(&disc.gameObject());
+    // Entry k shows skin k's portrait.
+    const std::vector<engine::Ref<engine::Sprite>> portraits(ui.icons.begin() + 1, ui.icons.end());
+    for (size_t k = 0; k < portraits.size(); ++k) {
+        engine::Image& picture =
+            Icon("Skin" + std::to_string(k), card, At(kTop, {0, -220}, {240, 240}), "");
+        picture.sprite = portraits[k];
+        ui.SKINSLIST.emplace_back(&picture.gameObject());
     }
     ui.SKINSSHOWTEXT = &Label("SKINSSHOWTEXT", card, At(kTop, {0, -440}, {720, 160}), "", 46);
     ui.SKINSSHOWTRATEEXT =
@@ -237,7 +227,7 @@ void BuildSkinChance(Transform& canvas, meta::UI& ui) {
 
 }  // namespace
 
-meta::TiliAddChild& BuildSecondBox(Transform& canvas, meta::UI& ui, game::mc& ball) {
+meta::TiliAddChild& BuildSecondBox(Transform& canvas, meta::UI& ui) {
     GameObject& box = Panel("secondFuncBox", canvas, engine::kUiFill);
     ui.secondFuncBox = &box;
     ui.ShopBox = &box;
@@ -246,12 +236,12 @@ meta::TiliAddChild& BuildSecondBox(Transform& canvas, meta::UI& ui, game::mc& ba
         Fill("ShopTabs", box.transform(), engine::kUiFill, {0.09f, 0.1f, 0.2f, 0.97f}).gameObject();
     auto& switcher = tabs.AddComponent<meta::ShopShowControll>();
     ui.shopShowControll = &switcher;
-    BuildSkinPage(box, switcher, ball);
-    switcher.shopObj = &BuildGiftPage(box, ui, SkinColours(ball));
+    BuildSkinPage(box, switcher, ui);
+    switcher.shopObj = &BuildGiftPage(box, ui);
     meta::TiliAddChild& topUp = BuildTopUp(box);
     BuildTabs(tabs, ui, switcher);
     box.SetActive(false);
-    BuildSkinShow(canvas, ui, SkinColours(ball), tabs.transform().Find("ShopClose")->gameObject());
+    BuildSkinShow(canvas, ui, tabs.transform().Find("ShopClose")->gameObject());
     BuildSkinChance(canvas, ui);
     return topUp;
 }

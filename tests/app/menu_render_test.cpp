@@ -104,6 +104,13 @@ TEST_F(RenderMenus, EveryScreenShowsWhatItMustAtEachShape) {
                            At({cell.xMin() - 6, cell.center().y})),
                   20)
             << at << " skin cell";
+        // Skin 1's portrait: its ball drawn over a clear background, lit from one side.
+        const engine::Sprite& portrait = *ui().icons[2];
+        const int side = portrait.width();
+        EXPECT_EQ(portrait.GetPixel(1, 1).a, 0.0f) << at << " portrait corner";
+        const engine::Color lit = portrait.GetPixel(side / 2, side / 2);
+        EXPECT_EQ(lit.a, 1.0f) << at << " portrait ball";
+        EXPECT_NE(lit, portrait.GetPixel(side / 2, side / 5)) << at << " portrait shading";
         Tap("ShopClose");
 
         engine::FindObjectsOfType<meta::TiliAddChild>(true).front()->ShowType(0);

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/localized.h"
 #include "meta/tili_add_child.h"
+#include "scene/analytics_objects.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -158,6 +159,14 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
             Check(at + " daily panel");
             Tap("7dayClose");
             Check(at + " menu");
+            // The login button, as remote configuration may show it.
+            engine::GameObject& login = engine::GameObject::Find("FacebookLogin")
+                                            ->transform()
+                                            .Find(scene::kFacebookLoginButtonName)
+                                            ->gameObject();
+            login.SetActive(true);
+            Check(at + " menu with the login button");
+            login.SetActive(false);
             Tap("SettingsBTN");
             Check(at + " settings");
             Tap("SettingsClose");

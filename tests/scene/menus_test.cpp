@@ -4,17 +4,24 @@
 // theme and colour-scheme choice.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "data/activity_7day_config.h"
 #include "data/config.h"
 #include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "meta/acitivity_7day_init.h"
 #include "meta/change_themes.h"
 #include "meta/color_manager.h"
 #include "meta/now_skin_index.h"
+#include "meta/skin_choose_on_click.h"
 #include "meta/skin_setting.h"
+#include "meta/skins_list_info.h"
 #include "meta/tili_add_child.h"
 #include "support/game_fixture.h"
 
@@ -89,6 +96,95 @@ TEST_F(Menus, SettingsStartOnAndTheSoundToggleTurnsItOff) {
     EXPECT_FALSE(UI::IsShown(ui().settingBox));
 }
 
+TEST_F(Menus, ButtonsClickWhileSoundIsOnAndBuzzWhileVibrationIsOn) {
+    const struct {
+        int sound, vibrate;
+        bool click, buzz;
+    } cases[] = {
+        {1, 1, true, true}, {0, 1, false, true}, {1, 0, true, false}, {0, 0, false, false}};
+    for (const auto& c : cases) {
+        PlayerPrefs::SetInt("soundsOn", c.sound);
+        PlayerPrefs::SetInt("vibrateOn", c.vibrate);
+        LoadMenu();
+        FreezeBall();  // its bounces buzz too
+        log.Clear();
+        ui().OpenSkinBox();  // what SkinBTN runs; the blip is over before a tap's frames are
+        EXPECT_EQ(ui().click->isPlaying(), c.click) << c.sound << c.vibrate;
+        EXPECT_EQ(log.Contains("Vibrator: 20 ms"), c.buzz) << c.sound << c.vibrate;
+        Tap("ShopClose");
+    }
+}
+
+TEST_F(Menus, TheSmallButtonOperationsShowAndHideTheirBoxes) {
+    LoadMenu();
+    using Box = engine::Ref<engine::GameObject> UI::*;
+    const struct {
+        const char* what;
+        std::function<void(UI&)> run;
+        std::vector<std::pair<Box, bool>> after;
+    } cases[] = {
+        {"OpenADBox", [](UI& u) { u.OpenADBox(); }, {{&UI::ADBox, true}}},
+        {"CloseADBox", [](UI& u) { u.CloseADBox(); }, {{&UI::ADBox, false}}},
+        {"protection on",
+         [](UI& u) { u.ClickProtectionToggle(true); },
+         {{&UI::clickProtection, true}}},
+        {"protection off",
+         [](UI& u) { u.ClickProtectionToggle(false); },
+         {{&UI::clickProtection, false}}},
+        {"SettingsClicked",
+         [](UI& u) { u.SettingsClicked(); },
+         {{&UI::soundButton, false}, {&UI::storeButton, true}}},
+        {"SettingsClicked again",
+         [](UI& u) { u.SettingsClicked(); },
+         {{&UI::soundButton, true}, {&UI::storeButton, false}}},
+        {"OpenSecondBox",
+         [](UI& u) { u.OpenSecondBox(); },
+         {{&UI::mainScence, false}, {&UI::MM, false}}},
+        {"CloseGiftBox",
+         [](UI& u) { u.CloseGiftBox(0); },
+         {{&UI::mainScence, true}, {&UI::ShopBox, false}}},
+        {"showMainMenu",
+         [](UI& u) {
+             meta::SetShown(u.mainScence, false);
+             u.showMainMenu();
+         },
+         {{&UI::mainScence, true}}},
+    };
+    for (const auto& c : cases) {
+        c.run(ui());
+        for (const auto& [box, shown] : c.after) {
+            ASSERT_TRUE(ui().*box) << c.what;
+            EXPECT_EQ(UI::IsShown(ui().*box), shown) << c.what;
+        }
+    }
+}
+
+TEST_F(Menus, TheBlockerStopsTapsUntilPlayStarts) {
+    LoadMenu();
+    ui().ClickProtectionToggle(true);
+    Tap("SkinBTN");
+    EXPECT_FALSE(UI::IsShown(ui().ShopBox));
+    ui().GamePlay();
+    EXPECT_FALSE(UI::IsShown(ui().clickProtection));
+}
+
+TEST_F(Menus, TheLeaderboardAndRatingRowsOpenThePlatformsScreens) {
+    LoadMenu();
+    Tap("SettingsBTN");
+    Tap("gcButton");
+    EXPECT_TRUE(log.Contains("Game services: leaderboard shown"));
+    Tap("storeButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("rateReview_alreadyRated"), 1);
+}
+
+TEST_F(Menus, TheAdBoxFindsItsLoadingTextAndCircle) {
+    LoadMenu();
+    ASSERT_TRUE(ui()._textLoadingAds);
+    ASSERT_TRUE(ui()._imageLoadingAds);
+    EXPECT_EQ(ui()._textLoadingAds->gameObject().name, "ADLOAD");
+    EXPECT_EQ(ui()._imageLoadingAds->gameObject().name, "CIRCLE");
+}
+
 TEST_F(Menus, EverySecondBoxPageHoldsTheTowerUntilItCloses) {
     LoadMenu();
     const struct {
@@ -125,6 +221,41 @@ TEST_F(Menus, TheSkinPageListsEverySkinAndWearsAnOwnedOne) {
     EXPECT_FALSE(UI::IsShown(Cell(0).choose));
 }
 
+TEST_F(Menus, TheSkinListTakesItsCellsHeightAndOpensOnTheWornSkinsRow) {
+    const struct {
+        int worn;
+        int rowsDown;  // cell heights scrolled past, less 10 units
+    } cases[] = {{0, 0}, {5, 0}, {6, 1}, {9, 4}};
+    for (const auto& c : cases) {
+        std::string owned(20, '0');
+        owned[0] = owned[size_t(c.worn)] = '1';
+        PlayerPrefs::SetString("strSkin", owned);
+        PlayerPrefs::SetInt("currentSkin", c.worn);
+        LoadMenu();
+        OpenSkins();
+        const meta::SkinSetting& list = *meta::SkinSetting::Find();
+        const auto& last = dynamic_cast<const engine::RectTransform&>(list.copyLast->transform());
+        const auto& content =
+            dynamic_cast<const engine::RectTransform&>(list.itemList->transform());
+        const float height = last.rect().height - last.anchoredPosition.y;
+        EXPECT_GT(height, 800) << "seven rows of cells";
+        EXPECT_FLOAT_EQ(content.sizeDelta.y, height) << c.worn;
+        const float offset = c.rowsDown > 0 ? last.rect().height * float(c.rowsDown) - 10 : 0;
+        EXPECT_FLOAT_EQ(content.anchoredPosition.y, offset - height) << c.worn;
+        EXPECT_FALSE(list.isChange) << c.worn;
+    }
+}
+
+TEST_F(Menus, TheCloseMarkHidesTheBoxTwoLevelsAboveIt) {
+    LoadMenu();
+    engine::GameObject& box = engine::GameObject::Create("Box");
+    engine::GameObject& card = engine::GameObject::Create("Card", &box.transform());
+    engine::GameObject& mark = engine::GameObject::Create("Close", &card.transform());
+    mark.AddComponent<meta::HideSkinUI>().OnClick();
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_TRUE(card.activeSelf());
+}
+
 TEST_F(Menus, ALockedSkinOpensItsDetailViewWhichHoldsTheTowerAndGivesItBack) {
     LoadMenu();
     OpenSkins();
@@ -133,11 +264,36 @@ TEST_F(Menus, ALockedSkinOpensItsDetailViewWhichHoldsTheTowerAndGivesItBack) {
     EXPECT_TRUE(Shown("SkinShow"));
     EXPECT_TRUE(UI::IsShown(ui().SKINSLIST[1]));
     EXPECT_FALSE(UI::IsShown(ui().SKINSLIST[0]));
-    EXPECT_FALSE(ui().SKINSSHOWTEXT->text.empty());
+    // The condition's number in its white span, no markers left.
+    EXPECT_NE(ui().SKINSSHOWTEXT->text.find("<color=#ffffffff>"), std::string::npos);
+    EXPECT_EQ(ui().SKINSSHOWTEXT->text.find("<<"), std::string::npos);
     Tap("SkinShowClose");
     EXPECT_EQ(mc::stat, userstat::WAITTING);
     EXPECT_FALSE(Shown("SkinShow"));
     EXPECT_TRUE(Shown("ShopClose"));
+}
+
+TEST_F(Menus, EachSkinCellShowsItsBallsPortraitPlainWhenNothingIsDrawn) {
+    LoadMenu();
+    OpenSkins();
+    auto* skins = engine::GameObject::Find("SkinsList")->GetComponent<meta::SkinsListInfo>();
+    for (int skin : {2, 18}) {
+        engine::Transform& icon = Cell(skin).icon->transform();
+        ASSERT_EQ(icon.childCount(), 1) << skin;
+        auto* picture = icon.GetChild(0)->gameObject().GetComponent<engine::Image>();
+        ASSERT_NE(picture->sprite.get(), nullptr) << skin;
+        EXPECT_EQ(picture->sprite.get(), ui().icons[size_t(skin) + 1].get()) << skin;
+        const engine::Color plain = skins->Skins[size_t(skin)]
+                                        ->GetComponent<engine::MeshRenderer>()
+                                        ->sharedMaterial()
+                                        ->GetColor("_Color");
+        const engine::Color shown = picture->sprite->GetPixel(3, 3);
+        EXPECT_NEAR(shown.r, plain.r, 0.01f) << skin;
+        EXPECT_NEAR(shown.g, plain.g, 0.01f) << skin;
+        EXPECT_NEAR(shown.b, plain.b, 0.01f) << skin;
+    }
+    // A skin the table does not open yet shows the default picture, not its portrait.
+    EXPECT_EQ(Cell(19).icon->transform().childCount(), 0);
 }
 
 TEST_F(Menus, TheShownSkinOutlivesAReloadAndATrialIsNotSaved) {
@@ -265,6 +421,64 @@ TEST_F(Menus, TheDayCellsAreRedrawnAfterTheDaysBonus) {
     EXPECT_TRUE(cell(6).Find("mengban")->gameObject().activeSelf());
     Tap("7dayClose");
     EXPECT_EQ(engine::GameObject::Find("7day"), nullptr);
+}
+
+TEST_F(Menus, ABrokenDayCellIsLoggedAndKeepsItsLookAndTheStore) {
+    PlayerPrefs::SetInt("rewardsTimes", 2);
+    LoadGame();
+    Frames(1);
+    engine::Transform& card = engine::GameObject::Find("7day")->transform();
+    const auto cell = [&](const char* path) -> meta::Acitivity7DayInit& {
+        return *card.Find(path)->gameObject().GetComponent<meta::Acitivity7DayInit>();
+    };
+    const auto marks = [](meta::Acitivity7DayInit& c) {
+        std::string shown;
+        for (const char* mark : {"nice", "mengban", "picHasGot"})
+            shown += c.transform().Find(mark)->gameObject().activeSelf() ? '1' : '0';
+        return shown + c.transform().Find("count")->gameObject().GetComponent<engine::Text>()->text;
+    };
+    const std::string saved = PlayerPrefs::GetString("lastrewards");
+    const int spirit = PlayerPrefs::GetInt("currentSpirit");
+
+    meta::Acitivity7DayInit& third = cell("C/Days/3/Cell");
+    const std::string thirdLook = marks(third);
+    card.Find("C/Days/3")->gameObject().name = "three";
+    third.init();
+    EXPECT_TRUE(log.Contains("parent 'three' is not a day number"));
+    EXPECT_EQ(marks(third), thirdLook);
+
+    auto& table = *card.gameObject().GetComponent<data::Activity7dayConfig>();
+    table._7dayConfig.resize(4);
+    meta::Acitivity7DayInit& fifth = cell("C/Days/5/Cell");
+    const std::string fifthLook = marks(fifth);
+    fifth.init();
+    EXPECT_TRUE(log.Contains("day 5: no row for day 5"));
+    EXPECT_EQ(marks(fifth), fifthLook);
+
+    table.LoadConfig();
+    card.Find("C/button")->gameObject().name = "plate";
+    Base::rewardsTimes = 9;
+    cell("C/Days/7/Cell").init();
+    EXPECT_TRUE(log.Contains("no 7day/C/button"));
+
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("lastrewards"), saved);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), spirit);
+}
+
+TEST_F(Menus, RegenerationGoesOnWhileTheGameIsClosed) {
+    PlayerPrefs::SetInt("currentSpirit", 2);
+    LoadMenu();
+    EXPECT_EQ(Base::currentSpirit, 2);
+    const std::string start = PlayerPrefs::GetString("LastSpiritAddTime");
+    // A new process: the world and the statics go, the store and the clock stay.
+    engine::World::Get().Reset();
+    Base::currentSpirit = 0;
+    engine::Clock::Advance(16 * 60 + 30);
+    LoadMenu();
+    EXPECT_EQ(Base::currentSpirit, 5);  // three whole intervals of 300 s
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), 5);
+    EXPECT_NE(PlayerPrefs::GetString("LastSpiritAddTime"), start);
 }
 
 TEST_F(Menus, AFreshPlayerGetsTheCardTenStaminaAndThreeRevivesThenLevelOneStarts) {
