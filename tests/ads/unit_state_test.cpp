@@ -15,6 +15,7 @@ class FakeUnit final : public AdUnit {
 public:
     using AdUnit::AdUnit;
     void Force(Status status) { SetLoadStatus(status); }
+    void Restamp() { _timeShowWait += 1; }  // as a later request or a hide would
     int handedToSdk = 0;
     int notShown = 0;
 
@@ -119,13 +120,27 @@ TEST_F(UnitStateTest, NotReadyDebugReportsLoadingAndNeverShows) {
     EXPECT_FALSE(sdk->showingAd());
 }
 
-TEST_F(UnitStateTest, WaitingShowsSkipADoubleRequestAndAHiddenBannerStaysHidden) {
+TEST_F(UnitStateTest, WaitingShowsSkipADoubleRequestAStaleOneAndAHiddenBanner) {
     auto unit = Fake();
     unit->Force(Status::loading);
     unit->Show(true);
     EXPECT_TRUE(unit->isWaitForShowing());
     unit->Show(true);
     EXPECT_TRUE(log.Contains("Show skip, cuz unit already waiting for showing!"));
+    unit->Force(Status::loaded);
+    Run(0.1);
+    EXPECT_TRUE(log.Contains("SHOW  "));
+    EXPECT_EQ(unit->handedToSdk, 1) << "the first request shows once loaded";
+
+    auto stale = Fake();
+    stale->Force(Status::loading);
+    stale->Show(true);
+    stale->Restamp();
+    stale->Force(Status::loaded);
+    Run(0.1);
+    EXPECT_TRUE(log.Contains("Not show! : "));
+    EXPECT_EQ(stale->handedToSdk, 0) << "a request that is no longer the latest";
+    EXPECT_FALSE(stale->isWaitForShowing());
 
     auto banner = std::make_shared<ads::MaxAdsBannerUnit>("other", "0000aaaa");
     banner->Initialize(true, manager);
