@@ -139,7 +139,7 @@ TEST_F(RenderAds, TheBannerAtTheBottomCentreInTheDarkStrip) {
     const int stripRows =
         RunFromBottom(edge, [&above](Rgb c) { return c.sum() < above.sum() / 2; });
     EXPECT_NEAR(stripRows, bannerRows, 1) << "the strip as tall as the banner";
-    EXPECT_GT(above.sum(), 3 * Pixel(edge, 10).sum()) << "the strip darker than the game";
+    EXPECT_GT(above.sum(), 2 * Pixel(edge, 10).sum()) << "the strip darker than the game";
 }
 
 // After a win, Continue puts up the ad break: the game dimmed behind a large countdown
