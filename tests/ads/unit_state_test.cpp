@@ -276,7 +276,10 @@ TEST_F(UnitStateTest, AShowRefusedByTheAllowCheckLeavesTheUnitLoadedAndUncounted
     EXPECT_EQ(Inter().rawLoadStatus(), Status::showing);
 }
 
+// A rewarded click counts for every rewarded unit, whatever its identifier.
 TEST_F(UnitStateTest, TotalsAreSavedUnderTheirKeys) {
+    auto other = std::make_shared<ads::MaxAdsRewardedAdUnit>("other", "0000dddd");
+    other->Initialize(true, manager);
     Set("mediation.click", "true");
     manager->ShowInterstitial("");
     Run(2);
@@ -288,6 +291,9 @@ TEST_F(UnitStateTest, TotalsAreSavedUnderTheirKeys) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded__show"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded__rew"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded__click"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded_other_click"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded_other_rew"), 0);
+    other->Dispose();
     Inter().CountersReset(true);
     EXPECT_EQ(Inter().counterShowTotal(), 0);
 }
