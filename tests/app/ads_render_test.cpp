@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ads/ad_networks_manager.h"
 #include "ads/banner_overlay.h"
@@ -78,11 +79,13 @@ protected:
             },
             900));
         Frames(2);
+        Capture();
     }
+    // Reads the last drawn frame, which Pixel probes.
+    void Capture() { frame_ = gl_->ReadPixels(); }
     Rgb Pixel(int x, int y) const {  // y from the bottom
-        const std::vector<uint8_t> pixels = gl_->ReadPixels();
         const int row = gl_->height() - 1 - y;
-        const uint8_t* p = &pixels[(size_t(row) * size_t(gl_->width()) + size_t(x)) * 4];
+        const uint8_t* p = &frame_[(size_t(row) * size_t(gl_->width()) + size_t(x)) * 4];
         return {p[0], p[1], p[2]};
     }
     // The stand-in banner's off-white.
@@ -117,6 +120,7 @@ protected:
     }
 
     std::unique_ptr<engine::render::GlContext> gl_;
+    std::vector<uint8_t> frame_;
     std::filesystem::path remote_;
 };
 
@@ -154,6 +158,7 @@ TEST_F(RenderAds, TheAdBreakCountdownThenTheInterstitialOverTheGame) {
     ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 300));
     Tap("NextBTN");
     Frames(20);
+    Capture();
 
     ads::LoadingScreenPopup* screen = ads::LoadingScreenPopup::instance();
     ASSERT_TRUE(screen && screen->State()) << "the ad break";
@@ -166,6 +171,7 @@ TEST_F(RenderAds, TheAdBreakCountdownThenTheInterstitialOverTheGame) {
 
     ASSERT_TRUE(RunUntil([this] { return Sdk().showingAd().has_value(); }, 300));
     Frames(2);
+    Capture();
     const Rgb backdrop = Pixel(20, gl_->height() / 2);
     EXPECT_LT(backdrop.sum(), 100) << "the ad's backdrop hides the game";
     EXPECT_GT(BrightPixels(ScreenRect("AdFormat")), 50) << "\"Interstitial ad\"";
