@@ -1,6 +1,6 @@
 // The game's own costs, headless: a frame of play as the tower grows with the level (the
 // ratios should stay near 1), building the tower of level 400, and the heap allocations
-// of a steady frame of play and of the menu (counted by this program's operator new, engine
+// of a steady frame of play, of the menu and of the fail screen (counted by this program's operator new, engine
 // and game together; the goal for game code is none).
 #include <benchmark/benchmark.h>
 
@@ -82,6 +82,17 @@ void BM_AllocationsPerMenuFrame(benchmark::State& state) {
     CountAllocationsPerFrame(state);
 }
 BENCHMARK(BM_AllocationsPerMenuFrame)->Iterations(600);
+
+// The fail screen after a death: the revive offer's button and video mark check the ad
+// layer as they wait.
+void BM_AllocationsPerFailFrame(benchmark::State& state) {
+    LoadLevel(100, true);
+    game::mc::Instance()->Fail();
+    for (int i = 0; i < 120; ++i)
+        engine::World::Get().Tick(kFrame);
+    CountAllocationsPerFrame(state);
+}
+BENCHMARK(BM_AllocationsPerFailFrame)->Iterations(600);
 
 }  // namespace
 
