@@ -209,4 +209,30 @@ TEST_F(ProfileEncodingTest, TimerStampsThatAreNotOneReadAsUnset) {
     }
 }
 
+TEST_F(ProfileEncodingTest, OfferStampsAreMonthDayYearAndOnlyExactOnesRead) {
+    const DateTime time(2024, 2, 29, 7, 5, 9, engine::DateTimeKind::Local);
+    EXPECT_EQ(ProfileEncoding::OfferStamp(time), "02/29/2024 07:05:09");
+    EXPECT_EQ(ProfileEncoding::ParseOfferStamp("02/29/2024 07:05:09"), time);
+    struct Case {
+        const char* text;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"2/29/2024 07:05:09", true},   // unpadded
+        {"29/02/2024 07:05:09", true},  // day first
+        {"02/30/2024 07:05:09", true},  // no such day
+        {"02/29/2023 07:05:09", true},  // not a leap year
+        {"02/29/2024 24:00:00", true},
+        {"02/29/2024 7:05:09 PM", true},  // a culture's own form
+        {"2024-02-29   07:05:09", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        log.Clear();
+        EXPECT_FALSE(ProfileEncoding::ParseOfferStamp(c.text).has_value());
+        EXPECT_EQ(log.Contains("is not an offer stamp"), c.logged);
+    }
+}
+
 }  // namespace
