@@ -120,7 +120,8 @@ void VideoRevive(Transform& revive) {
 // Over the token revive until it was used once.
 void ReviveGuide(Transform& revive) {
     GameObject& guide = Panel("reviveGuide", revive, engine::kUiFill);
-    Caption("Hint", guide.transform(), At(kTop, {0, 60}, {700, 70}), Text("REVIVE_OFFER"), 40,
+    // Centred over both revive buttons.
+    Caption("Hint", guide.transform(), At(kTop, {195, 60}, {740, 70}), Text("REVIVE_OFFER"), 40,
             kGold, true);
     engine::Image& ring =
         Rounded("guidRevive", guide.transform(), engine::kUiFill, {1, 0.83f, 0.25f, 0.25f}, 2);
