@@ -6,6 +6,7 @@
 #include "game/localized.h"
 #include "meta/add_gift_item.h"
 #include "meta/init_gift_item1.h"
+#include "meta/update_see_ad_text.h"
 #include "scene/menu_style.h"
 #include "scene/meta_builder.h"
 
@@ -63,6 +64,7 @@ void VideoParts(meta::initGiftItem1& cell, Transform& t) {
     waiting.gameObject().SetActive(false);
     engine::Text& counter =
         Label("LimitCount", t, At({1, 1}, {-60, -40}, {100, 50}), "", 32, kGold, true);
+    counter.gameObject().AddComponent<meta::updateSeeAdText>().text = &counter;
     counter.gameObject().SetActive(false);
     cell.LimitCount = &counter;
 }

@@ -57,6 +57,11 @@ protected:
                                data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
         PlayerPrefs::SetInt("rewardsTimes", 1);
     }
+    void TearDown() override {
+        meta::initGiftItem1::ADSLimitCount = 0;
+        meta::initGiftItem1::ADSLimitCountMax = 1;
+        GameTest::TearDown();
+    }
     // The menu with the fixture's gift table, coins and crowns.
     void Menu(int coins, int crowns) {
         PlayerPrefs::SetInt("currentCoin", coins);
@@ -213,6 +218,26 @@ TEST_F(GiftShop, BadRowsLogAndKeepTheSavedProfile) {
     meta::initGiftItem1::BuyOne(data::GiftItemType::Skin, 21, false);
     EXPECT_TRUE(log.Contains("BuyOne: no skin for value 21"));
     EXPECT_EQ(Store(), before);
+}
+
+TEST_F(GiftShop, ARaisedVideoLimitShowsItsCounterOnTokenVideoGifts) {
+    LoadGame();  // the shipped table: gift 4 is the token video
+    Frames(1);
+    meta::initGiftItem1::ADSLimitCountMax = 3;
+    ui().ShowShop(2);
+    Frames(2);
+    engine::Transform* counter = engine::GameObject::Find("gift4")->transform().Find("LimitCount");
+    EXPECT_TRUE(counter->gameObject().activeSelf());
+    EXPECT_EQ(counter->gameObject().GetComponent<engine::Text>()->text, "0/3");
+    meta::initGiftItem1::ADSLimitCount = 2;
+    Frames(1);
+    EXPECT_EQ(counter->gameObject().GetComponent<engine::Text>()->text, "2/3");
+    EXPECT_FALSE(engine::GameObject::Find("gift5")
+                     ->transform()
+                     .Find("LimitCount")
+                     ->gameObject()
+                     .activeSelf())
+        << "not on a paid gift";
 }
 
 TEST_F(GiftShop, CloseReturnsToTheScreenItCameFrom) {
