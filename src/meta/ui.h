@@ -142,7 +142,6 @@ public:
     // The box's close control, once the waiting task has ended: drops the pending reward,
     // and a later result grants nothing.
     void ADBoxClose();
-    bool adRequestPending() const { return _adRequest != 0; }
 
     // The revive offer (ui_revive.cpp).
     void ShowRevive(float fPerCompelete);
@@ -176,7 +175,6 @@ private:
     void FitCanvas();
 
     uint64_t _adRequest = 0;  // the request whose result is awaited; 0 = none
-    engine::Coroutine _adWait{};
 };
 
 // Shows or hides a panel when it exists.

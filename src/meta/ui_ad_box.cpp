@@ -75,7 +75,7 @@ void UI::OpenNOADBox(int type, std::optional<data::GiftItemConfigInstanceCSV> pa
         ADRESULT = type;
         SetShown(ADBox, true);
         _adRequest = nextRequest++;
-        _adWait = StartCoroutine(WaitForAds(type, _adRequest));
+        StartCoroutine(WaitForAds(type, _adRequest));
         return;
     }
     CloseNOADBox();
