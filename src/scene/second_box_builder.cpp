@@ -106,7 +106,14 @@ void BuildTabs(GameObject& tabs, meta::UI& ui, meta::ShopShowControll& switcher)
     OnTap(*switcher.shopBt->GetComponent<engine::Button>(), ui,
           [](meta::UI& u) { OpenGiftPage(u); });
     engine::Button& close = IconButton("ShopClose", t, {1, 1}, {-80, -110}, 110, kRed, "close");
-    OnTap(close, ui, [](meta::UI& u) { u.CloseSkinBox(); });
+    // The gift page may have opened over the fail screen, which its close brings back.
+    OnTap(close, ui, [](meta::UI& u) {
+        const auto* pages = u.shopShowControll.get();
+        if (pages && meta::UI::IsShown(pages->shopObj))
+            u.CloseGiftBox(0);
+        else
+            u.CloseSkinBox();
+    });
     tabs.SetActive(false);
 }
 

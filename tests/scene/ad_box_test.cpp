@@ -208,6 +208,10 @@ TEST_F(AdBox, TheRevivePriceRisesPerReviveAndMissingTokensOpenTheTokenGifts) {
     EXPECT_EQ(PlayerPrefs::GetInt("revivemoney"), 1) << "nothing spent";
     EXPECT_TRUE(UI::IsShown(ui().ShopBox));
     EXPECT_EQ(ui()._giftShop->shopType, 2);
+    EXPECT_FALSE(UI::IsShown(ui().gameScence));
+    Tap("ShopClose");
+    EXPECT_TRUE(UI::IsShown(ui().gameScence)) << "back to the fail screen";
+    EXPECT_TRUE(ball().restartMenu->activeSelf());
 }
 
 TEST_F(AdBox, TheFirstReviveCostsOneTokenAndInfiniteReviveNone) {
