@@ -91,6 +91,10 @@ BENCHMARK(BM_IdleFrameAllocations)->Arg(0)->Arg(1)->ArgNames({"channel"});
 
 }  // namespace
 
+// GCC sees the malloc behind this operator new and the free behind the matching delete as
+// a mismatch once it inlines both; they are this program's own pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1))
