@@ -157,7 +157,9 @@ void DayCell(Transform& strip, int day, Vector2 at, Vector2 size) {
           kPale);
     other.SetActive(false);
     Rounded("mengban", t, engine::kUiFill, {0.02f, 0.03f, 0.08f, 0.6f}, 1.5f).raycastTarget = false;
-    Icon("picHasGot", t, At(kCentre, {0, 6}, {side * 0.5f, side * 0.5f}), "check", kGreen);
+    // The collected mark in the corner, clear of the rewards.
+    Icon("picHasGot", t, At({1, 1}, {-side * 0.14f, -side * 0.14f}, {side * 0.22f, side * 0.22f}),
+         "check", kGreen);
     engine::Image& nice = Rounded("nice", t, engine::kUiFill, {1, 0.83f, 0.25f, 0.28f}, 1.5f);
     nice.raycastTarget = false;
     cell.AddComponent<meta::Acitivity7DayInit>();

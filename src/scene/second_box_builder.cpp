@@ -161,8 +161,10 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     packs.TCounts_1 = {100, 500, 1000};
     packs.TCounts_2 = {1, 3, 5};
     packs.TTexts = {Text("TAKE"), Text("TAKE"), Text("TAKE")};
-    for (const char* icon : {"icon_energy", "icon_coin", "icon_token"})
-        packs.TSprites.emplace_back(engine::Sprite::Load(icon));
+    // Coloured as the menu's counters show them.
+    packs.TSprites = {TintedIcon("PackEnergy", "energy", kGold),
+                      TintedIcon("PackCoin", "coin", kGold),
+                      TintedIcon("PackToken", "token", kGreen)};
     // Child 1 holds the cells' container as its child 0.
     Rounded("Card", page.transform(), At(kCentre, {0, 70}, {860, 960}), kCard, 2);
     GameObject& packsArea = Panel("Packs", page.transform(), At(kCentre, {0, -10}, {760, 760}));
@@ -182,7 +184,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     engine::Image& cell =
         Rounded("PackCell", page.transform(), At(kTop, {0, 0}, {760, 220}), kCardLight, 2);
     cell.gameObject().AddComponent<meta::initBuyCellItem>();
-    Icon("icon", cell.transform(), At({0, 0.5f}, {110, 0}, {130, 130}), "energy", kGold);
+    Icon("icon", cell.transform(), At({0, 0.5f}, {110, 0}, {130, 130}), "energy");
     Label("count", cell.transform(), At({0, 0.5f}, {320, 0}, {280, 100}), "", 56, kWhite, true);
     MakeButton("text", cell.transform(), At({1, 0.5f}, {-160, 0}, {260, 130}), kGreen, "", 52);
     cell.gameObject().SetActive(false);

@@ -1,5 +1,8 @@
 #include "scene/ui_kit.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/rect_transform.h"
@@ -74,6 +77,21 @@ engine::Button& MakeButton(const std::string& name, engine::Transform& parent, c
                                size, {1, 1, 1, 1}, true);
     ShrinkToFit(text);
     return button;
+}
+
+engine::Sprite* TintedIcon(const std::string& name, const std::string& icon, engine::Color color) {
+    if (auto* existing = engine::Resources::Load<engine::Sprite>(name))
+        return existing;
+    const engine::Sprite* base = engine::Sprite::Load("icon_" + icon);
+    if (!base)
+        return nullptr;
+    std::vector<uint8_t> pixels = base->texels();
+    const float tint[4] = {color.r, color.g, color.b, color.a};
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint8_t(float(pixels[i]) * tint[i % 4] + 0.5f);
+    auto sprite =
+        std::make_unique<engine::Sprite>(name, base->width(), base->height(), std::move(pixels));
+    return &engine::Resources::Add(name, std::move(sprite));
 }
 
 engine::Sprite& PlainSprite(const std::string& name, engine::Color color) {

@@ -34,6 +34,9 @@ void ShrinkToFit(engine::Text& label, int smallest = 22);
 // A rounded coloured button with a centred label as its first child.
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, const Place& place,
                            engine::Color color, const std::string& label, int size = 60);
+// The icon "icon_<icon>.png" with its pixels tinted `color`, registered once under `name`
+// (for images whose sprite changes while their colour stays white).
+engine::Sprite* TintedIcon(const std::string& name, const std::string& icon, engine::Color color);
 // A plain-colour sprite registered once under `name`.
 engine::Sprite& PlainSprite(const std::string& name, engine::Color color);
 
