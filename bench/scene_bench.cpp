@@ -1,0 +1,154 @@
+// The game-sized stress case: the demonstration scene (camera, light, tower, ball, the
+// menu canvas) with 12, 100 and 400 platforms of 11 pieces. Reports the headless frame,
+// the rendered frame, the scene load, the heap it takes and the allocations per steady
+// frame, each while the player drags the tower round. The rendered frame runs on Mesa's
+// no-op driver unless GALLIUM_NOOP is set otherwise, so it times the engine's side of
+// drawing, not software rasterising.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "alloc_counter.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "ratio_reporter.h"
+#include "scene/demo_ball.h"
+#include "scene/demo_tower.h"
+#include "scene/demo_ui.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 30;
+constexpr float kDragDegrees = 0.5f;  // a frame's turn while the player drags
+
+engine::render::GlContext* Context() {
+    static std::unique_ptr<engine::render::GlContext> gl =
+        engine::render::GlContext::Create({.offscreen = true});
+    return gl.get();
+}
+
+// The game scene's layout; returns the tower.
+engine::Transform& BuildScene(int platforms) {
+    engine::GameObject& camera = engine::GameObject::Create("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, 3.5f, -9.0f});
+    camera.transform().SetEulerAngles({18, 0, 0});
+    camera.AddComponent<engine::Camera>().fieldOfView = 55;
+    engine::GameObject& sun = engine::GameObject::Create("Directional Light");
+    sun.transform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<engine::Light>();
+    const scene::DemoTowerSettings tower{.platforms = platforms, .sectorsPerPlatform = 12};
+    engine::GameObject& built = scene::BuildDemoTower(tower);
+    scene::BuildDemoBall(tower.innerRadius, tower.outerRadius,
+                         float(tower.platforms) * tower.platformSpacing);
+    scene::BuildDemoUi();
+    return built.transform();
+}
+
+void Frames(benchmark::State& state, bool rendered) {
+    engine::Log::SetStderrEnabled(false);
+    engine::render::Renderer& renderer = engine::render::Renderer::Get();
+    if (rendered && !Context()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    renderer.Attach(rendered ? Context() : nullptr);
+    engine::World& world = engine::World::Get();
+    world.Reset();
+    engine::Transform& tower = BuildScene(int(state.range(0)));
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        tower.Rotate({0, 1, 0}, kDragDegrees);
+        world.Tick(kFrame);
+    }
+    const bench::AllocationMeter allocations;
+    uint64_t frames = 0;
+    for (auto _ : state) {
+        tower.Rotate({0, 1, 0}, kDragDegrees);
+        world.Tick(kFrame);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] = allocations.perFrame(frames);
+    state.counters["platforms"] = double(state.range(0));
+    if (rendered)
+        state.counters["draw_calls"] = renderer.lastFrame().drawCalls;
+    world.Reset();
+    renderer.Attach(nullptr);
+}
+
+void BM_HeadlessFrame(benchmark::State& state) {
+    Frames(state, false);
+}
+void BM_RenderedFrame(benchmark::State& state) {
+    Frames(state, true);
+}
+
+// Building the scene and its first frame (Start calls, the first physics step).
+void BM_SceneLoad(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::render::Renderer::Get().Attach(nullptr);
+    engine::World& world = engine::World::Get();
+    double heapBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Reset();
+        const size_t before = bench::HeapInUse();
+        state.ResumeTiming();
+        BuildScene(int(state.range(0)));
+        world.Tick(kFrame);
+        state.PauseTiming();
+        heapBytes = double(bench::HeapInUse()) - double(before);
+        state.ResumeTiming();
+    }
+    state.counters["heap_MiB"] = heapBytes / (1024.0 * 1024.0);
+    state.counters["objects"] = double(world.objectCount());
+    world.Reset();
+}
+
+// Turning the tower alone, as a drag does once a frame.
+void BM_TurnTower(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::World& world = engine::World::Get();
+    world.Reset();
+    engine::Transform& tower = BuildScene(int(state.range(0)));
+    world.Tick(kFrame);
+    for (auto _ : state)
+        tower.Rotate({0, 1, 0}, kDragDegrees);
+    world.Reset();
+}
+
+BENCHMARK(BM_HeadlessFrame)->Arg(12)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderedFrame)->Arg(12)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SceneLoad)->Arg(12)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnTower)->Arg(12)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("GALLIUM_NOOP", "1", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.PrintRatio("headless frame, 400 / 12 platforms", "BM_HeadlessFrame/400",
+                        "BM_HeadlessFrame/12");
+    reporter.PrintRatio("rendered frame, 400 / 12 platforms", "BM_RenderedFrame/400",
+                        "BM_RenderedFrame/12");
+    reporter.PrintRatio("scene load, 400 / 100 platforms", "BM_SceneLoad/400", "BM_SceneLoad/100");
+    reporter.PrintRatio("turning the tower, 400 / 12 platforms", "BM_TurnTower/400",
+                        "BM_TurnTower/12");
+    engine::World::Get().Shutdown();
+    engine::render::Renderer::Get().Attach(nullptr);
+    benchmark::Shutdown();
+    return 0;
+}
