@@ -65,6 +65,8 @@ public:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RegisterTaskHost(Component& host);
+    // Lists a newly attached component for the passes of the hooks its class overrides.
+    void AddToHookLists(Component& c);
     void BeginDeferredAwake() { ++deferAwake_; }
     void EndDeferredAwake();
     void MoveToPersistent(GameObject& root);
@@ -95,6 +97,16 @@ private:
     void RunFixedSteps();
     template <class Hook>
     void ForEachActiveBehaviour(Hook hook);
+    // The components of one per-frame hook in frame order (object creation, then
+    // attachment); members added during a pass wait in `pending` until the next one.
+    struct HookList {
+        std::vector<Component*> members;
+        std::vector<Component*> pending;
+    };
+    static void MergePending(HookList& list);
+    template <class Hook>
+    void ForEachWithHook(HookList& list, Hook hook);
+    void DropDeadFromHookLists();
     void RunTasks();
     void RunDueDestroys();
     void PerformLoad();
@@ -118,6 +130,9 @@ private:
     std::vector<NamedBuilder> builders_;
     int pendingLoad_ = -1;
     std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startBatch_;  // kept between frames, so Start costs no allocation
+    HookList fixedUpdates_, updates_, lateUpdates_, guis_;
+    uint64_t nextSeq_ = 0;
     std::vector<Ref<Component>> deferredAwakes_;
     int deferAwake_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
