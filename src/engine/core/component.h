@@ -28,6 +28,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const;
+    // On a GameObject: false only while AddComponent or a clone is still building it.
+    bool attached() const { return gameObject_ != nullptr; }
     Transform& transform() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -123,6 +125,8 @@ T* ComponentCast(Component* c) {
     if constexpr (std::is_same_v<Plain, Component>) {
         return c;
     } else {
+        if (!c)
+            return nullptr;
         int8_t& known = detail::IsAEntry(c->typeId(), detail::TypeIdOf<Plain>());
         if (known < 0)
             known = dynamic_cast<Plain*>(c) ? 1 : 0;
@@ -134,6 +138,11 @@ T* ComponentCast(Component* c) {
             return dynamic_cast<Plain*>(c);
         }
     }
+}
+
+template <class T>
+const std::remove_cv_t<T>* ComponentCast(const Component* c) {
+    return ComponentCast<std::remove_cv_t<T>>(const_cast<Component*>(c));
 }
 
 }  // namespace engine

@@ -186,13 +186,13 @@ void UiRenderer::DrawFrame(int width, int height) {
 void UiRenderer::DrawImmediate(const UiMesh& mesh) {
     if (!drawing_ || !gpu_)
         return;
-    UiBatcher once;
-    once.AddScreenMesh(mesh);
-    Flush(once.batches());
+    immediate_.Clear();
+    immediate_.AddScreenMesh(mesh);
+    Flush(immediate_.batches());
     lastDrawCalls_ = drawCalls_;
 }
 
-void UiRenderer::Flush(const std::vector<UiBatch>& batches) {
+void UiRenderer::Flush(std::span<const UiBatch> batches) {
     if (batches.empty())
         return;
     glUseProgram(gpu_->program);

@@ -31,11 +31,12 @@ private:
     struct Gpu;
     UiRenderer();
     void DrawFrame(int width, int height);
-    void Flush(const std::vector<UiBatch>& batches);
+    void Flush(std::span<const UiBatch> batches);
     void Release();
 
     std::unique_ptr<Gpu> gpu_;
     UiBatcher batcher_;
+    UiBatcher immediate_;  // one immediate-mode draw at a time
     int width_ = 0;
     int height_ = 0;
     bool drawing_ = false;
