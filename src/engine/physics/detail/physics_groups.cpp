@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/detail/convert.h"
+#include "engine/physics/detail/group_shape.h"
 #include "engine/physics/detail/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -128,7 +129,7 @@ Compound& PhysicsWorld::GroupFor(Transform* parent, bool trigger) {
     group.key = key;
     group.anchor = parent;
     group.anchorId = anchorId;
-    group.compound = std::make_unique<btCompoundShape>(true);
+    group.compound = std::make_unique<GroupShape>();
     group.object = std::make_unique<btCollisionObject>();
     group.object->setCollisionShape(group.compound.get());
     group.object->setUserPointer(&group);
@@ -169,7 +170,7 @@ void PhysicsWorld::AddToGroup(Collider& collider) {
     const Vector3 position = group.anchorScale * rt.localPosition;
     const btTransform pose =
         ToBt(position + rt.localRotation * rt.shape.offset(), rt.localRotation);
-    group.compound->addChildShape(pose, rt.shape.shape.get());
+    static_cast<GroupShape&>(*group.compound).AddChild(pose, rt.shape.shape.get());
     world_->updateSingleAabb(group.object.get());
 }
 

@@ -164,7 +164,10 @@ private:
     struct MeshUse {
         uint64_t version = 0;
         int users = 0;
+        std::shared_ptr<const MeshTree> tree;  // built for `version`, on first need
     };
+    // The tree every still collider of `mesh` shares; null when it cannot be built.
+    std::shared_ptr<const MeshTree> SharedTree(const Mesh& mesh);
     std::unordered_map<const Mesh*, MeshUse> meshes_;
     std::unordered_map<uint32_t, int> chainUsers_;       // transform id -> colliders below it
     std::unordered_map<uint32_t, uint64_t> chainMoves_;  // transform id -> step of its last move
