@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -95,6 +96,7 @@ void ScenePass::Destroy() {
     cache_.Clear();
     program_.Destroy();
     glDeleteBuffers(1, &instanceBuffer_);
+    instanceCapacity_ = 0;
     glDeleteBuffers(1, &particleBuffer_);
     glDeleteVertexArrays(1, &particleVao_);
     ready_ = false;
@@ -110,6 +112,7 @@ void ScenePass::Draw(const Camera& camera, int64_t frame, FrameStats& stats) {
         return;
     BeginCamera(camera);
     Prepare(camera);
+    stats.culled += int(culled_);
     DrawRuns(frame, stats);
     DrawParticles(camera, frame, stats);
     glBindVertexArray(0);
@@ -180,6 +183,8 @@ void ScenePass::Gather(const Camera& camera) {
     lastBatch_ = 0;
     const Vector3 eye = camera.transform().position();
     const Vector3 forward = camera.transform().forward();
+    const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    culled_ = 0;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         const int layer = renderer->gameObject().layer;
         if (layer < 0 || layer > 31 || !((unsigned(camera.cullingMask) >> layer) & 1u))
@@ -188,6 +193,10 @@ void ScenePass::Gather(const Camera& camera) {
         if (!mesh || mesh->triangles().empty())
             continue;
         const Matrix4x4& model = renderer->transform().localToWorldMatrix();
+        if (!frustum.Touches(mesh->bounds(), model)) {
+            ++culled_;
+            continue;
+        }
         for (const auto& material : renderer->sharedMaterials) {
             if (!material)
                 continue;
@@ -224,8 +233,14 @@ void ScenePass::UploadInstances() {
         instances_[i].color[3] = c.a;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
-                 instances_.data(), GL_STREAM_DRAW);
+    // The buffer only grows; a frame that fits writes into the storage it has.
+    const size_t bytes = instances_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
 }
 
 void ScenePass::DrawRuns(int64_t frame, FrameStats& stats) {

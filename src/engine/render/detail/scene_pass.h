@@ -69,6 +69,8 @@ public:
     // The CPU side of a camera's meshes: gather, sort and upload the instance data.
     void Prepare(const Camera& camera);
     size_t preparedItems() const { return items_.size(); }
+    // Renderers of the last prepared camera left out as outside its view.
+    size_t culledRenderers() const { return culled_; }
     // Frees GPU copies of meshes and textures no longer drawn.
     void EndFrame(int64_t frame);
 
@@ -87,6 +89,7 @@ private:
     SceneProgram program_;
     GpuCache cache_;
     unsigned instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;  // bytes of the instance buffer's storage
     unsigned particleVao_ = 0;
     unsigned particleBuffer_ = 0;
     std::shared_ptr<Texture2D> particleTexture_;
@@ -96,6 +99,7 @@ private:
     std::vector<BatchKey> batches_;
     uint32_t lastBatch_ = 0;
     std::vector<Instance> instances_;
+    size_t culled_ = 0;
     std::vector<ParticleVertex> particleVertices_;
     bool ready_ = false;
 };
