@@ -96,7 +96,6 @@ void ScenePass::Destroy() {
     cache_.Clear();
     program_.Destroy();
     glDeleteBuffers(1, &instanceBuffer_);
-    instanceCapacity_ = 0;
     glDeleteBuffers(1, &particleBuffer_);
     glDeleteVertexArrays(1, &particleVao_);
     ready_ = false;
@@ -233,14 +232,9 @@ void ScenePass::UploadInstances() {
         instances_[i].color[3] = c.a;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // The buffer only grows; a frame that fits writes into the storage it has.
+    // From storage kept between frames; what the driver does with it is its own affair.
     const size_t bytes = instances_.size() * sizeof(Instance);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes > 0)
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), instances_.data(), GL_STREAM_DRAW);
 }
 
 void ScenePass::DrawRuns(int64_t frame, FrameStats& stats) {

@@ -89,7 +89,6 @@ private:
     SceneProgram program_;
     GpuCache cache_;
     unsigned instanceBuffer_ = 0;
-    size_t instanceCapacity_ = 0;  // bytes of the instance buffer's storage
     unsigned particleVao_ = 0;
     unsigned particleBuffer_ = 0;
     std::shared_ptr<Texture2D> particleTexture_;
