@@ -210,9 +210,8 @@ void PhysicsWorld::Step() {
     PrepareBodies(dt);
     world_->stepSimulation(dt, 0);
     WriteBackBodies();
-    std::vector<BeganContact> began;
-    CollectContacts(began);
-    DispatchContacts(began);
+    CollectContacts();
+    DispatchContacts();
 }
 
 void PhysicsWorld::SyncMeshes() {

@@ -147,8 +147,10 @@ private:
     void PrepareBodies(float dt);
     void WriteBackBodies();
 
-    void CollectContacts(std::vector<BeganContact>& began);
-    void DispatchContacts(std::vector<BeganContact>& began);
+    // Into `began_`, whose storage (and its points') is kept from step to step.
+    void CollectContacts();
+    void DispatchContacts();
+    BeganContact& NewContact(Collider& a, Collider& b);
     void ForgetContacts(const Collider& collider);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -173,7 +175,12 @@ private:
     std::unordered_map<uint32_t, uint64_t> chainMoves_;  // transform id -> step of its last move
     std::unordered_set<uint32_t> movers_;  // transforms seen moving on their own in two steps
     uint64_t steps_ = 0;
-    std::unordered_set<uint64_t> touching_;  // collider pairs in contact after the last step
+    std::vector<uint64_t> touching_;  // collider pairs in contact after the last step, sorted
+    std::vector<uint64_t> touchingNow_;
+    std::vector<BeganContact> began_;  // the first `beganCount_` are this step's
+    size_t beganCount_ = 0;
+    std::vector<std::pair<uint64_t, size_t>> pairsSeen_;  // this step: pair -> began index
+    std::vector<ContactPoint> pointsForA_, pointsForB_;
     Vector3 gravity_{0, -9.81f, 0};
 };
 
