@@ -9,6 +9,19 @@
 namespace bench {
 
 uint64_t AllocationCount();
+// Allocations made while attributing whose call stack passes through the GL driver or the
+// window system library (Mesa, libGL/EGL, LLVM, SDL): theirs, not the engine's.
+uint64_t LibraryAllocationCount();
+
+// While alive, each allocation walks its stack to tell the engine's from the libraries'.
+// Slow: for untimed frames only.
+class Attribution {
+public:
+    Attribution();
+    ~Attribution();
+    Attribution(const Attribution&) = delete;
+    Attribution& operator=(const Attribution&) = delete;
+};
 // Bytes in use on the heap now.
 size_t HeapInUse();
 

@@ -1,7 +1,8 @@
 // The game-sized stress case: the demonstration scene (camera, light, tower, ball, the
 // menu canvas) with 12, 100 and 400 platforms of 11 pieces. Reports the headless frame,
 // the rendered frame, the scene load, the heap it takes and the allocations per steady
-// frame, each while the player drags the tower round. The rendered frame runs on Mesa's
+// frame (all of them, and the engine's own without the GL driver's), each while the player
+// drags the tower round. The rendered frame runs on Mesa's
 // no-op driver unless GALLIUM_NOOP is set otherwise, so it times the engine's side of
 // drawing, not software rasterising.
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 30;
+constexpr int kAttributedFrames = 60;
 constexpr float kDragDegrees = 0.5f;  // a frame's turn while the player drags
 
 engine::render::GlContext* Context() {
@@ -77,6 +79,19 @@ void Frames(benchmark::State& state, bool rendered) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = allocations.perFrame(frames);
+    // Untimed: the same frames again, telling the engine's allocations from the driver's.
+    {
+        const bench::Attribution attribution;
+        const uint64_t before = bench::AllocationCount();
+        const uint64_t libraryBefore = bench::LibraryAllocationCount();
+        for (int i = 0; i < kAttributedFrames; ++i) {
+            tower.Rotate({0, 1, 0}, kDragDegrees);
+            world.Tick(kFrame);
+        }
+        const uint64_t all = bench::AllocationCount() - before;
+        const uint64_t library = bench::LibraryAllocationCount() - libraryBefore;
+        state.counters["engine_allocs_per_frame"] = double(all - library) / kAttributedFrames;
+    }
     state.counters["platforms"] = double(state.range(0));
     if (rendered)
         state.counters["draw_calls"] = renderer.lastFrame().drawCalls;

@@ -22,6 +22,8 @@ public:
 
     // Draw calls the UI made in the last rendered frame.
     int lastDrawCalls() const { return lastDrawCalls_; }
+    // Textures sent to the GPU since its objects were made (a texture in use goes once).
+    int64_t textureUploads() const;
     // Whether a frame is being drawn now (immediate-mode calls draw only then).
     bool drawing() const { return drawing_; }
     // Draws screen-pixel triangles at once; only while drawing.
