@@ -1,16 +1,14 @@
-// Frame cost of the render path off-screen: a tower of 2,000 ring pieces against the
-// same frame with an empty scene, the draw calls it takes, the engine's share of
-// submission, and the process's peak memory. Off-screen means Mesa's llvmpipe: its
-// vertex work runs inside the draw calls on this thread, so the frame and submit figures
-// include software GPU work that a real GPU would do; the prepare figure is ours alone.
+// Frame cost of the render path off-screen: a turning tower of 2,000 ring pieces under
+// the game's menu canvas against the same frame with an empty scene, the draw calls it
+// takes, the engine's share of submission, and the process's peak memory. Off-screen means Mesa's
+// llvmpipe: its vertex work runs inside the draw calls on this thread, so the frame and submit
+// figures include software GPU work that a real GPU would do; the prepare figure is ours alone.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -20,7 +18,9 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "ratio_reporter.h"
 #include "scene/demo_tower.h"
+#include "scene/demo_ui.h"
 
 namespace {
 
@@ -36,6 +36,8 @@ engine::render::GlContext& Context() {
     return *gl;
 }
 
+engine::Transform* tower_ = nullptr;  // the built tower, turned a little every frame
+
 void BuildScene(bool tower) {
     engine::World::Get().Reset();
     engine::GameObject& camera = engine::GameObject::Create("MainCamera");
@@ -44,8 +46,11 @@ void BuildScene(bool tower) {
     camera.AddComponent<engine::Camera>();
     engine::GameObject::Create("Sun").AddComponent<engine::Light>();
     // 200 platforms of 11 sectors with one gap each: 2,000 pieces.
-    if (tower)
-        scene::BuildDemoTower({.platforms = 200, .sectorsPerPlatform = 11});
+    tower_ = nullptr;
+    if (tower) {
+        tower_ = &scene::BuildDemoTower({.platforms = 200, .sectorsPerPlatform = 11}).transform();
+        scene::BuildDemoUi();
+    }
     engine::World::Get().Tick(kFrame);  // Start calls and the first upload happen here
 }
 
@@ -61,11 +66,14 @@ void Frame(benchmark::State& state, bool tower) {
         return;
     BuildScene(tower);
     for (auto _ : state) {
+        if (tower_)
+            tower_->Rotate({0, 1, 0}, 0.5f);  // as a drag turns it
         engine::World::Get().Tick(kFrame);
         FinishGpu(state);
     }
     state.counters["draw_calls"] = engine::render::Renderer::Get().lastFrame().drawCalls;
     state.counters["pieces"] = engine::render::Renderer::Get().lastFrame().instances;
+    state.counters["culled"] = engine::render::Renderer::Get().lastFrame().culled;
 }
 
 void BM_FrameEmptyScene(benchmark::State& state) {
@@ -110,28 +118,14 @@ BENCHMARK(BM_FrameTower2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubmitTower2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrepareTower2000)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's CPU time so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double empty = reporter.cpu["BM_FrameEmptyScene"];
-    const double tower = reporter.cpu["BM_FrameTower2000"];
-    if (empty > 0 && tower > 0) {
-        std::printf("frame CPU time, tower of 2000 pieces / empty scene: %.2f\n", tower / empty);
-    }
+    reporter.PrintRatio("frame, tower of 2000 pieces / empty scene", "BM_FrameTower2000",
+                        "BM_FrameEmptyScene");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory (ru_maxrss): %ld KiB\n", usage.ru_maxrss);
