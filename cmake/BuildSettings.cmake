@@ -13,6 +13,8 @@ set(SPINDROP_CONSENT_HOST_SECONDARY "https://consent-alt.spindrop.example" CACHE
     "Consent document source for every other company name")
 set(SPINDROP_VPN_CHECK_HOST "https://vpncheck.spindrop.example" CACHE STRING "VPN check host")
 set(SPINDROP_STATS_HOST "https://stats.spindrop.example" CACHE STRING "Progress stats host")
+set(SPINDROP_STORE_HOST "https://play.google.com" CACHE STRING
+    "App store whose details pages the store links open")
 
 set(SPINDROP_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/build_settings.h.in

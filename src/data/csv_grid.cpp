@@ -19,16 +19,21 @@ std::vector<std::string_view> SplitTextLines(std::string_view text) {
     return lines;
 }
 
-CsvRow SplitCsvCells(std::string_view line) {
-    CsvRow cells;
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
     size_t start = 0;
-    for (size_t comma = line.find(','); comma != std::string_view::npos;
-         comma = line.find(',', start)) {
-        cells.emplace_back(line.substr(start, comma - start));
-        start = comma + 1;
+    for (size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        fields.push_back(text.substr(start, at - start));
+        start = at + 1;
     }
-    cells.emplace_back(line.substr(start));
-    return cells;
+    fields.push_back(text.substr(start));
+    return fields;
+}
+
+CsvRow SplitCsvCells(std::string_view line) {
+    const std::vector<std::string_view> fields = SplitFields(line, ',');
+    return CsvRow(fields.begin(), fields.end());
 }
 
 CsvGrid ParseCsvGrid(std::string_view text) {

@@ -14,7 +14,11 @@ using CsvGrid = std::vector<CsvRow>;
 // and "\n" one empty line.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
 
-// Every "," separates (no quoting, no escaping, no trimming); rows may be ragged.
+// Every `separator` separates (no quoting, no escaping, no trimming): n separators give
+// n + 1 fields, so "" is one empty field.
+std::vector<std::string_view> SplitFields(std::string_view text, char separator);
+
+// SplitFields at ","; rows may be ragged.
 CsvRow SplitCsvCells(std::string_view line);
 CsvGrid ParseCsvGrid(std::string_view text);
 

@@ -89,8 +89,9 @@ public:
     // worker thread with the task's outcome, after info() has been updated.
     virtual void FetchAsync(engine::TimeSpan cacheExpiration,
                             std::function<void(TaskOutcome)> continuation) = 0;
-    // Makes the last fetched values the active ones.
-    virtual void ActivateAsync() = 0;
+    // Makes the last fetched values the active ones; `completion` (may be empty) runs once
+    // they are, on the SDK's thread or the calling one.
+    virtual void ActivateAsync(std::function<void()> completion) = 0;
     virtual ConfigInfo info() const = 0;
     // Keys of the defaults and of the active fetched values.
     virtual std::set<std::string> Keys() const = 0;

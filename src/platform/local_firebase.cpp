@@ -25,9 +25,9 @@ constexpr std::array kSettings = {
                  "seconds a Remote Config fetch takes"},
     SettingEntry{"firebase.throttle_seconds", SettingKind::Int, "3600",
                  "how long a throttled fetch is throttled for"},
+    SettingEntry{"firebase.fetch_timeout", SettingKind::Int, "10",
+                 "seconds a fetch from an address waits for the answer"},
 };
-
-constexpr auto kSourceTimeout = std::chrono::seconds(10);
 
 void Log(const std::string& text) {
     engine::Log::Info("Firebase: " + text);
@@ -153,10 +153,13 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
         return true;
     std::string text;
     if (IsAddress(source)) {
+        // A wait of 0 would mean no limit to the web layer.
+        const auto timeout =
+            std::chrono::seconds(std::max(1LL, Settings::Int("firebase.fetch_timeout")));
         engine::WebRequest request(source);
-        request.SetTimeout(int(kSourceTimeout.count()));
+        request.SetTimeout(int(timeout.count()));
         request.Send();
-        if (!request.WaitFor(kSourceTimeout + std::chrono::seconds(1)) ||
+        if (!request.WaitFor(timeout + std::chrono::seconds(1)) ||
             request.result() != engine::WebRequest::Result::Success) {
             Log("remote config download failed: " + request.error());
             return false;
@@ -183,9 +186,13 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
     return true;
 }
 
-void LocalRemoteConfig::ActivateAsync() {
-    std::lock_guard lock(mutex_);
-    active_ = fetched_;
+void LocalRemoteConfig::ActivateAsync(std::function<void()> completion) {
+    {
+        std::lock_guard lock(mutex_);
+        active_ = fetched_;
+    }
+    if (completion)
+        completion();
 }
 
 ConfigInfo LocalRemoteConfig::info() const {

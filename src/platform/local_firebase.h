@@ -33,7 +33,7 @@ public:
     void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults) override;
     void FetchAsync(engine::TimeSpan cacheExpiration,
                     std::function<void(TaskOutcome)> continuation) override;
-    void ActivateAsync() override;
+    void ActivateAsync(std::function<void()> completion) override;
     ConfigInfo info() const override;
     std::set<std::string> Keys() const override;
     ConfigValue GetValue(const std::string& key) const override;

@@ -7,6 +7,7 @@
 #include "scene/demo_ball.h"
 #include "scene/demo_tower.h"
 #include "scene/demo_ui.h"
+#include "scene/service_objects.h"
 
 namespace scene {
 namespace {
@@ -34,6 +35,7 @@ void BuildGameScene(engine::Scene&) {
     BuildDemoBall(tower.innerRadius, tower.outerRadius,
                   float(tower.platforms) * tower.platformSpacing);
     BuildDemoUi();
+    BuildServiceObjects();
 }
 
 }  // namespace

@@ -31,15 +31,8 @@ const std::vector<std::string> kContentColumns = {
     "noad", "coin", "crown", "spirit", "revive", "infiniteSpirit", "infiniteRevive", "skin"};
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
+    const std::vector<std::string_view> fields = data::SplitFields(text, separator);
+    return {fields.begin(), fields.end()};
 }
 
 std::vector<std::string> LevelColumns(bool hell) {

@@ -105,7 +105,7 @@ TEST_F(FirebaseTest, DefaultsAnswerUntilAFetchedValueIsActivated) {
               spindrop::test::TestClockStart().AddSeconds(0.6).ToUnixSeconds());
     EXPECT_EQ(config.GetValue("rate_review_delay").StringValue(), "90");
 
-    config.ActivateAsync();
+    config.ActivateAsync({});
     EXPECT_EQ(config.GetValue("rate_review_delay").LongValue(), 45);
     EXPECT_EQ(config.GetValue("rate_review_delay").source(), ValueSource::RemoteValue);
     EXPECT_EQ(config.GetValue("max_placement").StringValue(), "end");
@@ -145,7 +145,7 @@ TEST_F(FirebaseTest, FetchOutcomesFollowTheSetting) {
         EXPECT_EQ(Fetch(config), c.outcome);
         EXPECT_EQ(config.info().lastFetchStatus, c.status);
         EXPECT_EQ(config.info().lastFetchFailureReason, c.reason);
-        config.ActivateAsync();
+        config.ActivateAsync({});
         EXPECT_TRUE(config.Keys().empty());
     }
     Set("firebase.fetch", "throttled");
@@ -178,7 +178,7 @@ TEST_F(FirebaseTest, FetchesFromAnAddress) {
     server.stop();
     serving.join();
     EXPECT_EQ(outcome, TaskOutcome::Completed);
-    config.ActivateAsync();
+    config.ActivateAsync({});
     EXPECT_EQ(config.GetValue("inter_delay").StringValue(), "30,5");
 }
 

@@ -254,6 +254,34 @@ TEST_F(OverlayTest, DialogsShowOneAtATimeAndButtonsAnswerWithTheirIndex) {
     EXPECT_EQ(Shown(platform::DialogOverlay::kCanvasName), nullptr);
 }
 
+TEST_F(OverlayTest, BackKeyAndTapsOutsideThePanelDismissButTapsOnThePanelDoNot) {
+    std::vector<std::string> answers;
+    auto& dialogs = Service<INativeDialogs>::Get();
+    for (const char* title : {"back key", "outside", "panel"}) {
+        dialogs.ShowAlert(
+            {title,
+             "Message",
+             {{"OK", [&answers, title] { answers.push_back(title + std::string(" ok")); }}},
+             [&answers, title] { answers.push_back(title + std::string(" dismissed")); }});
+    }
+    Frames(1);
+    engine::Input::PushKey(engine::KeyCode::Escape, true);
+    Frames(1);
+    engine::Input::PushKey(engine::KeyCode::Escape, false);
+    Frames(1);
+    EXPECT_THAT(answers, ElementsAre("back key dismissed"));
+
+    const engine::Rect outside = ScreenRectOf(platform::DialogOverlay::kOutsideName);
+    EXPECT_GE(outside.yMin(), ScreenRectOf("DialogPanel").yMax() - 1)
+        << "the strip lies above the panel";
+    Tap(platform::DialogOverlay::kOutsideName);
+    EXPECT_THAT(answers, ElementsAre("back key dismissed", "outside dismissed"));
+
+    Tap("DialogMessage");
+    TapAt({5, 5});  // the dimmed screen below the panel
+    EXPECT_THAT(answers, ElementsAre("back key dismissed", "outside dismissed", "panel dismissed"));
+}
+
 TEST_F(OverlayTest, NothingShowingLeavesTheGameToThePointer) {
     AddGameButton();
     sdk->CreateBanner("bottom-unit", platform::BannerPosition::BottomCenter);

@@ -152,4 +152,9 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDist
     return current + delta / distance * maxDistance;
 }
 
+bool SamePoint(const Vector3& a, const Vector3& b) {
+    const Vector3 d = a - b;
+    return glm::dot(d, d) < 1e-10f;
+}
+
 }  // namespace engine

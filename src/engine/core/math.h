@@ -87,4 +87,7 @@ inline Quaternion Identity() {
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
 
+// Point equality of the engine: points closer than about 1e-5 count as one.
+bool SamePoint(const Vector3& a, const Vector3& b);
+
 }  // namespace engine

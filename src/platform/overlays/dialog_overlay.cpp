@@ -1,5 +1,6 @@
 #include "platform/overlays/dialog_overlay.h"
 
+#include "engine/core/input.h"
 #include "engine/core/objects.h"
 #include "platform/overlays/overlay_ui.h"
 #include "platform/service.h"
@@ -31,12 +32,19 @@ void AddButtons(engine::Transform& panel, const PendingDialog& dialog) {
     }
 }
 
+// A tap on `area` answers the dialog as a tap outside it.
+void AddDismissal(engine::RectTransform& area) {
+    area.gameObject().AddComponent<engine::Button>().onClick.AddListener(
+        [] { Service<INativeDialogs>::Get().Dismiss(); });
+}
+
 }  // namespace
 
 void DialogOverlay::Build() {
     engine::Canvas& canvas =
         overlay::AddCanvas(kCanvasName, transform(), overlay::kDialogSortingOrder);
-    overlay::AddPanel("DialogDimmer", canvas.transform(), overlay::kFill, {0, 0, 0, 0.6f});
+    AddDismissal(
+        overlay::AddPanel("DialogDimmer", canvas.transform(), overlay::kFill, {0, 0, 0, 0.6f}));
     canvas_ = &canvas.gameObject();
     canvas_->SetActive(false);
 }
@@ -44,23 +52,36 @@ void DialogOverlay::Build() {
 void DialogOverlay::Update() {
     if (!canvas_)
         Build();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        Service<INativeDialogs>::Get().Dismiss();
     const std::optional<PendingDialog> pending = Service<INativeDialogs>::Get().pending();
     if (pending && !(shown_ && SameDialog(*shown_, *pending)))
         Show(*pending);
     if (!pending) {
-        if (engine::GameObject* panel = panel_.get())
-            engine::Destroy(*panel);
+        RemoveShown();
         shown_.reset();
     }
     if (canvas_->activeSelf() != pending.has_value())
         canvas_->SetActive(pending.has_value());
 }
 
+void DialogOverlay::RemoveShown() {
+    for (engine::Ref<engine::GameObject>* shown : {&panel_, &outside_}) {
+        if (engine::GameObject* go = shown->get())
+            engine::Destroy(*go);
+    }
+}
+
 void DialogOverlay::Show(const PendingDialog& dialog) {
-    if (engine::GameObject* old = panel_.get())
-        engine::Destroy(*old);
+    RemoveShown();
     const float height =
         3 * kMargin + kTitleHeight + kMessageHeight + float(dialog.buttons.size()) * kButtonStep;
+    // The dimmed strip above the panel, by name, so a scripted tap can land outside it.
+    engine::RectTransform& outside = overlay::AddPanel(
+        kOutsideName, canvas_->transform(),
+        Place{{0, 0.5f}, {1, 1}, {0, 0}, {0, -height / 2}, {0.5f, 1}}, {0, 0, 0, 0});
+    AddDismissal(outside);
+    outside_ = &outside.gameObject();
     engine::RectTransform& panel =
         overlay::AddPanel("DialogPanel", canvas_->transform(), Place{.size = {kPanelWidth, height}},
                           {0.16f, 0.17f, 0.21f, 1});

@@ -15,10 +15,11 @@
 
 namespace platform::overlay {
 
-// Above everything the game draws: banners, then dialogs, then a full-screen ad on top.
-inline constexpr int kBannerSortingOrder = 30000;
-inline constexpr int kDialogSortingOrder = 31000;
-inline constexpr int kAdSortingOrder = 32000;
+// Above every canvas the game draws (its highest sorts at 32767), as the system's own
+// screens are: banners, then dialogs, then a full-screen ad on top.
+inline constexpr int kBannerSortingOrder = 40000;
+inline constexpr int kDialogSortingOrder = 41000;
+inline constexpr int kAdSortingOrder = 42000;
 
 using Place = engine::UiPlacement;
 inline constexpr Place kFill = engine::kUiFill;

@@ -89,6 +89,14 @@ TEST_F(UtilitiesTest, DateTimeCalendarAndManualClock) {
     EXPECT_FALSE(engine::DateTime::ParseIso("yesterday").has_value());
 }
 
+TEST(SamePointTest, PointsCloserThanAboutOneHundredThousandthAreOne) {
+    const engine::Vector3 p(1.0f, -2.0f, 3.0f);
+    EXPECT_TRUE(engine::SamePoint(p, p));
+    EXPECT_TRUE(engine::SamePoint(p, p + engine::Vector3(6e-6f, 0, 0)));
+    EXPECT_FALSE(engine::SamePoint(p, p + engine::Vector3(0, 0, 2e-5f)));
+    EXPECT_FALSE(engine::SamePoint(p, p + engine::Vector3(8e-6f, 8e-6f, 0)));
+}
+
 TEST_F(UtilitiesTest, EulerRoundTripAndWorldPoseUnderARotatedParent) {
     const engine::Vector3 angles = engine::EulerAngles(engine::Euler(30, 45, 60));
     EXPECT_NEAR(angles.x, 30, 1e-3);

@@ -9,8 +9,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/web/test_server.h"
 #include "support/engine_fixture.h"
+#include "support/test_server.h"
 
 namespace {
 

@@ -1,11 +1,14 @@
-// A real HTTP server on 127.0.0.1 for the web tests, on a port of its own, serving from
-// its own thread until the test ends. It starts serving on the first Url() call, so
-// register the routes first (the route table is not safe to change while serving).
+// A real HTTP server on 127.0.0.1 for the tests that talk to the network, on a port of its
+// own, serving from its own thread until the test ends. It starts serving on the first
+// Url() call, so register the routes first (the route table is not safe to change while
+// serving). The HTTPS form presents a self-signed certificate made when it starts, which
+// a client that checks its peer refuses.
 #pragma once
 
 #include <httplib.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,12 +17,14 @@ namespace spindrop::test {
 
 class TestServer {
 public:
-    TestServer();
+    enum class Scheme { Http, Https };
+
+    explicit TestServer(Scheme scheme = Scheme::Http);
     ~TestServer();
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
 
-    httplib::Server& http() { return server_; }
+    httplib::Server& http() { return *server_; }
     std::string Url(const std::string& path);
 
     // Handlers may wait for the test to let them answer.
@@ -27,7 +32,8 @@ public:
     void Release();
 
 private:
-    httplib::Server server_;
+    Scheme scheme_;
+    std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;
     std::mutex mutex_;

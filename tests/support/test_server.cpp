@@ -1,6 +1,8 @@
-#include "engine/web/test_server.h"
+#include "support/test_server.h"
 
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -8,11 +10,41 @@
 #include <stdexcept>
 
 namespace spindrop::test {
+namespace {
 
-TestServer::TestServer() {
+// A fresh P-256 key and a certificate for 127.0.0.1 signed by itself, valid for a day.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    if (!key || !certificate)
+        throw std::runtime_error("test server: no key or certificate");
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 86400);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(certificate, key);
+    // The server holds references of its own.
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    if (!server->is_valid())
+        throw std::runtime_error("test server: TLS set-up failed");
+    return server;
+}
+
+}  // namespace
+
+TestServer::TestServer(Scheme scheme)
+    : scheme_(scheme),
+      server_(scheme == Scheme::Https ? SelfSignedServer() : std::make_unique<httplib::Server>()) {
     // One request per connection: a kept-alive connection would hold stop() for seconds.
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    server_->set_keep_alive_max_count(1);
+    port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0)
         throw std::runtime_error("test server: no port");
 }
@@ -21,18 +53,19 @@ TestServer::~TestServer() {
     Release();
     if (!thread_.joinable())
         return;
-    server_.stop();
+    server_->stop();
     thread_.join();
 }
 
 std::string TestServer::Url(const std::string& path) {
     if (!thread_.joinable()) {
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
         // stop() only works once the accept loop runs.
-        while (!server_.is_running())
+        while (!server_->is_running())
             std::this_thread::yield();
     }
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    const char* scheme = scheme_ == Scheme::Https ? "https" : "http";
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 void TestServer::WaitForRelease() {
