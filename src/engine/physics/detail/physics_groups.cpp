@@ -19,13 +19,13 @@ uint64_t GroupKey(uint32_t anchorId, bool trigger) {
 
 void PhysicsWorld::OnLocalChange(Transform& transform) {
     PhysicsWorld& world = Get();
-    for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
-        ColliderRuntime* rt = c->runtime_.get();
-        if (!rt || !rt->owner || rt->queued || IsOnBodyObject(*c))
-            continue;
+    transform.gameObject().ForEachComponent<Collider>([&world](Collider& c) {
+        ColliderRuntime* rt = c.runtime_.get();
+        if (!rt || !rt->owner || rt->queued || IsOnBodyObject(c))
+            return;
         rt->queued = true;
         world.moved_.emplace_back(c);
-    }
+    });
     const uint32_t id = transform.GetInstanceID();
     if (!world.chainUsers_.count(id))
         return;
@@ -56,10 +56,10 @@ bool PhysicsWorld::IsOnBodyObject(const Collider& collider) {
 // Watched while a collider of the object is placed by its local pose.
 void PhysicsWorld::UpdateWatch(Transform& transform) {
     bool watched = chainUsers_.count(transform.GetInstanceID()) > 0;
-    for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
-        const ColliderRuntime* rt = c->runtime_.get();
-        watched = watched || (rt && rt->owner && !IsOnBodyObject(*c));
-    }
+    transform.gameObject().ForEachComponent<Collider>([&watched](const Collider& c) {
+        const ColliderRuntime* rt = c.runtime_.get();
+        watched = watched || (rt && rt->owner && !IsOnBodyObject(c));
+    });
     transform.SetWatched(watched);
 }
 
