@@ -24,11 +24,12 @@ for preset in debug asan; do
 done
 
 # Thread sanitizer: only the binaries whose code crosses threads (the web worker and the
-# SDK stand-ins' event delivery, remote configuration); it cannot share a build with the
-# address sanitizer.
+# SDK stand-ins' event delivery, the ad layer's hand-over, remote configuration); it
+# cannot share a build with the address sanitizer.
 echo "== tsan: configure and build"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target engine_tests platform_tests analytics_tests
+cmake --build --preset tsan -j "$jobs" --target engine_tests platform_tests ads_tests \
+    analytics_tests consent_tests
 echo "== tsan: tests"
 # The GL cases are left out: Mesa's software driver races inside itself.
 ctest --preset tsan -j "$jobs" -L tsan -LE render

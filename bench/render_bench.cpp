@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -19,8 +20,6 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "ratio_reporter.h"
-#include "scene/demo_tower.h"
-#include "scene/demo_ui.h"
 
 namespace {
 
@@ -48,8 +47,8 @@ void BuildScene(bool tower) {
     // 200 platforms of 11 sectors with one gap each: 2,000 pieces.
     tower_ = nullptr;
     if (tower) {
-        tower_ = &scene::BuildDemoTower({.platforms = 200, .sectorsPerPlatform = 11}).transform();
-        scene::BuildDemoUi();
+        tower_ = &bench::BuildTower(200, 11);
+        bench::BuildMenu();
     }
     engine::World::Get().Tick(kFrame);  // Start calls and the first upload happen here
 }

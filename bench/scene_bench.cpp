@@ -1,5 +1,5 @@
-// The game-sized stress case: the demonstration scene (camera, light, tower, ball, the
-// menu canvas) with 12, 100 and 400 platforms of 11 pieces. Reports the headless frame,
+// The game-sized stress case: a game-shaped scene (camera, light, tower, ball, the menu
+// canvas; bench_scene.h) with 12, 100 and 400 platforms of 11 pieces. Reports the headless frame,
 // the rendered frame, the scene load, the heap it takes and the allocations per steady
 // frame (all of them, and the engine's own without the GL driver's), each while the player
 // drags the tower round. The rendered frame runs on Mesa's
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "bench_scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -21,9 +22,6 @@
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "ratio_reporter.h"
-#include "scene/demo_ball.h"
-#include "scene/demo_tower.h"
-#include "scene/demo_ui.h"
 
 namespace {
 
@@ -48,12 +46,10 @@ engine::Transform& BuildScene(int platforms) {
     engine::GameObject& sun = engine::GameObject::Create("Directional Light");
     sun.transform().SetEulerAngles({50, -30, 0});
     sun.AddComponent<engine::Light>();
-    const scene::DemoTowerSettings tower{.platforms = platforms, .sectorsPerPlatform = 12};
-    engine::GameObject& built = scene::BuildDemoTower(tower);
-    scene::BuildDemoBall(tower.innerRadius, tower.outerRadius,
-                         float(tower.platforms) * tower.platformSpacing);
-    scene::BuildDemoUi();
-    return built.transform();
+    engine::Transform& tower = bench::BuildTower(platforms, 12);
+    bench::BuildBall(platforms);
+    bench::BuildMenu();
+    return tower;
 }
 
 void Frames(benchmark::State& state, bool rendered) {

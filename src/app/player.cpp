@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 
+#include "app/bot.h"
 #include "app/ui_presses.h"
 #include "app/window_player.h"
 #include "engine/audio/synth.h"
@@ -81,7 +83,7 @@ void DumpPrefs(std::ostream& out) {
     }
 }
 
-int RunHeadless(const PlayerOptions& options, std::ostream& out) {
+int RunHeadless(const PlayerOptions& options, std::ostream& out, const Bot* bot) {
     engine::World& world = engine::World::Get();
     int frames = 0;
     while (!engine::Application::quitRequested() && (!options.frames || frames < *options.frames)) {
@@ -93,7 +95,11 @@ int RunHeadless(const PlayerOptions& options, std::ostream& out) {
     world.Shutdown();
     out << "spindrop: " << frames << " frames headless, scene '" << sceneName << "', " << objects
         << " objects\n";
-    return 0;
+    if (bot && !bot->result()) {
+        engine::Log::Error("Bot: the run ended before the bot was done");
+        return 1;
+    }
+    return bot ? *bot->result() : 0;
 }
 
 }  // namespace
@@ -110,6 +116,7 @@ std::string DefaultDataDir() {
 int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         engine::Log::Error("Cannot write the log file " + options.logFile);
+        return 2;
     }
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     ConfigureApplication(dataDir);
@@ -133,13 +140,21 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         engine::Random::InitState(*options.seed);
     if (options.clock)
         engine::Clock::SetManual(*options.clock);
+    else if (options.autoplay && options.headless)
+        engine::Clock::SetManual(engine::Clock::UtcNow());  // play times follow the frames
 
     engine::Synth::RegisterStockClips();
     scene::RegisterScenes();
     platform::CreateOverlays();
     engine::SceneManager::LoadScene(0);
     const UiPresses presses(options.presses);
-    return options.headless ? RunHeadless(options, out) : RunRendered(options, out);
+    std::unique_ptr<Bot> bot;
+    if (options.autoplay)
+        bot = std::make_unique<Bot>(options.levels, out);
+    if (options.headless)
+        return RunHeadless(options, out, bot.get());
+    const int rendered = RunRendered(options, out);
+    return bot && bot->result() ? *bot->result() : rendered;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/player_options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -74,8 +75,9 @@ const std::vector<Flag>& Flags() {
          [](PlayerOptions& o, const std::string& v) {
              auto assignment = ParsePrefAssignment(v);
              if (!assignment) {
-                 return "--set-pref needs KEY=int:5, KEY=float:0.5 or KEY=string:text, not '" + v +
-                        "'";
+                 return "--set-pref needs KEY=int:5, KEY=float:0.5 or KEY=string:text (a key "
+                        "without tabs or line breaks, a finite float), not '" +
+                        v + "'";
              }
              o.setPrefs.push_back(*assignment);
              return std::string();
@@ -83,9 +85,13 @@ const std::vector<Flag>& Flags() {
         {"--clock", "2026-01-31T23:59:00Z",
          "start the wall clock there; headless it advances exactly with the frames",
          [](PlayerOptions& o, const std::string& v) {
+             // Only the UTC form: a time without its zone would be read as local elsewhere.
              auto t = engine::DateTime::ParseIso(v);
-             if (!t)
-                 return "--clock needs a time like 2026-01-31T23:59:00Z, not '" + v + "'";
+             if (!t || t->Kind() != engine::DateTimeKind::Utc) {
+                 return "--clock needs a real UTC time like 2026-01-31T23:59:00Z (every field "
+                        "padded, years 1 to 9999), not '" +
+                        v + "'";
+             }
              o.clock = engine::DateTime(t->Ticks(), engine::DateTimeKind::Utc);
              return std::string();
          }},
@@ -121,6 +127,21 @@ const std::vector<Flag>& Flags() {
              o.standIns.push_back(v);
              return std::string();
          }},
+        {"--autoplay", nullptr,
+         "the bot plays from the saved progress: one line per attempt, exit 0 after --levels "
+         "wins of normal levels, 1 when out of stamina or after 3 attempts per level",
+         [](PlayerOptions& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--levels", "N", "normal levels the bot wins before it stops (default 1)",
+         [](PlayerOptions& o, const std::string& v) {
+             auto n = ParseNumber<int>(v);
+             if (!n || *n < 1)
+                 return "--levels needs a whole number of levels, 1 or more, not '" + v + "'";
+             o.levels = *n;
+             return std::string();
+         }},
         {"--log", "FILE", "also write the engine log to FILE",
          [](PlayerOptions& o, const std::string& v) {
              if (v.empty())
@@ -149,6 +170,9 @@ std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text) {
     if (equals == std::string::npos || equals == 0)
         return std::nullopt;
     const std::string key = text.substr(0, equals);
+    // --dump-prefs prints key<TAB>type<TAB>value lines: such a key would break them.
+    if (key.find_first_of("\t\r\n") != std::string::npos)
+        return std::nullopt;
     const std::string typed = text.substr(equals + 1);
     const size_t colon = typed.find(':');
     if (colon == std::string::npos)
@@ -164,7 +188,7 @@ std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text) {
     if (type == "float") {
         char* end = nullptr;
         const float f = std::strtof(value.c_str(), &end);
-        if (value.empty() || end != value.c_str() + value.size())
+        if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(f))
             return std::nullopt;
         return PrefAssignment{key, f};
     }

@@ -35,6 +35,8 @@ struct PlayerOptions {
     std::optional<engine::DateTime> clock;
     std::vector<UiPress> presses;
     std::vector<std::string> standIns;  // "NAME=VALUE", checked against the stand-ins' table
+    bool autoplay = false;
+    int levels = 1;  // normal levels the bot wins before it stops
     bool help = false;
 };
 
@@ -49,7 +51,8 @@ void PrintHelp(std::ostream& out);
 // "NAME@FRAME"; the name may itself hold '@' (the last one separates the frame).
 std::optional<UiPress> ParseUiPress(const std::string& text);
 
-// "KEY=int:5", "KEY=float:0.5", "KEY=string:text".
+// "KEY=int:5", "KEY=float:0.5", "KEY=string:text"; the key holds no tab or line break, the
+// float is finite.
 std::optional<PrefAssignment> ParsePrefAssignment(const std::string& text);
 
 }  // namespace app

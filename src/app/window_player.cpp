@@ -20,12 +20,6 @@ namespace {
 
 constexpr float kFixedFrameTime = 1.0f / 60.0f;
 
-void SetScreenDpi() {
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
-        engine::Screen::SetDpi(dpi);
-}
-
 // Frames are spaced to the target frame rate (60 when the game sets none): vsync alone
 // does not hold everywhere (drivers that ignore it, hidden windows), and a spinning loop
 // would burn a core.
@@ -76,7 +70,6 @@ int RunRendered(const PlayerOptions& options, std::ostream& out) {
         engine::Log::Error("No window could be opened; run with --headless to play without one");
         return 1;
     }
-    SetScreenDpi();
     // Start and Awake of the first frame already read the screen.
     engine::Screen::SetSize(gl->width(), gl->height());
     // Screenshots are for pictures: they play silently.

@@ -30,6 +30,10 @@ bool BaseLoader::loadFileFromResources(const std::string& name) {
         LogDataWarning("[BaseLoader] load asset error: " + _filename);
         return false;
     }
+    if (asset->text.empty()) {
+        LogDataWarning("[BaseLoader] load asset error: " + _filename + " is empty");
+        return false;
+    }
     _filelength = asset->text.size();
     return loadData(asset->text);
 }

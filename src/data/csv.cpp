@@ -1,5 +1,6 @@
 #include "data/csv.h"
 
+#include "data/data_log.h"
 #include "data/number_text.h"
 
 namespace data {
@@ -7,7 +8,11 @@ namespace data {
 bool CSV::loadData(std::string_view bytes) {
     if (!TextLoader::loadData(bytes))
         return false;
-    _grid = ParseCsvGrid(_data);
+    if (_data.size() > UINT32_MAX) {
+        LogDataError("[CSV] " + _filename + ": a table over 4 GiB is not read");
+        return false;
+    }
+    _grid = CsvGrid(_data);
     length = int(_grid.size()) - 1;
     return true;
 }
@@ -15,7 +20,7 @@ bool CSV::loadData(std::string_view bytes) {
 int CSV::getcol(std::string_view name) const {
     if (_grid.empty())
         return -1;
-    const CsvRow& header = _grid.front();
+    const CsvRow header = _grid.front();
     for (size_t col = 1; col < header.size(); ++col) {
         if (header[col] == name)
             return int(col);
@@ -23,13 +28,13 @@ int CSV::getcol(std::string_view name) const {
     return -1;
 }
 
-const std::string* CSV::cell(int row, int col) const {
+std::optional<std::string_view> CSV::cell(int row, int col) const {
     if (row < 0 || col < 0 || size_t(row) >= _grid.size())
-        return nullptr;
-    const CsvRow& cells = _grid[size_t(row)];
+        return std::nullopt;
+    const CsvRow cells = _grid[size_t(row)];
     if (size_t(col) >= cells.size())
-        return nullptr;
-    return &cells[size_t(col)];
+        return std::nullopt;
+    return cells[size_t(col)];
 }
 
 std::string CSV::getString(int row, std::string_view name) const {
@@ -37,8 +42,8 @@ std::string CSV::getString(int row, std::string_view name) const {
 }
 
 std::string CSV::getString(int row, int col) const {
-    const std::string* text = cell(row, col);
-    return text ? *text : std::string();
+    const auto text = cell(row, col);
+    return text ? std::string(*text) : std::string();
 }
 
 int CSV::getInt(int row, std::string_view name) const {
@@ -46,7 +51,7 @@ int CSV::getInt(int row, std::string_view name) const {
 }
 
 int CSV::getInt(int row, int col) const {
-    const std::string* text = cell(row, col);
+    const auto text = cell(row, col);
     if (!text || text->empty())
         return 0;
     const auto value = ParseTableInt(*text);
@@ -57,7 +62,7 @@ int CSV::getInt(int row, int col) const {
 
 float CSV::getFloat(int row, std::string_view name) const {
     const int col = getcol(name);
-    const std::string* text = cell(row, col);
+    const auto text = cell(row, col);
     if (!text || text->empty())
         return 0.0f;
     const auto value = ParseTableFloat(*text);
@@ -66,12 +71,12 @@ float CSV::getFloat(int row, std::string_view name) const {
     return *value;
 }
 
-void CSV::ThrowNotANumber(int row, int col, const std::string& text) const {
+void CSV::ThrowNotANumber(int row, int col, std::string_view text) const {
     // Tables parsed from scene text assets have no file to name.
     const std::string source = _filename.empty() ? "" : _filename + ": ";
-    throw CsvFormatError("[CSV] " + source + "\"" + text + "\" at row " + std::to_string(row) +
-                         ", column " + std::to_string(col) + " (\"" + getString(0, col) +
-                         "\") is not a number");
+    throw CsvFormatError("[CSV] " + source + "\"" + std::string(text) + "\" at row " +
+                         std::to_string(row) + ", column " + std::to_string(col) + " (\"" +
+                         getString(0, col) + "\") is not a number");
 }
 
 }  // namespace data

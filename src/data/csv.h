@@ -3,6 +3,7 @@
 // is 1) or by column index. Missing rows, columns and cells read as 0 or "".
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,8 +44,8 @@ public:
 
 private:
     // The cell, or null when the row or column does not exist.
-    const std::string* cell(int row, int col) const;
-    [[noreturn]] void ThrowNotANumber(int row, int col, const std::string& text) const;
+    std::optional<std::string_view> cell(int row, int col) const;
+    [[noreturn]] void ThrowNotANumber(int row, int col, std::string_view text) const;
 
     CsvGrid _grid;
 };

@@ -10,11 +10,15 @@
 namespace data {
 namespace {
 
-// The resource's text, or "" (logged) when it is missing or not text.
+// The resource's text, or "" (logged) when it is missing, empty or not text.
 std::string LoadTableText() {
     const auto asset = engine::Resources::LoadText("Localization");
     if (!asset) {
         LogDataError("[Localization] text resource \"Localization\" not found");
+        return {};
+    }
+    if (asset->text.empty()) {
+        LogDataError("[Localization] text resource \"Localization\" is empty");
         return {};
     }
     DecodedText decoded = DecodeText(asset->text);

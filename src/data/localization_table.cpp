@@ -1,5 +1,7 @@
 #include "data/localization_table.h"
 
+#include "data/csv_grid.h"
+
 namespace data {
 namespace {
 
@@ -64,31 +66,24 @@ LocalizationMap ParseLocalizationTable(std::string_view text, int language,
                                        const LocalizationLineError& onError) {
     LocalizationMap table;
     int lineNumber = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    // Every line ending the CSV tables accept: "\r\n", "\n", and "\r" alone.
+    ForEachTextLine(text, [&](std::string_view line) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (line.empty())
-            continue;
+            return;
         std::vector<std::string> fields = SplitLocalizationFields(line);
         if (fields.size() != size_t(kLocalizationFields)) {
             onError(lineNumber, std::to_string(fields.size()) + " fields instead of " +
                                     std::to_string(kLocalizationFields) + " (key \"" +
                                     fields.front() + "\")");
-            continue;
+            return;
         }
         if (table.contains(fields[0])) {
             onError(lineNumber, "repeated key \"" + fields[0] + "\"");
-            continue;
+            return;
         }
         table.emplace(std::move(fields[0]), std::move(fields[size_t(language) + 1]));
-    }
+    });
     return table;
 }
 

@@ -14,11 +14,11 @@ constexpr std::array kSettings = {
                  "the advertising identifier the plugin reports"},
     SettingEntry{"adid.app_set_id", SettingKind::Text, "a81d3c4e-6f29-4b70-8e15-93d7c2b0e6a4",
                  "the app-set identifier the plugin reports"},
-    SettingEntry{"adid.gaid_failures", SettingKind::Int, "0",
+    SettingEntry{"adid.gaid_failures", SettingKind::Count, "0",
                  "how many identifier calls answer with an error first"},
-    SettingEntry{"adid.app_set_id_failures", SettingKind::Int, "0",
+    SettingEntry{"adid.app_set_id_failures", SettingKind::Count, "0",
                  "how many app-set identifier calls answer with an error first"},
-    SettingEntry{"adid.delay", SettingKind::Number, "0.2", "seconds each answer takes"},
+    SettingEntry{"adid.delay", SettingKind::Seconds, "0.2", "seconds each answer takes"},
 };
 
 }  // namespace

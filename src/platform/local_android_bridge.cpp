@@ -14,13 +14,15 @@ constexpr std::array kSettings = {
                  "installed packages that have a launch intent"},
     SettingEntry{"android.launch_fails", SettingKind::Bool, "false",
                  "starting a launch intent fails"},
-    SettingEntry{"android.api_level", SettingKind::Int, "30", "the device's API level"},
+    SettingEntry{"android.api_level", SettingKind::Count, "30", "the device's API level"},
     SettingEntry{"android.os", SettingKind::Text, "",
                  "operating-system description; empty: one built from the API level"},
     SettingEntry{"android.model", SettingKind::Text, "Local Device", "device model"},
     SettingEntry{"android.manufacturer", SettingKind::Text, "Spindrop", "device manufacturer"},
     SettingEntry{"android.interfaces", SettingKind::List, "",
                  "network interface names, e.g. lo,eth0,tun0; empty: the system's list"},
+    SettingEntry{"android.offline", SettingKind::Bool, "false",
+                 "the listed interfaces are reported down (no internet)"},
 };
 
 std::string Join(const std::vector<int64_t>& values) {
@@ -104,12 +106,13 @@ std::vector<engine::NetworkInterface> LocalAndroidBridge::NetworkInterfaces() co
     const auto names = Settings::List("android.interfaces");
     if (names.empty())
         return engine::SystemNetworkInterfaces();
+    const bool up = !Settings::Bool("android.offline");
     std::vector<engine::NetworkInterface> list;
     int host = 2;
     for (const std::string& name : names) {
         const bool loopback = name == "lo";
         list.push_back(
-            {name, loopback ? "127.0.0.1" : "10.0.0." + std::to_string(host++), true, loopback});
+            {name, loopback ? "127.0.0.1" : "10.0.0." + std::to_string(host++), up, loopback});
     }
     return list;
 }

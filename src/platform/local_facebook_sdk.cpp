@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingEntry{"facebook.delay", SettingKind::Number, "0.3",
+    SettingEntry{"facebook.delay", SettingKind::Seconds, "0.3",
                  "seconds initialisation and login take"},
     SettingEntry{"facebook.login", SettingKind::Choice, "success", "how a login ends",
                  "success|cancel|error"},

@@ -13,19 +13,19 @@ namespace platform {
 namespace {
 
 constexpr std::array kSettings = {
-    SettingEntry{"firebase.dependency_delay", SettingKind::Number, "0.2",
+    SettingEntry{"firebase.dependency_delay", SettingKind::Seconds, "0.2",
                  "seconds the dependency check takes"},
-    SettingEntry{"firebase.dependency_failures", SettingKind::Int, "0",
+    SettingEntry{"firebase.dependency_failures", SettingKind::Count, "0",
                  "how many dependency checks answer UnavailableOther before one succeeds"},
     SettingEntry{"firebase.remote_config", SettingKind::Text, "",
                  "JSON object file or http(s) address a fetch reads; empty: no remote values"},
     SettingEntry{"firebase.fetch", SettingKind::Choice, "success",
                  "outcome of a Remote Config fetch", "success|failure|throttled|pending"},
-    SettingEntry{"firebase.fetch_delay", SettingKind::Number, "0.5",
+    SettingEntry{"firebase.fetch_delay", SettingKind::Seconds, "0.5",
                  "seconds a Remote Config fetch takes"},
-    SettingEntry{"firebase.throttle_seconds", SettingKind::Int, "3600",
+    SettingEntry{"firebase.throttle_seconds", SettingKind::Count, "3600",
                  "how long a throttled fetch is throttled for"},
-    SettingEntry{"firebase.fetch_timeout", SettingKind::Int, "10",
+    SettingEntry{"firebase.fetch_timeout", SettingKind::Count, "10",
                  "seconds a fetch from an address waits for the answer"},
 };
 
@@ -117,7 +117,14 @@ void LocalRemoteConfig::FetchAsync(engine::TimeSpan,
                   [this, continuation = std::move(continuation)] {
                       // The clock is read on the main thread; the fetch runs on the SDK's.
                       const engine::DateTime now = engine::DateTime::UtcNow();
-                      callbacks_.Post([this, now, continuation] { continuation(Fetch(now)); });
+                      callbacks_.Post([this, now, continuation] {
+                          const TaskOutcome outcome = Fetch(now);
+                          std::unique_lock lock(downloadMutex_);
+                          if (stopping_)
+                              return;
+                          lock.unlock();
+                          continuation(outcome);
+                      });
                   });
 }
 
@@ -153,18 +160,8 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
         return true;
     std::string text;
     if (IsAddress(source)) {
-        // A wait of 0 would mean no limit to the web layer.
-        const auto timeout =
-            std::chrono::seconds(std::max(1LL, Settings::Int("firebase.fetch_timeout")));
-        engine::WebRequest request(source);
-        request.SetTimeout(int(timeout.count()));
-        request.Send();
-        if (!request.WaitFor(timeout + std::chrono::seconds(1)) ||
-            request.result() != engine::WebRequest::Result::Success) {
-            Log("remote config download failed: " + request.error());
+        if (!Download(source, text))
             return false;
-        }
-        text = request.text();
     } else {
         std::ifstream file(source, std::ios::binary);
         if (!file) {
@@ -184,6 +181,42 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
     for (const auto& [key, value] : document->items())
         values[key] = ValueText(value);
     return true;
+}
+
+bool LocalRemoteConfig::Download(const std::string& address, std::string& text) {
+    // A wait of 0 would mean no limit to the web layer.
+    const auto timeout =
+        std::chrono::seconds(std::max(1LL, Settings::Int("firebase.fetch_timeout")));
+    engine::WebRequest request(address);
+    request.SetTimeout(int(timeout.count()));
+    {
+        std::lock_guard lock(downloadMutex_);
+        if (stopping_)
+            return false;
+        download_ = &request;
+    }
+    request.Send();
+    const bool done = request.WaitFor(timeout + std::chrono::seconds(1));
+    {
+        std::lock_guard lock(downloadMutex_);
+        download_ = nullptr;
+    }
+    if (!done || request.result() != engine::WebRequest::Result::Success) {
+        Log("remote config download failed: " + request.error());
+        return false;
+    }
+    text = request.text();
+    return true;
+}
+
+LocalRemoteConfig::~LocalRemoteConfig() {
+    {
+        std::lock_guard lock(downloadMutex_);
+        stopping_ = true;
+        if (download_)
+            download_->Cancel();
+    }
+    callbacks_.Stop();
 }
 
 void LocalRemoteConfig::ActivateAsync(std::function<void()> completion) {

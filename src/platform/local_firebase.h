@@ -11,6 +11,10 @@
 #include "platform/detail/frame_timers.h"
 #include "platform/firebase.h"
 
+namespace engine {
+class WebRequest;
+}
+
 namespace platform {
 
 class LocalFirebaseApp final : public IFirebaseApp {
@@ -29,7 +33,8 @@ private:
 
 class LocalRemoteConfig final : public IRemoteConfig {
 public:
-    ~LocalRemoteConfig() override { callbacks_.Stop(); }
+    // Cancels a download under way, so it never waits for the server.
+    ~LocalRemoteConfig() override;
     void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults) override;
     void FetchAsync(engine::TimeSpan cacheExpiration,
                     std::function<void(TaskOutcome)> continuation) override;
@@ -44,6 +49,7 @@ public:
 private:
     TaskOutcome Fetch(engine::DateTime now);
     bool ReadSource(std::map<std::string, std::string>& values);
+    bool Download(const std::string& address, std::string& text);
 
     detail::CallbackThread callbacks_;
     mutable std::mutex mutex_;
@@ -52,6 +58,9 @@ private:
     std::map<std::string, std::string> active_;
     ConfigInfo info_;
     detail::FrameTimers timers_;
+    std::mutex downloadMutex_;
+    engine::WebRequest* download_ = nullptr;  // guarded by downloadMutex_, while it lives
+    bool stopping_ = false;                   // guarded by downloadMutex_
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array kSettings = {
     SettingEntry{"games.sign_in", SettingKind::Bool, "true", "the local user signs in"},
-    SettingEntry{"games.delay", SettingKind::Number, "0.5", "seconds the sign-in takes"},
+    SettingEntry{"games.delay", SettingKind::Seconds, "0.5", "seconds the sign-in takes"},
 };
 
 }  // namespace

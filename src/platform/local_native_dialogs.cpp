@@ -13,7 +13,7 @@ namespace {
 constexpr std::array kSettings = {
     SettingEntry{"dialogs.answers", SettingKind::List, "",
                  "answers to the dialogs in turn: a button number from 0, or dismiss"},
-    SettingEntry{"dialogs.answer_delay", SettingKind::Number, "0.5",
+    SettingEntry{"dialogs.answer_delay", SettingKind::Seconds, "0.5",
                  "seconds a scripted answer waits after its dialog appears"},
 };
 

@@ -12,7 +12,7 @@ constexpr const char* kErrorChoices =
     "NoError|ErrorUnknown|PlayStoreNotFound|InvalidRequest|InternalError";
 
 constexpr std::array kSettings = {
-    SettingEntry{"review.delay", SettingKind::Number, "0.3",
+    SettingEntry{"review.delay", SettingKind::Seconds, "0.3",
                  "seconds a review request or launch takes"},
     SettingEntry{"review.request_error", SettingKind::Choice, "NoError",
                  "error of a review-flow request", kErrorChoices},

@@ -3,6 +3,7 @@
 #include "engine/web/network_interfaces.h"
 #include "platform/advertising_id_plugin.h"
 #include "platform/android_bridge.h"
+#include "platform/engine_analytics.h"
 #include "platform/facebook_sdk.h"
 #include "platform/firebase.h"
 #include "platform/game_services.h"
@@ -34,6 +35,7 @@ void ResetAll() {
     Service<IAdvertisingIdPlugin>::Reset();
     Service<IAndroidBridge>::Reset();
     Service<IGameServices>::Reset();
+    Service<IEngineAnalytics>::Reset();
     Settings::ResetToDefaults();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/settings.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -71,14 +73,53 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+bool InRange(const SettingEntry& setting, std::string_view value) {
+    switch (setting.kind) {
+        case SettingKind::Bool:
+            return ParseBool(value).has_value();
+        case SettingKind::Int:
+        case SettingKind::Count: {
+            const auto n = ParseInt(value);
+            const long long lowest = setting.kind == SettingKind::Count ? 0 : INT32_MIN;
+            return n && *n >= lowest && *n <= INT32_MAX;
+        }
+        case SettingKind::Number:
+        case SettingKind::Seconds:
+        case SettingKind::Share: {
+            const auto x = ParseNumber(value);
+            if (!x || !std::isfinite(*x))
+                return false;
+            if (setting.kind == SettingKind::Number)
+                return true;
+            return *x >= 0 && (setting.kind == SettingKind::Seconds || *x <= 1);
+        }
+        case SettingKind::Choice:
+            for (const std::string& choice : Split(setting.choices, '|')) {
+                if (choice == value)
+                    return true;
+            }
+            return false;
+        case SettingKind::Text:
+        case SettingKind::List:
+            return true;
+    }
+    return true;
+}
+
 std::string KindText(const SettingEntry& setting) {
     switch (setting.kind) {
         case SettingKind::Bool:
             return "true or false";
         case SettingKind::Int:
-            return "a whole number";
+            return "a whole number from -2147483648 to 2147483647";
+        case SettingKind::Count:
+            return "a whole number from 0 to 2147483647";
         case SettingKind::Number:
-            return "a number";
+            return "a finite number";
+        case SettingKind::Seconds:
+            return "a finite number of seconds, 0 or more";
+        case SettingKind::Share:
+            return "a share from 0 to 1";
         case SettingKind::Text:
             return "text";
         case SettingKind::List:
@@ -120,28 +161,7 @@ std::string Settings::Check(std::string_view name, std::string_view value) {
     const SettingEntry* setting = Find(name);
     if (!setting)
         return "no stand-in setting is named '" + std::string(name) + "'";
-    bool valid = true;
-    switch (setting->kind) {
-        case SettingKind::Bool:
-            valid = ParseBool(value).has_value();
-            break;
-        case SettingKind::Int:
-            valid = ParseInt(value).has_value();
-            break;
-        case SettingKind::Number:
-            valid = ParseNumber(value).has_value();
-            break;
-        case SettingKind::Choice: {
-            valid = false;
-            for (const std::string& choice : Split(setting->choices, '|'))
-                valid |= choice == value;
-            break;
-        }
-        case SettingKind::Text:
-        case SettingKind::List:
-            break;
-    }
-    if (valid)
+    if (InRange(*setting, value))
         return {};
     return std::string(name) + " needs " + KindText(*setting) + ", not '" + std::string(value) +
            "'";
@@ -204,6 +224,10 @@ void Settings::PrintTable(std::ostream& out) {
         out << left << ' ' << setting.help;
         if (setting.kind == SettingKind::Choice)
             out << " (" << setting.choices << ")";
+        else if (setting.kind == SettingKind::Share)
+            out << " (0 to 1)";
+        else if (setting.kind == SettingKind::Count || setting.kind == SettingKind::Seconds)
+            out << " (0 or more)";
         out << '\n';
     }
 }

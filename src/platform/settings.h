@@ -12,7 +12,18 @@
 
 namespace platform {
 
-enum class SettingKind { Bool, Int, Number, Text, List, Choice };
+// The kind declares the range a value must be in.
+enum class SettingKind {
+    Bool,
+    Int,      // a whole number within 32 bits
+    Count,    // a whole number within 32 bits, 0 or more
+    Number,   // a finite number
+    Seconds,  // a finite number, 0 or more
+    Share,    // a number from 0 to 1
+    Text,
+    List,
+    Choice,
+};
 
 struct SettingEntry {
     const char* name;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -47,12 +50,40 @@ TEST_F(RenderPlayer, ScreenshotWritesThePortraitFrameAsPng) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(width, 540);
     EXPECT_EQ(height, 960);
-    // The tower stands in the lower half of the picture, against the background.
+    // A fresh player's first menu: the daily card stands out of the shaded screen.
     const auto at = [&](int x, int y) {
         return pixels + (size_t(y) * size_t(width) + size_t(x)) * 4;
     };
-    EXPECT_NE(std::memcmp(at(5, 5), at(270, 700), 3), 0);
+    EXPECT_NE(std::memcmp(at(5, 5), at(270, 480), 3), 0);
     stbi_image_free(pixels);
+    std::filesystem::remove_all(dir);
+}
+
+// A disk that fills up while the picture is written (a file size limit on the player's
+// process): the run fails and leaves no picture, whole or truncated.
+TEST_F(RenderPlayer, ScreenshotOntoAFullDiskFailsAndLeavesNoFile) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("spindrop-shot-full-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "shots");
+    app::PlayerOptions options;
+    options.frames = 2;
+    options.dataDir = (dir / "data").string();
+    options.screenshot = (dir / "shots" / "shot.png").string();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{2048, 2048};
+        setrlimit(RLIMIT_FSIZE, &size);
+        std::ostringstream out;
+        _exit(app::RunPlayer(options, out));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "shots"));
     std::filesystem::remove_all(dir);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/objects.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "platform/local_firebase.h"
 #include "platform/overlays/overlays.h"
 #include "platform/platform.h"
@@ -32,12 +33,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         platform::ResetAll();
+        // No tunnel, whatever the machine has: the VPN gate passes without its server.
+        ASSERT_EQ(platform::Settings::Set("android.interfaces", "lo,eth0"), "");
         scene::RegisterScenes();
         platform::CreateOverlays();
         engine::SceneManager::LoadScene(0);
     }
     void TearDown() override {
         FlushWorkers();
+        // The world first: the ad manager's units unhook from the SDK as they go.
+        engine::World::Get().Reset();
         platform::ResetAll();
         EngineTest::TearDown();
     }

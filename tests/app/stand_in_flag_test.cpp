@@ -18,7 +18,7 @@ TEST(StandInFlag, TakesValidSettingsAndRefusesOthersWithAClearMessage) {
         const char* fragment;
     };
     for (const Case& c : {Case{"mediation.fill", "NAME=VALUE"},
-                          Case{"mediation.fill=lots", "mediation.fill needs a number"},
+                          Case{"mediation.fill=lots", "mediation.fill needs a share from 0 to 1"},
                           Case{"mediation.consent=maybe", "unknown|applies|does_not_apply"},
                           Case{"nobody.knows=1", "no stand-in setting"}}) {
         const auto bad = app::ParseOptions({"--stand-in", c.value});

@@ -24,7 +24,8 @@ const std::vector<std::string> kGameKeys = {
     "GETBYLEVEL", "GETBYLEVELS",    "GETBYMATERIAL", "GETBYMATERIALS", "GETMETIP",
     "GETSKIN",    "HELLSTAGELIMIT", "LEFTBYCASH",    "LEFTBYLEVEL",    "LEFTBYMATERIAL",
     "NEW_RECORD", "NOSPIRIT",       "NOTICKET",      "NOTOPEN",        "No",
-    "SHOP",       "USETIME",        "X_DAY",         "7_DAY",          "Yes",
+    "REWARDS",    "SHOP",           "USETIME",       "X_DAY",          "7_DAY",
+    "Yes",
 };
 
 const std::vector<std::string> kContentColumns = {

@@ -14,16 +14,27 @@ namespace {
 
 using test::DataTest;
 
+using Cells = std::vector<std::vector<std::string>>;
+
 struct GridCase {
     const char* name;
     std::string text;
-    CsvGrid grid;
+    Cells grid;
 };
+
+Cells CellsOf(const CsvGrid& grid) {
+    Cells cells(grid.size());
+    for (size_t row = 0; row < grid.size(); ++row) {
+        for (size_t col = 0; col < grid[row].size(); ++col)
+            cells[row].emplace_back(grid[row][col]);
+    }
+    return cells;
+}
 
 class CsvGridTest : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(CsvGridTest, SplitsLinesAndCells) {
-    EXPECT_EQ(ParseCsvGrid(GetParam().text), GetParam().grid);
+    EXPECT_EQ(CellsOf(ParseCsvGrid(GetParam().text)), GetParam().grid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"RaggedRows", "h,x,y\n1\n2,3,4,5", {{"h", "x", "y"}, {"1"}, {"2", "3", "4", "5"}}},
         GridCase{"EmptyCellsKept", ",a,,\n", {{"", "a", "", ""}}},
         GridCase{"NoQuoting", "\"a,b\",c", {{"\"a", "b\"", "c"}}},
-        GridCase{"NoTrimming", " a , b ", {{" a ", " b "}}}),
+        GridCase{"NoTrimming", " a , b ", {{" a ", " b "}}},
+        GridCase{"EmptyLastCellBeforeTheFinalLineEnd", "a,\r\n,\r", {{"a", ""}, {"", ""}}},
+        GridCase{"OnlyCommas", ",,,", {{"", "", "", ""}}},
+        GridCase{"EmptyLinesAtTheEnd", "a\n\n\r\n", {{"a"}, {""}, {""}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct IntCase {

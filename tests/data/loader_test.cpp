@@ -40,6 +40,16 @@ TEST_F(LoaderTest, AMissingResourceWarnsAndLeavesAnEmptyTable) {
               "[Warning] [BaseLoader] load asset error: assets/Resources/nothing.csv");
 }
 
+TEST_F(LoaderTest, AnEmptyResourceWarnsLikeAMissingOne) {
+    WriteResource("empty.csv", "");
+    CSV table;
+    EXPECT_FALSE(table.loadFileFromResources("empty.csv"));
+    EXPECT_EQ(table.getCount(), 0);
+    EXPECT_EQ(log.lines(engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "[BaseLoader] load asset error: assets/Resources/empty.csv is empty"});
+}
+
 TEST_F(LoaderTest, DataFolderFilesSitBelowTheOptionalBaseName) {
     engine::ApplicationInfo info = engine::Application::info();
     info.persistentDataPath = (root / "save").string();

@@ -142,9 +142,32 @@ TEST_F(LocalizationTest, ABrokenLineIsReportedAndTheRestStaysInPlace) {
         log.Contains("[Localization] line 2 skipped: 11 fields instead of 10 (key \"BAD\")"));
 }
 
-TEST_F(LocalizationTest, AMissingTableLogsAndFindsNothing) {
+TEST_F(LocalizationTest, AMissingOrEmptyTableIsAnErrorAndFindsNothing) {
     EXPECT_EQ(Manager().GetString("HELLO"), "String not found!");
-    EXPECT_TRUE(log.Contains("[Localization] text resource \"Localization\" not found"));
+    EXPECT_EQ(log.lines(engine::LogLevel::Error),
+              std::vector<std::string>{"[Localization] text resource \"Localization\" not found"});
+
+    log.Clear();
+    WriteResource("Localization.txt", "");
+    Manager().LoadLocalization();
+    EXPECT_EQ(Manager().GetString("HELLO"), "String not found!");
+    EXPECT_EQ(log.lines(engine::LogLevel::Error),
+              std::vector<std::string>{"[Localization] text resource \"Localization\" is empty"});
+}
+
+TEST_F(LocalizationTest, EveryLineEndingReadsTheSameTexts) {
+    for (const char* ending : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(ending)));
+        std::string table = kTable;
+        std::string converted;
+        for (char c : table)
+            converted += c == '\n' ? std::string(ending) : std::string(1, c);
+        WriteResource("Localization.txt", converted);
+        Manager().LoadLocalization();
+        EXPECT_EQ(Manager().GetString("HELLO"), "Hello");
+        EXPECT_EQ(Manager().GetString("RANGE", "1", "9"), "From 1 to 9");
+        EXPECT_TRUE(log.lines(engine::LogLevel::Error).empty());
+    }
 }
 
 class LocalizedTextTest : public LocalizationTest {

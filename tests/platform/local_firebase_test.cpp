@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -180,6 +186,36 @@ TEST_F(FirebaseTest, FetchesFromAnAddress) {
     EXPECT_EQ(outcome, TaskOutcome::Completed);
     config.ActivateAsync({});
     EXPECT_EQ(config.GetValue("inter_delay").StringValue(), "30,5");
+}
+
+// An address that takes the connection and never answers: destroying the stand-in
+// mid-download returns while the server still holds the request, and the game's
+// continuation is not called from a stand-in that is going away.
+TEST_F(FirebaseTest, DestroyingItMidDownloadDoesNotWaitForTheServer) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    Set("firebase.remote_config",
+        "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/remote.json");
+
+    auto config = std::make_unique<platform::LocalRemoteConfig>();
+    std::atomic<bool> continued{false};
+    config->FetchAsync({}, [&](TaskOutcome) { continued = true; });
+    Seconds(0.6);
+    pollfd waiting{listener, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the download never connected";
+    const int held = accept(listener, nullptr, nullptr);
+    ASSERT_GE(held, 0);
+
+    config.reset();
+    EXPECT_FALSE(continued);
+    close(held);
+    close(listener);
 }
 
 TEST(ConfigValue, BooleanReadingsFollowTheirTwoPatterns) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/input.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -183,6 +184,37 @@ TEST_F(OverlayTest, AdClosingItselfTakesItsOverlayAway) {
     Seconds(3);
     EXPECT_THAT(Events(), ElementsAre("inter hidden inter-1"));
     EXPECT_EQ(Shown(platform::AdOverlay::kCanvasName), nullptr);
+}
+
+// Hears the application's focus and pause notifications in order.
+class AppStateRecord : public engine::Component {
+public:
+    std::vector<std::string> notes;
+    int updates = 0;
+    void Update() override { ++updates; }
+    void OnApplicationFocus(bool focused) override { notes.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { notes.push_back(paused ? "pause" : "resume"); }
+};
+
+TEST_F(OverlayTest, AFullScreenAdPausesTheAppAroundItAndABannerDoesNot) {
+    auto& app = engine::GameObject::Create("App").AddComponent<AppStateRecord>();
+    sdk->CreateBanner("bottom-unit", platform::BannerPosition::BottomCenter);
+    Frames(1);
+    sdk->ShowBanner("bottom-unit");
+    Frames(2);
+    EXPECT_THAT(app.notes, IsEmpty());
+
+    ShowAd(platform::AdFormat::Interstitial, "inter-1", "");
+    EXPECT_THAT(app.notes, ElementsAre("blur", "pause"));
+    EXPECT_TRUE(engine::World::Get().suspended());
+    const int updates = app.updates;
+    Seconds(3);  // the ad runs to its end behind a suspended world
+    EXPECT_EQ(app.updates, updates);
+    Tap(platform::AdOverlay::kCloseButtonName);
+    EXPECT_THAT(app.notes, ElementsAre("blur", "pause", "resume", "focus"));
+    EXPECT_FALSE(engine::World::Get().suspended());
+    Frames(1);
+    EXPECT_GT(app.updates, updates);
 }
 
 TEST_F(OverlayTest, BannersAppearAtTheirPlaceWhileShownAndGoWhenHiddenOrDestroyed) {

@@ -13,6 +13,7 @@
 #include "platform/local_native_dialogs.h"
 #include "platform/local_review_service.h"
 #include "platform/platform.h"
+#include "platform/service.h"
 #include "platform/umeng_agent.h"
 #include "platform/url_opener.h"
 #include "platform_fixture.h"
@@ -277,6 +278,13 @@ TEST_F(StandInTest, ThePlayersReachabilityFollowsTheBridgesInterfaces) {
     Set("android.interfaces", "lo,wlan0");
     EXPECT_EQ(engine::Application::internetReachability(),
               engine::NetworkReachability::ReachableViaLocalArea);
+    // Offline, a tunnel can still be listed.
+    Set("android.interfaces", "lo,eth0,tun0");
+    Set("android.offline", "true");
+    EXPECT_EQ(engine::Application::internetReachability(),
+              engine::NetworkReachability::NotReachable);
+    EXPECT_EQ(platform::Service<platform::IAndroidBridge>::Get().NetworkInterfaces().back().name,
+              "tun0");
     engine::Application::SetReachabilityProvider(nullptr);
     engine::Application::SetUrlOpener(nullptr);
     platform::ResetAll();

@@ -48,6 +48,23 @@ int64_t TicksOfDay(int64_t ticks) {
     return ticks % kTicksPerDay;
 }
 
+// The number written with exactly `count` digits at `at`, or -1.
+int Digits(const std::string& text, size_t at, size_t count) {
+    int value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 struct ClockState {
     std::mutex mutex;
     bool manual = false;
@@ -97,25 +114,30 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds, DateTimeKind kind) {
 }
 
 std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    int consumed = 0;
+    const size_t size = text.size();
+    if (size != 10 && size != 19 && size != 20)
+        return std::nullopt;
+    const int y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2);
+    if (text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    int h = 0, mi = 0, s = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s,
-                    &consumed) == 6) {
-        const std::string rest = text.substr(size_t(consumed));
-        if (rest == "Z") {
-            kind = DateTimeKind::Utc;
-        } else if (!rest.empty()) {
+    if (size > 10) {
+        if (text[10] != 'T' || text[13] != ':' || text[16] != ':')
             return std::nullopt;
+        h = Digits(text, 11, 2);
+        mi = Digits(text, 14, 2);
+        s = Digits(text, 17, 2);
+        if (size == 20) {
+            if (text[19] != 'Z')
+                return std::nullopt;
+            kind = DateTimeKind::Utc;
         }
-    } else if (std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &consumed) == 3 &&
-               size_t(consumed) == text.size()) {
-        h = mi = s = 0;
-    } else {
+    }
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h < 0 || h > 23 ||
+        mi < 0 || mi > 59 || s < 0 || s > 59) {
         return std::nullopt;
     }
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60)
-        return std::nullopt;
     return DateTime(y, mo, d, h, mi, s, kind);
 }
 

@@ -38,7 +38,9 @@ public:
     static DateTime UtcNow();
     static DateTime Today();
     static DateTime FromUnixSeconds(int64_t seconds, DateTimeKind kind = DateTimeKind::Utc);
-    // "2026-01-31T23:59:00Z", "2026-01-31T23:59:00" or "2026-01-31"; nullopt otherwise.
+    // "2026-01-31T23:59:00Z", "2026-01-31T23:59:00" or "2026-01-31", every field padded;
+    // nullopt otherwise, and for a date or time that does not exist (2025-02-29, 24:00,
+    // years outside 1 to 9999).
     static std::optional<DateTime> ParseIso(const std::string& text);
 
     int64_t Ticks() const { return ticks_; }

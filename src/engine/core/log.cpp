@@ -14,6 +14,8 @@ struct LogState {
     int nextToken = 1;
     bool stderrEnabled = true;
     std::ofstream file;
+    std::string filePath;
+    bool fileFailed = false;  // reported once; SetFile starts again
 };
 
 LogState& State() {
@@ -54,9 +56,14 @@ void Log::Write(LogLevel level, std::string_view text) {
         if (s.stderrEnabled) {
             std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
         }
-        if (s.file.is_open()) {
+        if (s.file.is_open() && !s.fileFailed) {
             s.file << '[' << LogLevelName(level) << "] " << line << '\n';
             s.file.flush();
+            if (!s.file) {
+                s.fileFailed = true;
+                std::fprintf(stderr, "[error] Cannot write the log file %s any more\n",
+                             s.filePath.c_str());
+            }
         }
         sinks.reserve(s.sinks.size());
         for (auto& [token, sink] : s.sinks)
@@ -92,6 +99,9 @@ bool Log::SetFile(const std::string& path) {
     std::lock_guard lock(s.mutex);
     if (s.file.is_open())
         s.file.close();
+    s.file.clear();
+    s.filePath = path;
+    s.fileFailed = false;
     if (path.empty())
         return true;
     s.file.open(path, std::ios::app);

@@ -23,7 +23,8 @@ public:
     static void RemoveSink(int token);
     // Standard error is the default sink; tests and the headless runner may silence it.
     static void SetStderrEnabled(bool enabled);
-    // Also append every line to this file (empty path: stop).
+    // Also append every line to this file (empty path: stop). A write it later refuses (a
+    // full disk) is reported once on standard error and the file is left alone.
     static bool SetFile(const std::string& path);
 };
 

@@ -35,7 +35,7 @@ void PrefsStore::Set(const std::string& key, PrefValue value) {
 }
 
 void PrefsStore::Delete(const std::string& key) {
-    if (values_.erase(key) > 0)
+    if (values_.erase(key) > 0 || !holdsAll_)
         PersistDelete(key);
 }
 

@@ -30,6 +30,9 @@ protected:
     virtual void PersistDelete(const std::string& /*key*/) {}
     virtual void PersistDeleteAll() {}
     std::map<std::string, PrefValue> values_;
+    // False while values_ may lack keys the backing file holds (it could not be read), so a
+    // delete of a key not in values_ still reaches the file.
+    bool holdsAll_ = true;
 };
 
 // For tests and for a data folder that cannot be written.

@@ -5,63 +5,71 @@
 #include <filesystem>
 
 #include "engine/core/date_time.h"
+#include "engine/core/detail/prefs_database.h"
+#include "engine/core/detail/wal_checkpointer.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using detail::PrefsFault;
 
 enum StoredType { kInt = 1, kFloat = 2, kString = 3 };
 
-bool Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+// Start-up may wait a little for another process to finish; a write on the frame thread
+// must not, so a longer lock keeps the change in memory instead.
+constexpr int kOpenWaitMs = 250;
+constexpr int kWriteWaitMs = 5;
+// Log pages after which a commit asks for a checkpoint (SQLite's own default).
+constexpr int kCheckpointPages = 1000;
+
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-bool QuickCheckOk(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
-        return false;
-    }
-    bool ok = sqlite3_step(stmt) == SQLITE_ROW &&
-              std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "ok";
-    sqlite3_finalize(stmt);
-    return ok;
+int OnCommit(void* checkpointer, sqlite3* /*db*/, const char* /*name*/, int pages) {
+    if (pages >= kCheckpointPages)
+        static_cast<detail::WalCheckpointer*>(checkpointer)->Request();
+    return SQLITE_OK;
 }
 
-sqlite3* OpenDatabase(const std::string& path) {
-    sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
+// Binds the type and the value of an upsert.
+void BindValue(sqlite3_stmt* upsert, const PrefValue& value) {
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert, 2, kInt);
+        sqlite3_bind_int(upsert, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(upsert, 2, kFloat);
+        sqlite3_bind_double(upsert, 3, double(*f));
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_int(upsert, 2, kString);
+        sqlite3_bind_text(upsert, 3, s.data(), int(s.size()), SQLITE_STATIC);
     }
-    sqlite3_busy_timeout(db, 2000);
-    // NORMAL is durable against a killed process in WAL mode; only power loss may lose
-    // the last commits, and the game writes on the main thread.
-    const bool ready = Exec(db, "PRAGMA journal_mode=WAL") &&
-                       Exec(db, "PRAGMA synchronous=NORMAL") && QuickCheckOk(db) &&
-                       Exec(db,
-                            "CREATE TABLE IF NOT EXISTS prefs ("
-                            "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
-    if (!ready) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return db;
 }
 
-std::string MoveAside(const std::string& path) {
+bool IsEmptyFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error;
+}
+
+// Renames the file and its journal files to "<path>.corrupt-<time>"; the target, or empty
+// with `failure` set when the rename failed.
+std::string MoveAside(const std::string& path, std::string& failure) {
     const DateTime now = DateTime::UtcNow();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(),
                   now.Day(), now.Hour(), now.Minute(), now.Second());
     std::string target = path + ".corrupt-" + stamp;
     std::error_code error;
-    for (int n = 1; fs::exists(target, error); ++n) {
+    for (int n = 1; fs::exists(target, error); ++n)
         target = path + ".corrupt-" + stamp + "-" + std::to_string(n);
-    }
     fs::rename(path, target, error);
+    if (error) {
+        failure = error.message();
+        return {};
+    }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(path + suffix, error))
             fs::rename(path + suffix, target + suffix, error);
@@ -76,114 +84,182 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& path) {
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty())
         fs::create_directories(parent, error);
+    if (IsEmptyFile(path))
+        Log::Info("Preference file " + path + " is empty; starting a new store");
 
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        sqlite3* db = OpenDatabase(path);
-        if (db) {
-            std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));
-            if (store->Prepare() && store->LoadAll())
-                return store;
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path));
+    detail::PrefsOpen opened = detail::OpenPrefsForWriting(path, kOpenWaitMs, store->values_);
+    if (opened.fault == PrefsFault::Broken) {
+        std::string failure;
+        const std::string kept = MoveAside(path, failure);
+        if (kept.empty()) {
+            Log::Error("Preference file " + path + " could not be read (" + opened.reason +
+                       ") and could not be moved aside (" + failure +
+                       "); it is left as it is and changes are kept in memory");
+            store->refusal_ = opened.reason;
+            store->holdsAll_ = false;
+            return store;
         }
-        if (attempt == 0 && fs::exists(path, error)) {
-            const std::string kept = MoveAside(path);
-            Log::Error("Preference file " + path + " could not be read; kept it as " + kept +
-                       " and started from defaults");
-        } else {
-            break;
-        }
+        Log::Error("Preference file " + path + " could not be read (" + opened.reason +
+                   "); kept it as " + kept + " and started from defaults");
+        opened = detail::OpenPrefsForWriting(path, kOpenWaitMs, store->values_);
     }
-    Log::Error("Preference file " + path +
-               " cannot be written; this session keeps preferences in memory only");
-    return std::make_unique<MemoryPrefsStore>();
+    if (opened.fault == PrefsFault::None) {
+        if (store->Attach(opened.db)) {
+            store->holdsAll_ = true;
+            return store;
+        }
+        opened.reason = "cannot be opened";
+    }
+    store->refusal_ = opened.reason;
+    store->holdsAll_ =
+        opened.fault == PrefsFault::Unavailable && detail::ReadPrefsReadOnly(path, store->values_);
+    Log::Error("Preference file " + path + " cannot be written (" + opened.reason + "); " +
+               (store->holdsAll_ ? "its saved values are shown read-only"
+                                 : "its saved values cannot be read, defaults are used") +
+               "; changes are kept in memory until it takes them again");
+    return store;
 }
 
-SqlitePrefsStore::SqlitePrefsStore(sqlite3* db, std::string path)
-    : db_(db), path_(std::move(path)) {}
+SqlitePrefsStore::SqlitePrefsStore(std::string path) : path_(std::move(path)) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
-    sqlite3_close(db_);
+    Detach();
 }
 
-bool SqlitePrefsStore::Prepare() {
-    return sqlite3_prepare_v2(db_,
-                              "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)",
-                              -1, &upsert_, nullptr) == SQLITE_OK &&
-           sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &remove_, nullptr) ==
-               SQLITE_OK;
-}
-
-bool SqlitePrefsStore::LoadAll() {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr) !=
-        SQLITE_OK) {
+bool SqlitePrefsStore::Attach(sqlite3* db) {
+    db_ = db;
+    sqlite3_busy_timeout(db_, kWriteWaitMs);
+    const bool prepared =
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)",
+                           -1, &upsert_, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &remove_, nullptr) ==
+            SQLITE_OK;
+    if (!prepared) {
+        Detach();
         return false;
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (!key)
-            continue;
-        switch (sqlite3_column_int(stmt, 1)) {
-            case kInt:
-                values_[key] = sqlite3_column_int(stmt, 2);
-                break;
-            case kFloat:
-                values_[key] = float(sqlite3_column_double(stmt, 2));
-                break;
-            case kString: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-                values_[key] = std::string(text ? text : "", size_t(sqlite3_column_bytes(stmt, 2)));
-                break;
-            }
-            default:
-                Log::Warning(std::string("Preference '") + key + "' has an unknown type; ignored");
-        }
+    checkpointer_ = std::make_unique<detail::WalCheckpointer>(path_);
+    // Replaces SQLite's automatic checkpoint, which would run inside a commit.
+    sqlite3_wal_hook(db_, &OnCommit, checkpointer_.get());
+    return true;
+}
+
+void SqlitePrefsStore::Detach() {
+    if (db_)
+        sqlite3_wal_hook(db_, nullptr, nullptr);
+    checkpointer_.reset();
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    upsert_ = remove_ = nullptr;
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqlitePrefsStore::Reconnect() {
+    std::map<std::string, PrefValue> onFile;
+    detail::PrefsOpen opened = detail::OpenPrefsForWriting(path_, 0, onFile);
+    if (opened.fault != PrefsFault::None) {
+        NoteRefusal(opened.reason);
+        return false;
     }
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE;
+    if (!Attach(opened.db))
+        return false;
+    if (!holdsAll_) {
+        // What the file held counts unless the session changed or wiped it.
+        for (auto& [key, value] : onFile) {
+            if (!keptDeleteAll_ && !kept_.contains(key))
+                values_.emplace(key, std::move(value));
+        }
+        holdsAll_ = true;
+    }
+    return true;
 }
 
 void SqlitePrefsStore::PersistSet(const std::string& key, const PrefValue& value) {
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    if (const int* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kInt);
-        sqlite3_bind_int(upsert_, 3, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kFloat);
-        sqlite3_bind_double(upsert_, 3, double(*f));
-    } else {
-        const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_int(upsert_, 2, kString);
-        sqlite3_bind_text(upsert_, 3, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    if (db_ && kept_.empty() && !keptDeleteAll_) {
+        const int rc = WriteOne(key, &value);
+        if (rc == SQLITE_OK)
+            return;
+        kept_.insert_or_assign(key, value);
+        Refused(rc);
+        return;
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE)
-        Report("save", key);
-    sqlite3_reset(upsert_);
+    kept_.insert_or_assign(key, value);
+    WriteKept();
 }
 
 void SqlitePrefsStore::PersistDelete(const std::string& key) {
-    sqlite3_reset(remove_);
-    sqlite3_bind_text(remove_, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(remove_) != SQLITE_DONE)
-        Report("delete", key);
-    sqlite3_reset(remove_);
+    kept_.insert_or_assign(key, std::nullopt);
+    WriteKept();
 }
 
 void SqlitePrefsStore::PersistDeleteAll() {
-    if (!Exec(db_, "DELETE FROM prefs"))
-        Report("delete", "*");
+    kept_.clear();
+    keptDeleteAll_ = true;
+    WriteKept();
+}
+
+int SqlitePrefsStore::WriteOne(const std::string& key, const PrefValue* value) {
+    sqlite3_stmt* stmt = value ? upsert_ : remove_;
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, key.data(), int(key.size()), SQLITE_STATIC);
+    if (value)
+        BindValue(stmt, *value);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+void SqlitePrefsStore::WriteKept() {
+    if (!db_ && !Reconnect())
+        return;
+    // One transaction for everything kept, so the file never holds half of it.
+    int rc = Exec(db_, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK && keptDeleteAll_)
+        rc = Exec(db_, "DELETE FROM prefs");
+    for (auto it = kept_.begin(); rc == SQLITE_OK && it != kept_.end(); ++it)
+        rc = WriteOne(it->first, it->second ? &*it->second : nullptr);
+    if (rc == SQLITE_OK)
+        rc = Exec(db_, "COMMIT");
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_))
+            Exec(db_, "ROLLBACK");
+        Refused(rc);
+        return;
+    }
+    kept_.clear();
+    keptDeleteAll_ = false;
+    if (!refusal_.empty()) {
+        Log::Info("Preference file " + path_ +
+                  " takes writes again; the changes kept in memory are saved");
+        refusal_.clear();
+    }
+}
+
+void SqlitePrefsStore::Refused(int code) {
+    const std::string reason = detail::DescribeRefusal(code, sqlite3_system_errno(db_));
+    const int primary = code & 0xff;
+    // A connection opened read-only stays so; anything but a full disk or a lock reopens.
+    if (primary != SQLITE_FULL && primary != SQLITE_BUSY && primary != SQLITE_LOCKED)
+        Detach();
+    NoteRefusal(reason);
+}
+
+void SqlitePrefsStore::NoteRefusal(const std::string& reason) {
+    if (reason == refusal_)
+        return;
+    Log::Error("Preference file " + path_ + " cannot be written (" + reason +
+               "); changes are kept in memory until it takes them again");
+    refusal_ = reason;
 }
 
 void SqlitePrefsStore::Flush() {
-    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-}
-
-void SqlitePrefsStore::Report(const char* action, const std::string& key) {
-    Log::Error(std::string("Could not ") + action + " preference '" + key + "' in " + path_ + ": " +
-               sqlite3_errmsg(db_));
+    if (!kept_.empty() || keptDeleteAll_)
+        WriteKept();
+    if (checkpointer_)
+        checkpointer_->Request();
 }
 
 }  // namespace engine

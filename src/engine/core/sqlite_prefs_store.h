@@ -1,9 +1,22 @@
-// The player's preference store: one SQLite file (WAL journal). Every change is its own
-// committed transaction before the call returns, so a process killed at any instant
-// loses no write that returned. A file that cannot be read is moved aside, never deleted.
+// The player's preference store: one SQLite file (WAL journal).
+//
+// Promises:
+// - Every change is its own committed transaction before the call returns, so a process
+//   killed at any instant loses no write that returned; the one exception is a write the
+//   disk refuses (full, locked by another process, read-only): it is kept in memory and
+//   written, with every other kept change in one transaction, when the store takes writes
+//   again (on a later change, `Save` or pause). Reads always answer the session's values.
+// - No checkpoint runs inside a write: automatic checkpoints are off; a worker thread with
+//   its own connection runs passive ones (they never block a writer) once the log grows,
+//   and on `Save` and pause.
+// - A file is set aside (renamed, never deleted) only when it is really broken: SQLite
+//   calls it corrupt or not a database, its quick check fails, or it lacks our table. A
+//   file the machine refuses for now is left as it is and read read-only where possible.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/player_prefs.h"
@@ -13,28 +26,42 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+namespace detail {
+class WalCheckpointer;
+}
+
 class SqlitePrefsStore final : public PrefsStore {
 public:
-    // Never fails: an unreadable file is moved aside and a fresh one started; when no file
-    // can be written at all the store keeps values in memory only (logged as an error).
+    // Never fails: when the file cannot be used the store starts from what it can read and
+    // keeps changes in memory until the file takes them (logged once).
     static std::unique_ptr<PrefsStore> Open(const std::string& path);
     ~SqlitePrefsStore() override;
 
+    // Writes the kept changes, if any, and asks for a checkpoint.
     void Flush() override;
 
 private:
-    SqlitePrefsStore(sqlite3* db, std::string path);
-    bool Prepare();
-    bool LoadAll();
+    explicit SqlitePrefsStore(std::string path);
+    bool Attach(sqlite3* db);
+    void Detach();
+    bool Reconnect();
     void PersistSet(const std::string& key, const PrefValue& value) override;
     void PersistDelete(const std::string& key) override;
     void PersistDeleteAll() override;
-    void Report(const char* action, const std::string& key);
+    int WriteOne(const std::string& key, const PrefValue* value);  // null: delete
+    void WriteKept();
+    void Refused(int code);
+    void NoteRefusal(const std::string& reason);  // logs once per new reason
 
-    sqlite3* db_;
     std::string path_;
+    sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    std::unique_ptr<detail::WalCheckpointer> checkpointer_;
+    // Changes the file has not taken yet; an empty value is a delete.
+    std::map<std::string, std::optional<PrefValue>> kept_;
+    bool keptDeleteAll_ = false;
+    std::string refusal_;  // why the file refuses writes now; empty when it takes them
 };
 
 }  // namespace engine

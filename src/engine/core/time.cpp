@@ -52,11 +52,11 @@ void Time::Reset() {
     state = TimeState{};
 }
 
-void Time::BeginFrame(float rawDelta) {
+void Time::BeginFrame(float rawDelta, bool scaledStandsStill) {
     rawDelta = std::max(0.0f, rawDelta);
     const float capped = std::min(rawDelta, kMaximumDeltaTime);
     state.unscaledDeltaTime = capped;
-    state.deltaTime = capped * state.timeScale;
+    state.deltaTime = scaledStandsStill ? 0.0f : capped * state.timeScale;
     state.time += state.deltaTime;
     state.unscaledTime += capped;
     state.realtime += rawDelta;

@@ -24,7 +24,8 @@ public:
 private:
     friend class World;
     static void Reset();
-    static void BeginFrame(float rawDelta);
+    // With `scaledStandsStill` (a suspended world) game time does not advance.
+    static void BeginFrame(float rawDelta, bool scaledStandsStill = false);
     static void SetInFixedStep(bool inStep);
 };
 

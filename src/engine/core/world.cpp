@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 
@@ -249,6 +250,10 @@ void World::CallOnGUI() {
 }
 
 void World::Tick(float rawDeltaSeconds) {
+    if (suspended_) {
+        TickSuspended(rawDeltaSeconds);
+        return;
+    }
     if (pendingLoad_ >= 0)
         PerformLoad();
     Time::BeginFrame(rawDeltaSeconds);
@@ -267,15 +272,59 @@ void World::Tick(float rawDeltaSeconds) {
 
     phaseHooks_[int(FramePhase::EndOfFrame)].Invoke();
     RunDueDestroys();
-    if (pendingLoad_ >= 0)
+    // A load asked for in the frame that suspended the world waits until it resumes.
+    if (pendingLoad_ >= 0 && !suspended_)
         PerformLoad();
     RemoveDeadObjects();
+}
+
+void World::Suspend(GameObject& keepRunning) {
+    suspended_ = true;
+    keptRunning_ = &keepRunning;
+}
+
+void World::Resume() {
+    suspended_ = false;
+    keptRunning_ = nullptr;
+}
+
+void World::TickSuspended(float rawDeltaSeconds) {
+    GameObject* kept = keptRunning_.get();
+    if (!kept) {
+        Log::Warning("The world was suspended for an object that is gone: resumed");
+        Resume();
+        Tick(rawDeltaSeconds);
+        return;
+    }
+    Time::BeginFrame(rawDeltaSeconds, true);
+    if (Clock::IsManual())
+        Clock::Advance(rawDeltaSeconds);
+    phaseHooks_[int(FramePhase::FrameStart)].Invoke();
+    Input::Sample();
+    std::vector<GameObject*> tree;
+    CollectSubtree(*kept, tree);
+    auto each = [&tree](auto hook) {
+        for (GameObject* go : tree) {
+            for (size_t j = 1; j < go->components_.size() && go->activeInHierarchy_; ++j) {
+                Component* c = go->components_[j].get();
+                if (c->enabled_ && c->started_ && !c->destroying_)
+                    hook(*c);
+            }
+        }
+    };
+    each([](Component& c) { Call(c, "Update", [&c] { c.Update(); }); });
+    each([](Component& c) { Call(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    phaseHooks_[int(FramePhase::Render)].Invoke();
 }
 
 void World::SendApplicationPause(bool paused) {
     ForEachActiveBehaviour([paused](Component& c) {
         Call(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
+    // The app may not come back: what the hooks wrote, and changes the disk refused
+    // earlier, get another try and a checkpoint.
+    if (paused)
+        PlayerPrefs::Save();
 }
 
 void World::SendApplicationFocus(bool focused) {
@@ -346,6 +395,7 @@ void World::Reset() {
     taskHosts_.clear();
     pendingLoad_ = -1;
     fixedAccumulator_ = 0;
+    Resume();
     builders_.clear();
     sceneLoaded_.clear();
     std::erase_if(scenes_, [this](const std::unique_ptr<Scene>& s) { return s.get() == active_; });

@@ -10,6 +10,11 @@
 //   6. LateUpdate.
 //   7. Render hooks and OnGUI (player only).
 //   8. End of frame: due destroys (OnDisable, OnDestroy), then a requested scene load.
+//
+// A suspended frame (the app behind a full-screen ad) advances unscaled time only and runs
+// the frame-start hooks, input, Update and LateUpdate of the kept object's tree, and the
+// render hooks; nothing else (no start, fixed step, task, destroy or scene load). A scene
+// load asked for in the frame that suspends the world happens once it resumes.
 #pragma once
 
 #include <exception>
@@ -40,6 +45,12 @@ public:
 
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
+
+    // Suspends the world but `keepRunning` and its children, until Resume (or until that
+    // object is gone).
+    void Suspend(GameObject& keepRunning);
+    void Resume();
+    bool suspended() const { return suspended_; }
 
     // Module hooks (physics, render, web polling). They survive Reset.
     EventToken AddPhaseHook(FramePhase phase, std::function<void()> hook);
@@ -93,6 +104,7 @@ public:
 
 private:
     World();
+    void TickSuspended(float rawDeltaSeconds);
     void RunStarts();
     void RunFixedSteps();
     template <class Hook>
@@ -138,6 +150,8 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> taskHosts_;
     bool anyDead_ = false;
+    bool suspended_ = false;
+    Ref<GameObject> keptRunning_;  // the tree that runs while suspended
     double fixedAccumulator_ = 0;
     Event<Scene&> sceneLoaded_;
     Event<> phaseHooks_[4];

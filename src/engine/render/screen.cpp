@@ -6,7 +6,6 @@ namespace {
 struct ScreenState {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
-    float dpi = Screen::kDefaultDpi;
 };
 
 ScreenState& State() {
@@ -23,7 +22,7 @@ int Screen::height() {
     return State().height;
 }
 float Screen::dpi() {
-    return State().dpi;
+    return kPointDpi * float(State().width) / kPointsAcross;
 }
 
 void Screen::SetSize(int width, int height) {
@@ -31,11 +30,6 @@ void Screen::SetSize(int width, int height) {
         return;
     State().width = width;
     State().height = height;
-}
-
-void Screen::SetDpi(float dpi) {
-    if (dpi > 0)
-        State().dpi = dpi;
 }
 
 }  // namespace engine

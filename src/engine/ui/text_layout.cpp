@@ -10,8 +10,9 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// A carriage return (texts with CR LF line ends) takes no room and draws nothing.
 bool IsSpace(char32_t c) {
-    return c == U' ' || c == U'\t';
+    return c == U' ' || c == U'\t' || c == U'\r';
 }
 
 struct Line {
@@ -123,7 +124,7 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& 
     std::vector<GlyphKey> keys(chars.size());
     std::vector<float> advances(chars.size(), 0.0f);
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i].codepoint == U'\n')
+        if (chars[i].codepoint == U'\n' || chars[i].codepoint == U'\r')
             continue;
         keys[i] = s.font->Lookup(chars[i].codepoint);
         advances[i] = s.font->Advance(keys[i], px);

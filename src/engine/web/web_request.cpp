@@ -28,16 +28,23 @@ WebRequest::WebRequest(std::string url) : transfer_(std::make_shared<detail::Web
 }
 
 WebRequest::~WebRequest() {
-    if (transfer_)
-        transfer_->cancelled = true;
+    Drop();
+}
+
+void WebRequest::Drop() {
+    if (!transfer_)
+        return;
+    transfer_->cancelled = true;
+    if (transfer_->sent)
+        detail::ReleaseWebTransfer(std::move(transfer_));
+    transfer_.reset();
 }
 
 WebRequest::WebRequest(WebRequest&&) noexcept = default;
 
 WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
     if (this != &other) {
-        if (transfer_)
-            transfer_->cancelled = true;
+        Drop();
         transfer_ = std::move(other.transfer_);
     }
     return *this;
@@ -66,6 +73,25 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 
 void WebRequest::SetTimeout(int seconds) {
     transfer_->timeoutSeconds = std::max(0, seconds);
+}
+
+void WebRequest::SetMaxBodyBytes(size_t bytes) {
+    if (transfer_->sent) {
+        Log::Error("WebRequest: body limit set after Send, ignored");
+        return;
+    }
+    transfer_->maxBodyBytes = bytes;
+}
+
+void WebRequest::Cancel() {
+    std::lock_guard lock(transfer_->mutex);
+    transfer_->cancelled = true;
+    if (transfer_->done)
+        return;
+    transfer_->done = true;
+    transfer_->result = Result::ConnectionError;
+    transfer_->error = "cancelled";
+    transfer_->doneChanged.notify_all();
 }
 
 void WebRequest::Send() {

@@ -8,10 +8,14 @@
 //     co_await engine::WaitUntil{[&] { return req.isDone(); }};
 //     if (req.result() == engine::WebRequest::Result::Success) Use(req.text());
 //
-// Destroying a request that is still running cancels its transfer.
+// Destroying a request that is still running cancels its transfer; whatever its body, the
+// memory is freed on the web worker, so destroying costs the frame thread next to nothing.
+// A body is held to a size limit (16 MiB unless set), counted after decoding, and a
+// compressed body must end where its stream ends: either fault fails the request.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +33,7 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 class WebRequest {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError };
+    static constexpr size_t kDefaultMaxBodyBytes = size_t(16) << 20;
 
     explicit WebRequest(std::string url);
     ~WebRequest();
@@ -43,9 +48,14 @@ public:
     void SetRequestHeader(std::string name, std::string value);
     // Whole transfer limit in seconds; 0 (the default) waits as long as the server does.
     void SetTimeout(int seconds);
+    // Before Send only. A longer decoded body ends the request with a ConnectionError.
+    void SetMaxBodyBytes(size_t bytes);
 
     // Starts the transfer; a second call does nothing.
     void Send();
+    // Ends a running request now as a ConnectionError ("cancelled"); safe from any thread
+    // while the request lives, so an owner can free a thread blocked in WaitFor.
+    void Cancel();
 
     bool isDone() const;
     // Blocks until done or `limit` passed; true when done. For worker threads and tests,
@@ -65,6 +75,8 @@ public:
     std::string GetResponseHeader(std::string_view name) const;
 
 private:
+    void Drop();  // cancels and hands the transfer to the worker
+
     std::shared_ptr<detail::WebTransfer> transfer_;
 };
 

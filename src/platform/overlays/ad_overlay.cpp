@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "platform/overlays/overlay_ui.h"
 #include "platform/service.h"
 
@@ -47,6 +48,33 @@ void AdOverlay::Update() {
         Show(*ad);
     if (canvas_->activeSelf() != ad.has_value())
         canvas_->SetActive(ad.has_value());
+}
+
+// After every Update, so an ad asked for this frame pauses the app before the frame ends.
+void AdOverlay::LateUpdate() {
+    const bool showing = Service<IMediationSdk>::Get().showingAd().has_value();
+    if (pausedBehindAd_ != showing)
+        SetPausedBehindAd(showing);
+}
+
+void AdOverlay::SetPausedBehindAd(bool paused) {
+    pausedBehindAd_ = paused;
+    engine::World& world = engine::World::Get();
+    if (paused) {
+        world.SendApplicationFocus(false);
+        world.SendApplicationPause(true);
+        // The overlays' object keeps running: it draws the ad and hears its close.
+        world.Suspend(gameObject().transform().root().gameObject());
+    } else {
+        world.Resume();
+        world.SendApplicationPause(false);
+        world.SendApplicationFocus(true);
+    }
+}
+
+void AdOverlay::OnDestroy() {
+    if (pausedBehindAd_)
+        engine::World::Get().Resume();
 }
 
 void AdOverlay::Show(const ShowingAd& ad) {

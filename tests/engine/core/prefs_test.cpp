@@ -5,37 +5,14 @@
 #include <fstream>
 
 #include "engine/core/player_prefs.h"
-#include "support/engine_fixture.h"
+#include "engine/core/prefs_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::PlayerPrefs;
 
-class PrefsTest : public spindrop::test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        dir =
-            fs::temp_directory_path() /
-            ("spindrop-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "prefs.db").string();
-    }
-    void TearDown() override {
-        PlayerPrefs::UseMemoryStore();
-        fs::remove_all(dir);
-        EngineTest::TearDown();
-    }
-    void Reopen() {
-        PlayerPrefs::UseMemoryStore();
-        PlayerPrefs::UseFile(path);
-    }
-    fs::path dir;
-    std::string path;
-};
+using PrefsTest = spindrop::test::PrefsFileTest;
 
 TEST_F(PrefsTest, ReadsOfAnotherTypeAnswerTheDefault) {
     PlayerPrefs::SetInt("coins", 7);
@@ -77,43 +54,48 @@ TEST_F(PrefsTest, CorruptFileIsKeptAsideAndTheGameStartsFromDefaults) {
         garbage << std::string(4096, '\x7f') << "not a database";
     }
     PlayerPrefs::UseFile(path);
-    EXPECT_TRUE(log.Contains("could not be read; kept it as"));
+    EXPECT_TRUE(log.Contains("could not be read (file is not a database); kept it as"));
     EXPECT_EQ(PlayerPrefs::GetInt("level", 1), 1);
     PlayerPrefs::SetInt("level", 2);
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 2);
 
-    int kept = 0;
+    EXPECT_EQ(AsideFiles(), 1);
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().filename().string().find("prefs.db.corrupt-") == 0) {
-            ++kept;
+        if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) {
             EXPECT_EQ(fs::file_size(entry.path()), 4096u + 14u);
         }
     }
-    EXPECT_EQ(kept, 1);
 }
 
 TEST_F(PrefsTest, UnwritableFolderFallsBackToMemoryWithAnError) {
     PlayerPrefs::UseFile("/proc/spindrop-cannot-exist/prefs.db");
-    EXPECT_TRUE(log.Contains("keeps preferences in memory only"));
+    EXPECT_TRUE(log.Contains("changes are kept in memory until it takes them again"));
     PlayerPrefs::SetInt("coins", 3);
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
 }
 
-TEST_F(PrefsTest, RowOfUnknownTypeIsSkippedOthersLoad) {
+TEST_F(PrefsTest, RowsItCannotHoldAreSkippedOthersLoad) {
     PlayerPrefs::UseFile(path);
     PlayerPrefs::SetInt("good", 5);
     PlayerPrefs::UseMemoryStore();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(db, "INSERT INTO prefs VALUES ('odd', 42, x'00')", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES ('odd', 42, x'00'), ('big', 1, 99999999999), "
+                           "('low', 1, -2147483649), ('lowest', 1, -2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(db);
     PlayerPrefs::UseFile(path);
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
     EXPECT_FALSE(PlayerPrefs::HasKey("odd"));
     EXPECT_TRUE(log.Contains("Preference 'odd' has an unknown type"));
+    // Another writer's int beyond 32 bits reads as the default instead of wrapping.
+    EXPECT_EQ(PlayerPrefs::GetInt("big", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("low", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("lowest", 7), -2147483647 - 1);
+    EXPECT_TRUE(log.Contains("Preference 'big' holds 99999999999, outside the int range"));
 }
 
 }  // namespace

@@ -85,8 +85,35 @@ TEST_F(UtilitiesTest, DateTimeCalendarAndManualClock) {
     EXPECT_EQ(now.Month(), 2);
     EXPECT_EQ(now.Day(), 1);
     EXPECT_EQ(now.Minute(), 0);
-    EXPECT_FALSE(engine::DateTime::ParseIso("2026-13-01").has_value());
-    EXPECT_FALSE(engine::DateTime::ParseIso("yesterday").has_value());
+}
+
+TEST_F(UtilitiesTest, ParseIsoTakesTheThreeFormsOfRealDatesOnly) {
+    using engine::DateTimeKind;
+    struct Good {
+        const char* text;
+        DateTimeKind kind;
+        int year, month, day, second;
+    };
+    for (const Good& g : {Good{"2026-01-31T23:59:00Z", DateTimeKind::Utc, 2026, 1, 31, 0},
+                          Good{"2024-02-29T00:00:59", DateTimeKind::Unspecified, 2024, 2, 29, 59},
+                          Good{"2000-02-29", DateTimeKind::Unspecified, 2000, 2, 29, 0},
+                          Good{"0001-01-01", DateTimeKind::Unspecified, 1, 1, 1, 0},
+                          Good{"9999-12-31T23:59:59Z", DateTimeKind::Utc, 9999, 12, 31, 59}}) {
+        const auto t = engine::DateTime::ParseIso(g.text);
+        ASSERT_TRUE(t.has_value()) << g.text;
+        EXPECT_EQ(t->Kind(), g.kind) << g.text;
+        EXPECT_EQ(t->Year(), g.year) << g.text;
+        EXPECT_EQ(t->Month(), g.month) << g.text;
+        EXPECT_EQ(t->Day(), g.day) << g.text;
+        EXPECT_EQ(t->Second(), g.second) << g.text;
+    }
+    for (const char* bad :
+         {"2026-13-01", "yesterday", "", "2026-02-30", "2025-02-29", "1900-02-29", "2026-06-31",
+          "0000-01-01", "2026-01-31T24:00:00", "2026-01-31T23:60:00", "2026-01-31T23:59:60Z",
+          "2026-1-31", "2026-01-31T1:00:00", "2026-01-31 23:59:00", "2026-01-31T23:59:00+01",
+          "-026-01-31", " 2026-01-31", "2026-01-31T23:59:00ZZ"}) {
+        EXPECT_FALSE(engine::DateTime::ParseIso(bad).has_value()) << bad;
+    }
 }
 
 TEST(SamePointTest, PointsCloserThanAboutOneHundredThousandthAreOne) {

@@ -98,6 +98,15 @@ TEST_F(UiTextTest, LinesWrapAtSpacesAndAlign) {
     EXPECT_LT(right.glyphs[0].pen.y, 20);
 }
 
+TEST_F(UiTextTest, CarriageReturnsDrawNothing) {
+    const auto layout = Layout("ab\r\ncd\r", engine::TextAnchor::UpperLeft);
+    std::u32string drawn;
+    for (const auto& g : layout.glyphs)
+        drawn += g.codepoint;
+    EXPECT_EQ(drawn, U"abcd");
+    EXPECT_EQ(layout.lineCount, 2);
+}
+
 TEST_F(UiTextTest, CjkTextBreaksBetweenCharacters) {
     const auto layout = Layout("中文字体测试中文字体测试", engine::TextAnchor::UpperLeft);
     EXPECT_GE(layout.lineCount, 2);

@@ -16,6 +16,7 @@ struct WebTransfer {
     HttpHeaders requestHeaders;
     std::string acceptEncoding;  // empty: ask for no compression
     int timeoutSeconds = 0;
+    size_t maxBodyBytes = WebRequest::kDefaultMaxBodyBytes;
     bool sent = false;  // main thread only
 
     // The owner went away; the worker drops the transfer.
@@ -34,5 +35,8 @@ struct WebTransfer {
 
 // Hands a transfer to the worker thread (started on first use).
 void SubmitWebTransfer(std::shared_ptr<WebTransfer> transfer);
+// Gives the owner's last reference to the worker, which frees it (and its body, however
+// large) off the caller's thread.
+void ReleaseWebTransfer(std::shared_ptr<WebTransfer> transfer);
 
 }  // namespace engine::detail

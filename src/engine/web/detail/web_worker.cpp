@@ -2,6 +2,9 @@
 // never holds up another request and the main thread never touches the network.
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/web/detail/body_decoder.h"
 #include "engine/web/detail/web_transfer.h"
 #include "engine/web/http_status.h"
 
@@ -19,10 +23,14 @@ constexpr long kMaxRedirects = 32;
 constexpr int kPollMilliseconds = 50;
 
 struct ActiveTransfer {
+    explicit ActiveTransfer(std::shared_ptr<WebTransfer> t)
+        : transfer(std::move(t)), decoder(transfer->maxBodyBytes) {}
+
     std::shared_ptr<WebTransfer> transfer;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::string body;
+    BodyDecoder decoder;
+    bool bodyStarted = false;
     HttpHeaders responseHeaders;
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -32,9 +40,34 @@ struct ActiveTransfer {
     }
 };
 
+// Every value of a header, joined by ", " in arrival order (a coding may be listed twice).
+std::string HeaderValues(const HttpHeaders& headers, std::string_view name) {
+    std::string joined;
+    for (const auto& [key, value] : headers) {
+        const bool same = key.size() == name.size() &&
+                          std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) ==
+                                     std::tolower(static_cast<unsigned char>(b));
+                          });
+        if (same)
+            joined += (joined.empty() ? "" : ", ") + value;
+    }
+    return joined;
+}
+
+// Returning less than given makes curl end the transfer with CURLE_WRITE_ERROR.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<ActiveTransfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto& active = *static_cast<ActiveTransfer*>(user);
+    if (!active.bodyStarted) {
+        active.bodyStarted = true;
+        // Bodies are decoded only when the caller asked for an encoding.
+        const std::string encoding = active.transfer->acceptEncoding.empty()
+                                         ? std::string()
+                                         : HeaderValues(active.responseHeaders, "Content-Encoding");
+        if (!active.decoder.Begin(encoding))
+            return 0;
+    }
+    return active.decoder.Add(std::string_view(data, size * count)) ? size * count : 0;
 }
 
 std::string Trim(std::string text) {
@@ -58,15 +91,15 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+// False once the worker is gone at exit.
+std::atomic<bool> workerAlive{false};
+
 class WebWorker {
 public:
-    WebWorker() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
-        thread_ = std::thread([this] { Run(); });
-    }
+    WebWorker();
 
     ~WebWorker() {
+        workerAlive = false;
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -76,6 +109,7 @@ public:
         for (auto& [easy, active] : active_)
             curl_multi_remove_handle(multi_, easy);
         active_.clear();
+        released_.clear();
         curl_multi_cleanup(multi_);
         curl_global_cleanup();
     }
@@ -88,16 +122,27 @@ public:
         curl_multi_wakeup(multi_);
     }
 
+    void Release(std::shared_ptr<WebTransfer> transfer) {
+        {
+            std::lock_guard lock(mutex_);
+            released_.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
 private:
     void Run() {
         while (true) {
-            std::vector<std::shared_ptr<WebTransfer>> arrived;
+            std::vector<std::shared_ptr<WebTransfer>> arrived, released;
             {
                 std::lock_guard lock(mutex_);
                 if (stopping_)
                     return;
                 arrived.swap(incoming_);
+                released.swap(released_);
             }
+            // Frees the bodies their owners dropped, here rather than on the frame thread.
+            released.clear();
             for (auto& transfer : arrived)
                 Start(std::move(transfer));
             int running = 0;
@@ -109,8 +154,7 @@ private:
     }
 
     void Start(std::shared_ptr<WebTransfer> transfer) {
-        auto active = std::make_unique<ActiveTransfer>();
-        active->transfer = std::move(transfer);
+        auto active = std::make_unique<ActiveTransfer>(std::move(transfer));
         CURL* easy = curl_easy_init();
         active->easy = easy;
         const WebTransfer& t = *active->transfer;
@@ -128,8 +172,11 @@ private:
         if (t.timeoutSeconds > 0) {
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(t.timeoutSeconds) * 1000L);
         }
+        // Sent as a plain header: the body is decoded here, so a truncated stream and the
+        // size limit are caught.
         if (!t.acceptEncoding.empty()) {
-            curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, t.acceptEncoding.c_str());
+            active->headers = curl_slist_append(active->headers,
+                                                ("Accept-Encoding: " + t.acceptEncoding).c_str());
         }
         for (const auto& [name, value] : t.requestHeaders) {
             active->headers = curl_slist_append(active->headers, (name + ": " + value).c_str());
@@ -172,20 +219,26 @@ private:
     static void Finish(ActiveTransfer& active, CURLcode code) {
         long status = 0;
         curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &status);
+        const bool bodyWhole = code == CURLE_OK && active.decoder.Finish();
         WebTransfer& t = *active.transfer;
         std::lock_guard lock(t.mutex);
+        if (t.done)  // cancelled by its owner
+            return;
         t.responseCode = status;
         t.responseHeaders = std::move(active.responseHeaders);
-        if (code != CURLE_OK) {
+        if (!active.decoder.error().empty()) {
+            t.result = WebRequest::Result::ConnectionError;
+            t.error = active.decoder.error();
+        } else if (!bodyWhole) {
             t.result = WebRequest::Result::ConnectionError;
             t.error = active.errorText[0] ? active.errorText : curl_easy_strerror(code);
         } else if (status >= 400) {
             t.result = WebRequest::Result::ProtocolError;
             t.error = "HTTP " + std::to_string(status) + " " + HttpStatusName(status);
-            t.body = std::move(active.body);
+            t.body = std::move(active.decoder.body());
         } else {
             t.result = WebRequest::Result::Success;
-            t.body = std::move(active.body);
+            t.body = std::move(active.decoder.body());
         }
         t.done = true;
         t.doneChanged.notify_all();
@@ -193,6 +246,7 @@ private:
 
     std::mutex mutex_;
     std::vector<std::shared_ptr<WebTransfer>> incoming_;  // guarded by mutex_
+    std::vector<std::shared_ptr<WebTransfer>> released_;  // guarded by mutex_
     bool stopping_ = false;                               // guarded by mutex_
     CURLM* multi_ = nullptr;
     std::map<CURL*, std::unique_ptr<ActiveTransfer>> active_;  // worker thread only
@@ -201,9 +255,30 @@ private:
 
 }  // namespace
 
-void SubmitWebTransfer(std::shared_ptr<WebTransfer> transfer) {
+namespace {
+
+WebWorker& Worker() {
     static WebWorker worker;
-    worker.Submit(std::move(transfer));
+    return worker;
+}
+
+}  // namespace
+
+WebWorker::WebWorker() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    thread_ = std::thread([this] { Run(); });
+    workerAlive = true;
+}
+
+void SubmitWebTransfer(std::shared_ptr<WebTransfer> transfer) {
+    Worker().Submit(std::move(transfer));
+}
+
+void ReleaseWebTransfer(std::shared_ptr<WebTransfer> transfer) {
+    // A request outliving the worker (a static, at exit) frees its own.
+    if (workerAlive)
+        Worker().Release(std::move(transfer));
 }
 
 }  // namespace engine::detail

@@ -1,0 +1,96 @@
+#include "ads/all_in_one_main_thread_dispatcher.h"
+
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/core/objects.h"
+#include "engine/core/world.h"
+
+namespace ads {
+namespace {
+
+using QueuedAction = std::function<void(AllInOneMainThreadDispatcher&)>;
+
+struct Queue {
+    std::mutex lock;
+    std::deque<QueuedAction> actions;
+};
+
+Queue& ExecutionQueue() {
+    static Queue& queue = *[] {
+        auto* created = new Queue;  // never destroyed: worker threads may post at exit
+        engine::World::AddResetHook([created] {
+            std::lock_guard guard(created->lock);
+            created->actions.clear();
+        });
+        return created;
+    }();
+    return queue;
+}
+
+engine::Ref<AllInOneMainThreadDispatcher>& Instance() {
+    static engine::Ref<AllInOneMainThreadDispatcher> instance;
+    return instance;
+}
+
+void Push(QueuedAction action) {
+    Queue& queue = ExecutionQueue();
+    std::lock_guard guard(queue.lock);
+    queue.actions.push_back(std::move(action));
+}
+
+}  // namespace
+
+void AllInOneMainThreadDispatcher::Enqueue(std::function<engine::Task()> task) {
+    Push([task = std::move(task)](AllInOneMainThreadDispatcher& dispatcher) {
+        dispatcher.StartCoroutine(task());
+    });
+}
+
+void AllInOneMainThreadDispatcher::Enqueue(std::function<void()> action) {
+    Enqueue(std::function<engine::Task()>(
+        [action = std::move(action)] { return RunThenWaitFrame(action); }));
+}
+
+engine::Task AllInOneMainThreadDispatcher::RunThenWaitFrame(std::function<void()> action) {
+    action();
+    co_await engine::NextFrame{};
+}
+
+bool AllInOneMainThreadDispatcher::Exists() {
+    return bool(Instance());
+}
+
+void AllInOneMainThreadDispatcher::Awake() {
+    if (!Instance()) {
+        Instance() = this;
+        engine::DontDestroyOnLoad(gameObject());
+    }
+}
+
+void AllInOneMainThreadDispatcher::Update() {
+    std::deque<QueuedAction> batch;
+    {
+        Queue& queue = ExecutionQueue();
+        std::lock_guard guard(queue.lock);
+        batch.swap(queue.actions);
+    }
+    for (QueuedAction& action : batch) {
+        try {
+            action(*this);
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("Queued ad action threw: ") + e.what());
+        } catch (...) {
+            engine::Log::Error("Queued ad action threw an unknown exception");
+        }
+    }
+}
+
+void AllInOneMainThreadDispatcher::OnDestroy() {
+    Instance() = engine::Ref<AllInOneMainThreadDispatcher>();
+}
+
+}  // namespace ads

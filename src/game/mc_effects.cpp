@@ -1,0 +1,113 @@
+#include "engine/core/objects.h"
+#include "engine/core/random.h"
+#include "game/base.h"
+#include "game/main_camera.h"
+#include "game/mc.h"
+#include "game/pic_move_by_cruve.h"
+#include "meta/ui.h"
+
+namespace game {
+namespace {
+
+engine::GameObject* Entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
+    return index >= 0 && index < int(list.size()) ? list[size_t(index)].get() : nullptr;
+}
+
+}  // namespace
+
+void mc::mcshark(float level, float time) {
+    if (Base::vibrateOn != 1)
+        return;
+    if (engine::GameObject* camera = engine::GameObject::Find("Main Camera")) {
+        if (auto* view = camera->GetComponent<MainCamera>())
+            view->shake(level, time);
+    }
+}
+
+void mc::OnPlaySkinEffect(int id, bool followBall) {
+    engine::GameObject* effect = Entry(skinEffectList, id);
+    if (!effect)
+        return;
+    engine::GameObject* clone = nullptr;
+    if (followBall && wEffM) {
+        clone = &engine::Instantiate(*effect, &wEffM->transform());
+        clone->transform().SetLocalScale({1.001f, 1.001f, 1.001f});
+    } else if (wEffS) {
+        clone = &engine::Instantiate(*effect, transform().position(), engine::Identity(),
+                                     &wEffS->transform());
+    }
+    if (!clone)
+        return;
+    clone->transform().SetRotation(engine::Identity());
+    clone->SetActive(true);
+    if (isActive && animator)
+        animator->Play("stand");
+}
+
+void mc::OnPlayScenceEffect(int id, bool) {
+    engine::GameObject* effect = Entry(wScenceEffect, id);
+    if (!effect || !wEffM)
+        return;
+    engine::Instantiate(*effect, transform().position(), engine::Identity(), &wEffM->transform())
+        .SetActive(true);
+}
+
+void mc::playScenceEndEffect() {
+    engine::GameObject* effect = Entry(endScenceEffect, Base::gametype);
+    if (!effect || !wEffS)
+        return;
+    engine::Instantiate(*effect, transform().position(), engine::Identity(), &wEffS->transform())
+        .SetActive(true);
+}
+
+void mc::playFrontScenceEffect() {
+    for (const auto& scenery : frontScenceEffect)
+        meta::SetShown(scenery, false);
+    if (engine::GameObject* shown = Entry(frontScenceEffect, Base::gametype))
+        shown->SetActive(true);
+}
+
+void mc::playBackScenceEffect() {
+    for (const auto& scenery : backScenceEffect)
+        meta::SetShown(scenery, false);
+    if (engine::GameObject* shown = Entry(backScenceEffect, Base::gametype))
+        shown->SetActive(true);
+}
+
+void mc::playRandomScenceEffect() {
+    engine::GameObject* effect = Entry(randomScenceEffect, Base::gametype);
+    if (!effect || !wEffM)
+        return;
+    const float turn = engine::Random::Range(0.0f, 360.0f);
+    engine::Instantiate(*effect, transform().position(), engine::Euler({0, turn, 0}),
+                        &wEffM->transform())
+        .SetActive(true);
+}
+
+void mc::picMove(const std::string& strName) {
+    int type = 0;
+    const char* target = nullptr;
+    meta::UI* ui = meta::UI::Instance();
+    if (strName == "spirit") {
+        type = 2;
+        target = "spriteTargetPos";
+    } else if (strName == "revivemoney") {
+        type = 1;
+        target = "reveiveTargetPos";
+    } else if (strName == "ticket" && ui && meta::UI::IsShown(ui->hellModeBox)) {
+        type = 3;
+        target = "ticketTargerpos";
+    }
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* goal = target ? engine::GameObject::FindWithTag(target) : nullptr;
+    if (!type || !picMoveTemplate || !canvas || !goal)
+        return;
+    engine::GameObject& icon = engine::Instantiate(*picMoveTemplate, &canvas->transform());
+    icon.SetActive(true);
+    if (auto* flight = icon.GetComponent<PicMoveByCruve>()) {
+        flight->m_targetPos = goal->transform().position();
+        flight->init(type);
+    }
+}
+
+}  // namespace game

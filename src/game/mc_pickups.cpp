@@ -1,0 +1,368 @@
+#include <algorithm>
+
+#include "data/config.h"
+#include "engine/anim/animator.h"
+#include "engine/core/objects.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/base.h"
+#include "game/localized.h"
+#include "game/mc.h"
+#include "game/new_add_core_text.h"
+#include "game/new_add_nan_gua_reward.h"
+#include "meta/change_themes.h"
+#include "meta/skins_list_info.h"
+#include "meta/ui.h"
+
+namespace game {
+namespace {
+
+void AddToCounter(const char* key) {
+    engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
+}
+
+bool TagIn(const engine::GameObject& go, std::initializer_list<const char*> tags) {
+    return std::any_of(tags.begin(), tags.end(), [&](const char* t) { return go.CompareTag(t); });
+}
+
+}  // namespace
+
+void mc::OnTriggerEnter(engine::Collider& other) {
+    CollectTrigger(other);
+}
+
+void mc::CollectTrigger(engine::Collider& trigger) {
+    engine::GameObject& go = trigger.gameObject();
+    engine::Transform* parent = go.transform().parent();
+    auto hideParent = [parent] {
+        if (parent)
+            parent->gameObject().SetActive(false);
+    };
+    if (go.CompareTag("Boost")) {
+        Boost();
+        hideParent();
+    } else if (go.CompareTag("Flash")) {
+        Flash();
+        hideParent();
+    } else if (go.CompareTag("crown")) {
+        setPrefs("crown", Base::currentCrown + 1);
+        if (crown)
+            crown->Play();
+        OnPlayScenceEffect(5);
+        hideParent();
+    } else if (go.CompareTag("diamond")) {
+        setPrefs("diamond", Base::currentDiamond + 1);
+        if (diamond)
+            diamond->Play();
+        OnPlayScenceEffect(4);
+        hideParent();
+    } else if (go.CompareTag("coin")) {
+        setPrefs("coin", Base::currentCoin + 1);
+        if (gold)
+            gold->Play();
+        OnPlayScenceEffect(3);
+        hideParent();
+    } else if (go.CompareTag("pumpin")) {
+        if (diamond)
+            diamond->Play();
+        hideParent();
+        pumpin();
+    }
+}
+
+void mc::StartBreakApart(engine::GameObject& layer, bool force) {
+    StartCoroutine(BreakApart(engine::Ref<engine::GameObject>(layer), force));
+}
+
+void mc::destroyCurrent() {
+    if (engine::GameObject* next = NextPlatform())
+        StartBreakApart(*next, false);
+}
+
+engine::Task mc::BreakApart(engine::Ref<engine::GameObject> layer, bool force) {
+    if (!layer || layer->CompareTag("Finish"))
+        co_return;
+    if (Base::gametype == 2)
+        addDepth();
+    if (auto* layerAnimator = layer->GetComponent<engine::Animator>())
+        layerAnimator->SetEnabled(false);
+    std::vector<engine::Ref<engine::GameObject>> pieces;
+    const std::vector<engine::Transform*> children = layer->transform().children();
+    for (engine::Transform* child : children) {
+        pieces.emplace_back(&child->gameObject());
+        if (auto* collider = child->gameObject().GetComponent<engine::MeshCollider>())
+            collider->SetEnabled(false);
+        if (wPlatforms)
+            child->SetParent(&wPlatforms->transform(), true);
+    }
+    const float ballX = transform().position().x;
+    if (force) {
+        for (const auto& piece : pieces) {
+            if (!piece || !piece->activeSelf() ||
+                !TagIn(*piece, {"coin", "crown", "diamond", "boost", "flash"}))
+                continue;
+            for (engine::Transform* sub : piece->transform().children()) {
+                if (auto* box = sub->gameObject().GetComponent<engine::BoxCollider>()) {
+                    CollectTrigger(*box);
+                    sub->gameObject().SetActive(false);
+                }
+            }
+        }
+    }
+    float t = 0, v = 0;
+    while (t < 1) {
+        const float dt = engine::Time::deltaTime();
+        t += dt;
+        v += dt * engine::Physics::gravity().y;
+        for (const auto& piece : pieces) {
+            engine::GameObject* go = piece.get();
+            if (!go || !go->GetComponent<engine::MeshFilter>())
+                continue;
+            engine::Transform& tr = go->transform();
+            const engine::Vector3 forward = tr.forward();
+            tr.Translate({forward.x * dt * 100, v * dt, forward.z * dt * 100},
+                         engine::Space::World);
+            const auto* renderer = go->GetComponent<engine::MeshRenderer>();
+            const float centreX = renderer ? renderer->bounds().center.x : tr.position().x;
+            tr.Rotate({45 * dt, (centreX < ballX ? 90.0f : -90.0f) * dt, 20 * dt});
+        }
+        co_await engine::NextFrame{};
+    }
+    for (const auto& piece : pieces) {
+        if (piece)
+            piece->SetActive(false);
+    }
+    for (const auto& container : {wPlatforms, wEffM, wEffS}) {
+        if (!container)
+            continue;
+        for (engine::Transform* child : container->transform().children())
+            engine::Destroy(child->gameObject(), 2.0f);
+    }
+    if (layer)
+        layer->SetActive(false);
+}
+
+void mc::ForceDestroy(engine::Transform*, bool isBounce) {
+    Base* base = Base::Instance();
+    const int n = base ? int(base->platforms.size()) : 0;
+    const int step = Base::currentLevel + 1;
+    ++Base::forceCount;
+    if (extraSplash)
+        extraSplash->Play();
+    score += scoreInRow;
+    if (m_newAddCoreText)
+        m_newAddCoreText->AddText(scoreInRow);
+    engine::GameObject* next = NextPlatform();
+    if (next) {
+        if (psPickup && wEffS) {
+            engine::GameObject& burst =
+                engine::Instantiate(*psPickup, next->transform().position(),
+                                    engine::Euler({-90, 0, 0}), &wEffS->transform());
+            burst.SetActive(true);
+            if (auto* ps = burst.GetComponent<engine::ParticleSystem>())
+                ps->Play();
+        }
+        const meta::Theme* theme = meta::ChangeThemes::m_chooseTheme();
+        if (Base::gametype != 2 && mcMat && !(theme && theme->m_Panzi)) {
+            for (engine::Transform* child : next->transform().children()) {
+                if (TagIn(child->gameObject(), {"Boost", "Flash", "pumpin"}))
+                    continue;
+                if (auto* renderer = child->gameObject().GetComponent<engine::MeshRenderer>())
+                    renderer->sharedMaterials = {mcMat};
+            }
+        }
+    }
+    // The index moves on before the break-apart starts: a boost collected by that break
+    // smashes from the platform after this one, so none is skipped.
+    currentPlayformId = std::min(currentPlayformId + 1, std::max(0, n - 1));
+    if (next)
+        StartBreakApart(*next, true);
+    if (isBounce) {
+        if (splash)
+            splash->Play();
+        setUpvelocity = true;
+    } else if (pass) {
+        pass->pitch = 1.0f + 0.2f * float(scoreInRow) / float(step);
+        pass->Play();
+    }
+}
+
+void mc::Boost() {
+    OnPlayScenceEffect(1);
+    isInBoost = true;
+    StartCoroutine(BoostRun());
+    FlashDone();
+    ToBatMan();
+    AddToCounter("BoostCount");
+}
+
+engine::Task mc::BoostRun() {
+    for (int k = 0; k < 5; ++k) {
+        scoreInRow += Base::currentLevel + 1;
+        ForceDestroy(nullptr, false);
+        co_await engine::WaitForSecondsRealtime{0.15f};
+    }
+    isInBoost = false;
+}
+
+void mc::Flash() {
+    ToDracula();
+    if (engine::GameObject* next = NextPlatform())
+        StartBreakApart(*next, false);
+    OnPlayScenceEffect(2);
+    flashTime = 3.6f;
+    if (engine::Rigidbody* rb = body())
+        rb->SetDrag(6.2f);
+    if (psFlash)
+        psFlash->SetActive(true);
+    isInBoost = false;
+    AddToCounter("FlashCount");
+}
+
+void mc::FlashDone() {
+    flashTime = 0;
+    if (engine::Rigidbody* rb = body())
+        rb->SetDrag(BaseDrag());
+    if (psFlash)
+        psFlash->SetActive(false);
+}
+
+namespace {
+
+meta::SkinsListInfo* BatSkins() {
+    if (Base::currentSkin != 7 && Base::testedSkinStat != 1)
+        return nullptr;
+    engine::GameObject* list = engine::GameObject::Find("SkinsList");
+    auto* info = list ? list->GetComponent<meta::SkinsListInfo>() : nullptr;
+    return info && info->Skins.size() > 7 ? info : nullptr;
+}
+
+}  // namespace
+
+void mc::ToBatMan() {
+    meta::SkinsListInfo* info = BatSkins();
+    if (!info || isBat)
+        return;
+    if (wBatEffect)
+        wBatEffect->Play();
+    isBat = true;
+    meta::SetShown(info->Batman, true);
+    meta::SetShown(info->Skins[7], false);
+}
+
+void mc::ToDracula() {
+    meta::SkinsListInfo* info = BatSkins();
+    if (!info || !isBat)
+        return;
+    isBat = false;
+    meta::SetShown(info->Batman, false);
+    meta::SetShown(info->Skins[7], true);
+}
+
+void mc::pumpin() {
+    AddToCounter("GotPumpinCount");
+    data::CSV& table = data::Config::Instance().pumpindata();
+    int sum = 0;
+    for (int row = 1; row <= table.length; ++row)
+        sum += table.getInt(row, "rate");
+    const int r = engine::Random::Range(0, sum);
+    int chosen = 0, running = 0;
+    for (int row = 1; row <= table.length; ++row) {
+        running += table.getInt(row, "rate");
+        if (running >= r) {
+            chosen = row;
+            break;
+        }
+    }
+    auto strip = [this](const char* icon) {
+        if (m_newAddNanGuaReward)
+            m_newAddNanGuaReward->Add(icon);
+    };
+    switch (chosen) {
+        case 2:
+            Boost();
+            strip("boost");
+            return;
+        case 3:
+            Flash();
+            strip("flash");
+            return;
+        case 4:
+            Base::AddUserSprite(1, false);
+            if (meta::UI* ui = meta::UI::Instance())
+                ui->updateDataCurrency();
+            picMove("spirit");
+            return;
+        case 6:
+            if (!Base::hasGotSkin(6)) {
+                ShowSkinTip(6, 9, "frank");
+                return;
+            }
+            [[fallthrough]];
+        case 7:
+            if (!Base::hasGotSkin(7)) {
+                ShowSkinTip(7, 66, "vampire");
+                return;
+            }
+            PlayFireworks();
+            return;
+        default:
+            PlayFireworks();
+    }
+}
+
+void mc::PlayFireworks() {
+    if (wFireworks)
+        wFireworks->Play();
+    if (fireworks)
+        fireworks->Play();
+    if (m_newAddNanGuaReward)
+        m_newAddNanGuaReward->Add("lihua");
+}
+
+void mc::ShowSkinTip(int id, int need, const char* icon) {
+    getSkinMarerial(id);
+    if (m_newAddNanGuaReward)
+        m_newAddNanGuaReward->Add(icon);
+    meta::UI* ui = meta::UI::Instance();
+    if (!ui)
+        return;
+    if (ui->skinText) {
+        ui->skinText->text =
+            Localized("GETMETIP", std::to_string(need - Base::skinMaterial[size_t(id)]));
+    }
+    if (ui->skinIcon && size_t(id + 1) < ui->icons.size())
+        ui->skinIcon->sprite = ui->icons[size_t(id + 1)];
+    meta::SetShown(ui->skinTip, true);
+    ui->skinTipTime = 2.6f;
+}
+
+void mc::getSkinMarerial(int id) {
+    if (id < 0 || id >= int(Base::strSkin.size()) || Base::strSkin[size_t(id)] != '0')
+        return;
+    Base::setMaterialData(id, 1);
+    const int unlocked = checkSkin();
+    meta::UI* ui = meta::UI::Instance();
+    if (unlocked < 0 || !ui)
+        return;
+    ui->MessageBoxYes_No(
+        Localized("GETSKIN"), "",
+        [unlocked] {
+            Base::UISetSkin(unlocked);
+            if (meta::UI* box = meta::UI::Instance())
+                box->CloseMessageBox(0);
+        },
+        [] {
+            if (meta::UI* box = meta::UI::Instance())
+                box->CloseMessageBox(0);
+        },
+        -1);
+}
+
+}  // namespace game

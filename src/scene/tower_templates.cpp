@@ -1,0 +1,194 @@
+#include "scene/tower_templates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_gen.h"
+#include "engine/render/mesh_renderer.h"
+#include "scene/tuning.h"
+
+namespace scene {
+namespace {
+
+using namespace tuning;
+
+// One ring's layout: which sectors are missing, deadly or plain.
+enum class Sector { Gap, Plain, Deadly };
+
+struct GradeShape {
+    int sectors, gap, deadly, safeBeside;  // safeBeside: plain sectors kept beside the gap
+};
+
+constexpr GradeShape kShapes[6] = {
+    {12, 3, 0, 0}, {12, 2, 1, 1}, {12, 2, 2, 1}, {14, 2, 3, 0}, {16, 2, 5, 0}, {16, 2, 7, 0},
+};
+
+// A small fixed generator, so the templates are the same on every run.
+struct Lcg {
+    uint32_t state;
+    int Next(int bound) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % uint32_t(bound));
+    }
+};
+
+std::vector<Sector> Layout(const GradeShape& shape, Lcg& rng, int gapStart) {
+    std::vector<Sector> ring(size_t(shape.sectors), Sector::Plain);
+    for (int k = 0; k < shape.gap; ++k)
+        ring[size_t((gapStart + k) % shape.sectors)] = Sector::Gap;
+    auto besideGap = [&](int i) {
+        for (int d = 1; d <= shape.safeBeside; ++d) {
+            if (ring[size_t((i + d) % shape.sectors)] == Sector::Gap ||
+                ring[size_t((i - d + shape.sectors) % shape.sectors)] == Sector::Gap)
+                return true;
+        }
+        return false;
+    };
+    for (int placed = 0, tries = 0; placed < shape.deadly && tries < 200; ++tries) {
+        const int i = rng.Next(shape.sectors);
+        if (ring[size_t(i)] != Sector::Plain || besideGap(i))
+            continue;
+        ring[size_t(i)] = Sector::Deadly;
+        ++placed;
+    }
+    return ring;
+}
+
+const std::shared_ptr<engine::Mesh>& SectorMesh(int sectors) {
+    static std::map<int, std::shared_ptr<engine::Mesh>> meshes;
+    auto& mesh = meshes[sectors];
+    if (!mesh) {
+        const float sweep = 360.0f / float(sectors);
+        mesh =
+            engine::MeshGen::RingSector(kRingInner, kRingOuter, kRingThickness, -sweep / 2, sweep);
+    }
+    return mesh;
+}
+
+void AddPiece(engine::GameObject& platform, int sectors, int index, const char* tag,
+              const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject& piece =
+        engine::GameObject::Create(std::string(tag) + std::to_string(index), &platform.transform());
+    piece.SetTag(tag);
+    piece.transform().SetLocalEulerAngles({0, 360.0f / float(sectors) * float(index), 0});
+    const auto& mesh = SectorMesh(sectors);
+    piece.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
+    piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    piece.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
+}
+
+// A pickup: a visible holder tagged `holderTag` with a trigger child tagged `triggerTag`.
+engine::GameObject& Pickup(engine::Transform* parent, const char* name, const char* holderTag,
+                           const char* triggerTag, const std::shared_ptr<engine::Mesh>& mesh,
+                           const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject& holder = parent ? engine::GameObject::Create(name, parent)
+                                        : engine::GameObject::CreateTemplate(name);
+    holder.SetTag(holderTag);
+    holder.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
+    holder.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    engine::GameObject& trigger = engine::GameObject::Create("Trigger", &holder.transform());
+    trigger.SetTag(triggerTag);
+    auto& box = trigger.AddComponent<engine::BoxCollider>();
+    box.SetSize({2.6f, 2.6f, 2.6f});
+    box.SetIsTrigger(true);
+    return holder;
+}
+
+// A coin over a plain sector, on the circle the ball falls along.
+void AddCoin(engine::GameObject& platform, float angleDegrees, const Look& look) {
+    static const auto mesh = engine::MeshGen::Cylinder(0.7f, 0.25f, 16);
+    engine::GameObject& coin =
+        Pickup(&platform.transform(), "Coin", "coin", "coin", mesh, look.coin);
+    const float radians = angleDegrees * 3.1415927f / 180.0f;
+    const float radius = -kBallStart.z;
+    coin.transform().SetLocalPosition(
+        {std::sin(radians) * radius, 2.2f, std::cos(radians) * radius});
+    coin.transform().SetLocalEulerAngles({90, 0, 0});
+}
+
+void AddWall(engine::GameObject& platform, float angleDegrees, const Look& look) {
+    static const auto mesh = engine::MeshGen::Box({1.6f, 2.4f, 0.5f});
+    engine::GameObject& wall = engine::GameObject::Create("Wall", &platform.transform());
+    wall.SetTag("wall");
+    const float radians = angleDegrees * 3.1415927f / 180.0f;
+    wall.transform().SetLocalPosition(
+        {std::sin(radians) * (kRingOuter - 0.4f), 1.2f, std::cos(radians) * (kRingOuter - 0.4f)});
+    wall.transform().SetLocalEulerAngles({0, angleDegrees, 0});
+    wall.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
+    wall.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.decoration);
+}
+
+engine::GameObject& Ring(engine::GameObject& platform, const std::vector<Sector>& ring,
+                         const Look& look) {
+    const int sectors = int(ring.size());
+    for (int i = 0; i < sectors; ++i) {
+        if (ring[size_t(i)] == Sector::Plain)
+            AddPiece(platform, sectors, i, "Untagged", look.platform);
+        else if (ring[size_t(i)] == Sector::Deadly)
+            AddPiece(platform, sectors, i, "Fail", look.deadly);
+    }
+    return platform;
+}
+
+engine::GameObject& PlatformTemplate(int grade, int variant, const Look& look) {
+    const GradeShape& shape = kShapes[grade - 1];
+    Lcg rng{uint32_t(grade * 7919 + variant * 104729 + 17)};
+    const std::vector<Sector> ring = Layout(shape, rng, rng.Next(shape.sectors));
+    engine::GameObject& platform = engine::GameObject::CreateTemplate(
+        "Grade" + std::to_string(grade) + "_" + std::to_string(variant));
+    Ring(platform, ring, look);
+    const float sweep = 360.0f / float(shape.sectors);
+    for (int i = 0; i < shape.sectors; ++i) {
+        if (ring[size_t(i)] != Sector::Plain)
+            continue;
+        if (variant == 1 && grade <= 3) {
+            AddCoin(platform, sweep * float(i), look);
+            break;
+        }
+    }
+    if (variant == 2 && grade >= 3)
+        AddWall(platform, sweep * float(rng.Next(shape.sectors)), look);
+    return platform;
+}
+
+}  // namespace
+
+TowerTemplates BuildTowerTemplates(const Look& look) {
+    TowerTemplates t;
+    for (int grade = 1; grade <= 6; ++grade) {
+        for (int variant = 0; variant < kTemplatesPerPool; ++variant)
+            t.pools[grade - 1].emplace_back(&PlatformTemplate(grade, variant, look));
+    }
+    engine::GameObject& finish = engine::GameObject::CreateTemplate("Finish");
+    finish.SetTag("Finish");
+    for (int i = 0; i < 12; ++i)
+        AddPiece(finish, 12, i, "Finish", look.finish);
+    t.finish = &finish;
+
+    static const auto orb = engine::MeshGen::Sphere(0.9f, 10, 16);
+    t.boost = &Pickup(nullptr, "BoostPickup", "boost", "Boost", orb, look.pickup);
+    t.flash = &Pickup(nullptr, "FlashPickup", "flash", "Flash", orb, look.coin);
+    t.pumpin = &Pickup(nullptr, "PumpkinPickup", "pumpin", "pumpin", orb, look.finish);
+
+    engine::GameObject& pole = engine::GameObject::CreateTemplate("PoleSegment");
+    pole.AddComponent<engine::MeshFilter>().sharedMesh =
+        engine::MeshGen::Cylinder(kPoleRadius, 15.0f, 32);
+    pole.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.pole);
+    t.poleSegment = &pole;
+    return t;
+}
+
+engine::GameObject& BuildFirstPlatform(const Look& look, engine::Transform& parent) {
+    engine::GameObject& platform = engine::GameObject::Create("FirstPlatform", &parent);
+    platform.transform().SetLocalPosition({0, kFirstPlatformY, 0});
+    std::vector<Sector> ring(12, Sector::Plain);
+    ring[11] = ring[0] = ring[1] = Sector::Gap;  // round +Z, opposite the ball
+    return Ring(platform, ring, look);
+}
+
+}  // namespace scene

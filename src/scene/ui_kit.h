@@ -1,0 +1,32 @@
+// Small builders for the canvas: panels, labels, buttons and plain-colour sprites.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_placement.h"
+
+namespace scene::ui_kit {
+
+using Place = engine::UiPlacement;
+
+// A rectangle `size` units big, its pivot at `position` from the anchor (a point anchor).
+Place At(engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+
+engine::GameObject& Panel(const std::string& name, engine::Transform& parent, const Place& place);
+engine::Image& Fill(const std::string& name, engine::Transform& parent, const Place& place,
+                    engine::Color color);
+engine::Text& Label(const std::string& name, engine::Transform& parent, const Place& place,
+                    const std::string& text, int size, engine::Color color = {1, 1, 1, 1},
+                    bool bold = false);
+// A coloured button with a centred label as its first child.
+engine::Button& MakeButton(const std::string& name, engine::Transform& parent, const Place& place,
+                           engine::Color color, const std::string& label, int size = 60);
+// A plain-colour sprite registered once under `name`.
+engine::Sprite& PlainSprite(const std::string& name, engine::Color color);
+
+}  // namespace scene::ui_kit

@@ -1,0 +1,96 @@
+// The game's screens drawn off-screen (Mesa): the card, the start screen, the HUD, the fail
+// and the finish screens, probed at their controls.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/player_prefs.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "support/game_fixture.h"
+
+namespace spindrop::test {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class RenderScreens : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        gl_ = engine::render::GlContext::Create({.offscreen = true});
+        if (!gl_)
+            GTEST_SKIP() << "no off-screen GL here";
+        engine::Screen::SetSize(gl_->width(), gl_->height());
+        engine::render::Renderer::Get().Attach(gl_.get());
+    }
+    void TearDown() override {
+        engine::render::Renderer::Get().Attach(nullptr);
+        GameTest::TearDown();
+        gl_.reset();
+    }
+    // The drawn colour at the centre of the UI object `name` (offset in pixels).
+    Rgb At(const std::string& name, float dx = 0, float dy = 0) {
+        engine::GameObject* go = engine::GameObject::Find(name);
+        EXPECT_NE(go, nullptr) << name;
+        if (!go)
+            return {};
+        const engine::Vector2 c =
+            dynamic_cast<engine::RectTransform&>(go->transform()).screenRect().center();
+        const std::vector<uint8_t> pixels = gl_->ReadPixels();
+        const int x = int(c.x + dx), y = gl_->height() - 1 - int(c.y + dy);
+        const uint8_t* p = &pixels[(size_t(y) * size_t(gl_->width()) + size_t(x)) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    static bool Orange(Rgb c) { return c.r > 200 && c.g > 90 && c.g < 180 && c.b < 90; }
+    static bool Green(Rgb c) { return c.g > 150 && c.r < 120 && c.b < 160; }
+
+    std::unique_ptr<engine::render::GlContext> gl_;
+};
+
+TEST_F(RenderScreens, TheCardThenTheStartScreen) {
+    LoadGame();
+    Frames(2);
+    EXPECT_TRUE(Green(At("7dayClose"))) << "the card's button";
+    const Rgb card = At("C", 0, 120);
+    EXPECT_LT(card.r, 80);  // the card's dark panel over the shaded menu
+    Tap("7dayClose");
+    Frames(2);
+    EXPECT_TRUE(Orange(At("PlayBTN")));
+    const Rgb sky = At("mainScence", 0, -200);
+    EXPECT_GT(sky.r + sky.g + sky.b, 600) << "the pale background";
+}
+
+TEST_F(RenderScreens, TheHudShowsTheLevelBarAndTheTower) {
+    engine::PlayerPrefs::SetInt("currentSpirit", 10);
+    StartPlay();
+    Frames(10);
+    EXPECT_TRUE(Orange(At("levelFrom", 18, 18)));
+    EXPECT_TRUE(Green(At("levelTo", 18, 18)));
+    const Rgb tower = At("InfoBox", -150, -200);  // a platform below the ball
+    EXPECT_GT(tower.b, tower.r + 60) << "a blue ring piece";
+}
+
+TEST_F(RenderScreens, TheFailAndFinishScreens) {
+    engine::PlayerPrefs::SetInt("currentSpirit", 10);
+    StartPlay();
+    FreezeBall();
+    engine::GameObject* piece = PieceOf(0, "Untagged");
+    piece->SetTag("Fail");
+    Touch(*piece);
+    Frames(70);
+    EXPECT_TRUE(Orange(At("restartBTN")));
+    ball().Revive();
+    FreezeBall();
+    Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
+    ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 120));
+    Frames(2);
+    EXPECT_TRUE(Green(At("NextBTN")));
+}
+
+}  // namespace
+}  // namespace spindrop::test

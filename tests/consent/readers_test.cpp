@@ -1,0 +1,127 @@
+// The pure readers and text helpers of the consent layer's server exchanges.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "consent/gdpr_data.h"
+#include "consent/server_response_data.h"
+#include "consent/service_address.h"
+
+namespace {
+
+using consent::GdprData;
+
+TEST(PercentEncode, KeepsUnreservedAndEncodesEverythingElse) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"5f0c2a9e-7b41-4d1e", "5f0c2a9e-7b41-4d1e"},
+        {"com.spindrop.game_x~", "com.spindrop.game_x~"},
+        {"a&b=c d", "a%26b%3Dc%20d"},
+        {"100%+/?#", "100%25%2B%2F%3F%23"},
+        {"\xc3\xa9", "%C3%A9"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(consent::PercentEncode(c.in), c.out) << c.in;
+}
+
+TEST(ServerBase, HttpsOrLocalHttpOnly) {
+    const struct {
+        const char* base;
+        bool allowed;
+    } cases[] = {
+        {"https://consent.spindrop.example", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://127.0.0.1", true},
+        {"http://127.0.0.1.attacker.example", false},
+        {"http://consent.spindrop.example", false},
+        {"ftp://127.0.0.1", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(consent::IsAllowedServerBase(c.base), c.allowed) << c.base;
+}
+
+TEST(BodyForLog, LongBodiesAreCutWithTheirSize) {
+    EXPECT_EQ(consent::BodyForLog("short"), "short");
+    const std::string exact(consent::kLoggedBodyLimit, 'x');
+    EXPECT_EQ(consent::BodyForLog(exact), exact);
+    const std::string logged = consent::BodyForLog(std::string(5000, 'y'));
+    EXPECT_EQ(logged, std::string(consent::kLoggedBodyLimit, 'y') + "... (5000 bytes)");
+}
+
+TEST(GdprDocument, ReadsItemsAndToleratesOddFields) {
+    const auto document = consent::ReadGdprData(
+        R"({"data":[{"name":"main_text","text":"Hello"},{"name":"ads_text"},)"
+        R"({"name":7,"text":"odd"},"not an item",{"name":"main_text","text":"second"}],"x":1})");
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->data.size(), 5u);
+    EXPECT_EQ(consent::FindText(*document, "main_text"), "Hello");
+    EXPECT_EQ(consent::FindText(*document, "ads_text"), "");
+    EXPECT_EQ(consent::FindText(*document, "MAIN_TEXT"), std::nullopt);
+    EXPECT_EQ(consent::FindText(*document, "links_to_partners"), std::nullopt);
+}
+
+TEST(GdprDocument, WithoutDataHasNoTexts) {
+    for (const char* body : {"{}", R"({"data":"text"})", R"({"data":null})"}) {
+        const auto document = consent::ReadGdprData(body);
+        ASSERT_TRUE(document) << body;
+        EXPECT_TRUE(document->data.empty()) << body;
+    }
+}
+
+TEST(GdprDocument, RefusesWhatIsNotAnObjectOrTooLarge) {
+    for (const char* body : {"", "garbage", "[]", "\"text\"", "42", "null", "{\"data\":["}) {
+        std::string error;
+        EXPECT_FALSE(consent::ReadGdprData(body, &error)) << body;
+        EXPECT_FALSE(error.empty()) << body;
+    }
+    std::string large =
+        R"({"data":[],"pad":")" + std::string(consent::kMaxConsentBody, 'p') + "\"}";
+    std::string error;
+    EXPECT_FALSE(consent::ReadGdprData(large, &error));
+    EXPECT_NE(error.find("too large"), std::string::npos);
+}
+
+TEST(SplitAtLineFeeds, KeepsCarriageReturnsAndEmptyLines) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        std::string text;
+        Lines pieces;
+    } cases[] = {
+        {"one", {"one"}},
+        {"a\r\nb", {"a\r", "b"}},
+        {"a\r\n\r\nb\r\n", {"a\r", "\r", "b\r", ""}},
+        {"\n\n", {"", "", ""}},
+        {"", {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(consent::SplitAtLineFeeds(c.text), c.pieces);
+}
+
+TEST(VpnAnswer, OnlyAnObjectWithTrueAllows) {
+    const struct {
+        const char* body;
+        bool allowed;
+        bool unreadable;
+    } cases[] = {
+        {R"({"isValidUser":true})", true, false},
+        {R"({"isValidUser":false})", false, false},
+        {R"({"isValidUser":"true"})", false, false},
+        {R"({"isValidUser":1})", false, false},
+        {R"({})", false, false},
+        {R"([{"isValidUser":true}])", false, true},
+        {"true", false, true},
+        {"<html>oops</html>", false, true},
+        {"", false, true},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(consent::ReadServerResponse(c.body, &error).isValidUser, c.allowed) << c.body;
+        EXPECT_EQ(!error.empty(), c.unreadable) << c.body;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The ball: passes and streaks, smashes through deadly pieces, the revive shield, boosts
+// at the bottom, pumpkin draws and the wallet pickups.
+#include <gtest/gtest.h>
+
+#include "data/config.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/random.h"
+#include "engine/physics/box_collider.h"
+#include "support/game_fixture.h"
+
+namespace spindrop::test {
+namespace {
+
+using engine::PlayerPrefs;
+using game::Base;
+using game::mc;
+
+class Ball : public GameTest {
+protected:
+    void Play(int level) {
+        PlayerPrefs::SetInt("currentSpirit", 10);
+        PlayerPrefs::SetInt("currentLevel", level);
+        engine::Random::InitState(3);
+        StartPlay();
+        FreezeBall();
+    }
+    // Between platform `index` and the next: the next frame counts a pass of `index`.
+    void PassPlatform(int index) {
+        const float y = base().platforms[size_t(index)]->transform().position().y;
+        engine::Vector3 at = ball().transform().position();
+        at.y = y - 6.0f;
+        ball().transform().SetPosition(at);
+        Frames(1);
+    }
+    int N() const { return int(base().platforms.size()); }
+};
+
+TEST_F(Ball, StreaksGrowByLevelPlusOneAndTheFourthContactSmashesEvenADeadlyPiece) {
+    struct Case {
+        int level, streak, score;
+    };
+    // Touch platform 0, pass it, then three passes without a contact.
+    const Case cases[] = {{0, 4, 1 + 1 + 2 + 3}, {2, 12, 3 + 3 + 6 + 9}};
+    for (const Case& c : cases) {
+        Play(c.level);
+        Touch(*PieceOf(0, "Untagged"));
+        EXPECT_EQ(ball().scoreInRow, c.level + 1);
+        for (int p = 0; p < 4; ++p)
+            PassPlatform(p);
+        EXPECT_EQ(ball().scoreInRow, c.streak) << c.level;
+        EXPECT_EQ(mc::score, c.score) << c.level;
+        engine::GameObject* deadly = PieceOf(4, "Fail");
+        if (!deadly)
+            deadly = PieceOf(4, "Untagged");
+        deadly->SetTag("Fail");
+        Touch(*deadly);
+        EXPECT_EQ(mc::stat, game::userstat::PLAYING) << c.level;
+        EXPECT_EQ(mc::score, c.score + c.level + 1) << "a smashed deadly piece scores L + 1";
+        EXPECT_EQ(ball().currentPlayformId, 5);
+        EXPECT_EQ(Base::forceCount, 1);
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+TEST_F(Ball, FallingThroughATouchedPlatformScoresLevelPlusOneAndResetsTheStreak) {
+    Play(3);
+    Touch(*PieceOf(0, "Untagged"));
+    ball().scoreInRow = 12;  // a streak, but no smash yet (threshold 12)
+    PassPlatform(0);
+    EXPECT_EQ(mc::score, 4);
+    EXPECT_EQ(ball().scoreInRow, 4);
+}
+
+TEST_F(Ball, TheReviveShieldBreaksTheNextPlatformAndIgnoresADeadlyPiece) {
+    Play(0);
+    PassPlatform(0);
+    engine::GameObject* deadly = PieceOf(1, "Untagged");
+    deadly->SetTag("Fail");
+    Touch(*deadly);
+    ASSERT_EQ(mc::stat, game::userstat::DEAD);
+    ball().Revive();
+    ASSERT_TRUE(ball().isShielded());
+    FreezeBall();
+    PassPlatform(0);  // lifted 20 up, it falls past the broken platform above again
+    ASSERT_EQ(ball().currentPlayformId, 1);
+    Touch(*PieceOf(1, "Fail"));
+    EXPECT_EQ(mc::stat, game::userstat::PLAYING);
+    EXPECT_FALSE(ball().isShielded()) << "the shield is used up";
+    Frames(80);
+    EXPECT_FALSE(base().platforms[1]->activeSelf()) << "the platform broke apart";
+}
+
+TEST_F(Ball, ABoostNearTheBottomStopsAtTheLastPlatform) {
+    Play(0);
+    ball().currentPlayformId = N() - 3;
+    ball().Boost();
+    Frames(60);
+    EXPECT_EQ(ball().currentPlayformId, N() - 1);
+    EXPECT_FALSE(ball().isInBoost);
+    EXPECT_EQ(PlayerPrefs::GetInt("BoostCount"), 1);
+}
+
+TEST_F(Ball, ABoostCollectedByASmashSkipsNoPlatform) {
+    Play(0);
+    ball().currentPlayformId = 1;
+    base().PlacePickup(*base().boost, *base().platforms[1], 0);
+    // The pickup sits where the smash collects it: on the platform being broken.
+    ball().ForceDestroy(nullptr, true);
+    Frames(150);
+    EXPECT_EQ(ball().currentPlayformId, 7);  // the smash, then the boost's five
+    for (int i = 1; i < 7; ++i)
+        EXPECT_FALSE(base().platforms[size_t(i)]->activeSelf()) << i;
+    EXPECT_TRUE(base().platforms[7]->activeSelf());
+}
+
+TEST_F(Ball, PumpkinDrawsFollowTheRunningSumOfRates) {
+    SwapTable(data::Config::Instance().pumpindata(),
+              "reward,rate\nfireworks,0\nboost,1\nflash,1\n");
+    Play(0);
+    int boosts = 0, fireworks = 0;
+    for (int draw = 0; draw < 40; ++draw) {
+        const int before = PlayerPrefs::GetInt("BoostCount");
+        ball().pumpin();
+        Frames(1);
+        PlayerPrefs::GetInt("BoostCount") > before ? ++boosts : ++fireworks;
+        EXPECT_EQ(PlayerPrefs::GetInt("FlashCount"), 0) << "row 3 is never drawn";
+    }
+    EXPECT_GT(boosts, 0);
+    EXPECT_GT(fireworks, 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("GotPumpinCount"), 40);
+}
+
+TEST_F(Ball, WalletPickupsGoThroughTheSavedKeys) {
+    Play(0);
+    struct Case {
+        const char *tag, *key;
+    };
+    for (const Case& c : {Case{"coin", "currentCoin"}, Case{"crown", "currentCrown"},
+                          Case{"diamond", "currentDiamond"}}) {
+        engine::GameObject& holder = engine::GameObject::Create("Holder");
+        engine::GameObject& trigger = engine::GameObject::Create("Trigger", &holder.transform());
+        trigger.SetTag(c.tag);
+        auto& box = trigger.AddComponent<engine::BoxCollider>();
+        ball().OnTriggerEnter(box);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), 1) << c.tag;
+        EXPECT_FALSE(holder.activeSelf()) << c.tag;
+    }
+}
+
+}  // namespace
+}  // namespace spindrop::test

@@ -1,0 +1,149 @@
+// The tower build: platform counts by level, heights, manual lists (bad ones included),
+// easing after failures, drift, finish and the pole cut.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/config.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/random.h"
+#include "engine/render/mesh_filter.h"
+#include "support/game_fixture.h"
+
+namespace spindrop::test {
+namespace {
+
+using engine::PlayerPrefs;
+using game::Base;
+
+class TowerBuild : public GameTest {
+protected:
+    void Build(int level) {
+        PlayerPrefs::SetInt("currentSpirit", 10);
+        PlayerPrefs::SetInt("currentLevel", level);
+        engine::Random::InitState(7);
+        StartPlay();
+    }
+    int Generated() const { return int(base().platforms.size()) - 2; }  // first and finish
+    static int DegreeSum(int row) {
+        int sum = 0;
+        for (int k = 1; k <= 10; ++k)
+            sum += data::Config::Instance().basedata().getInt(row, "degree" + std::to_string(k));
+        return sum;
+    }
+    static std::string Table(const std::string& manual, const std::string& boost = "0#0#0") {
+        return "id,manual,type,color,boost,degree1,degree2,degree3,degree4,degree5,degree6,"
+               "degree7,degree8,degree9,degree10\n1," +
+               manual + ",0,0," + boost + ",2,0,0,0,0,0,0,0,0,0\n";
+    }
+    float Height(int index) const {
+        return base().platforms[size_t(index)]->transform().position().y;
+    }
+};
+
+TEST_F(TowerBuild, LevelZeroPlacesEightPlatformsFifteenApartThenTheFinish) {
+    Build(0);
+    ASSERT_EQ(Generated(), 8);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_FLOAT_EQ(Height(k), -15.0f * float(k)) << k;
+    EXPECT_FLOAT_EQ(Height(9), -135.0f);
+    EXPECT_EQ(base().platforms.back()->tag(), "Finish");
+    EXPECT_EQ(game::mc::stat, game::userstat::PLAYING);
+}
+
+TEST_F(TowerBuild, LevelBonusesRaiseTheCountAndHighLevelsReadRow300ForTheTarget) {
+    struct Case {
+        int level, expected;
+    };
+    const int quotas101 = DegreeSum(101) + 50 + 25 + 5;
+    const Case cases[] = {
+        {70, DegreeSum(71) + 4},
+        {400, std::min(DegreeSum(300) + 50 + 25 + 5, quotas101)},
+    };
+    for (const Case& c : cases) {
+        Build(c.level);
+        EXPECT_EQ(Generated(), c.expected) << "level " << c.level;
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+TEST_F(TowerBuild, ManualListFallsBackToIndexZeroAndReusesThePreviousEntry) {
+    SwapTable(data::Config::Instance().basedata(), Table("1:0:0#2:5:90#x"));
+    Build(0);
+    ASSERT_EQ(Generated(), 3);
+    EXPECT_FLOAT_EQ(Height(1), -15.0f);
+    EXPECT_FLOAT_EQ(Height(2), -30.0f);
+    EXPECT_FLOAT_EQ(Height(3), -45.0f);  // the reused entry keeps grade 2's spacing
+    EXPECT_EQ(base().platforms[2]->name.rfind("Grade2_0", 0), 0u);
+    EXPECT_EQ(base().platforms[3]->name.rfind("Grade2_0", 0), 0u);
+    EXPECT_NEAR(base().platforms[3]->transform().eulerAngles().y, 90.0f, 0.01f);
+}
+
+TEST_F(TowerBuild, UnparsableManualEntryTakesTheMalformedFallbackAndIsLogged) {
+    SwapTable(data::Config::Instance().basedata(), Table("a:b:c#1:0:0#1:1:0", "0#0#z"));
+    Build(0);
+    ASSERT_EQ(Generated(), 3);
+    // Before any valid entry: pool begin, index 1, spacing 0.
+    EXPECT_EQ(base().platforms[1]->name.rfind("Grade1_1", 0), 0u);
+    EXPECT_FLOAT_EQ(Height(1), -15.0f);
+    EXPECT_FLOAT_EQ(Height(2), -15.0f);
+    EXPECT_FLOAT_EQ(Height(3), -30.0f);
+    EXPECT_TRUE(log.Contains("'a:b:c' is not grade:index:angle"));
+    EXPECT_TRUE(log.Contains("'z' in the boost field is not a whole number"));
+}
+
+TEST_F(TowerBuild, FailuresEaseEarlyLevelsOnePassPerFailureBeyondTwiceTheBlessing) {
+    // Level 10 (row 11): quotas 4, 3, 2 for grades 1 to 3; FailBlessCount is 3.
+    struct Case {
+        int fails, g1, g2, g3;
+    };
+    const Case cases[] = {{0, 4, 3, 2}, {6, 4, 3, 2}, {7, 4, 4, 1}, {8, 4, 5, 0}};
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt("FailCount", c.fails);
+        Build(10);
+        EXPECT_EQ(base().GradeCount[1], c.g1) << c.fails;
+        EXPECT_EQ(base().GradeCount[2], c.g2) << c.fails;
+        EXPECT_EQ(base().GradeCount[3], c.g3) << c.fails;
+        EXPECT_EQ(PlayerPrefs::GetInt("FailCount"), 0);  // cleared after the build
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+TEST_F(TowerBuild, DriftStaysWithinTheRemoteRangeAndNeverAppliesToHellStages) {
+    StartPlay();
+    Base::currentLevel = 100;
+    for (int draw = 0; draw < 50; ++draw) {
+        const int drifted = base().LevelDifficultyModifyNew(2);
+        EXPECT_GE(drifted, 2 + 4);
+        EXPECT_LE(drifted, 2 + 15);
+    }
+    Base::currentLevel = 0;
+    EXPECT_EQ(base().LevelDifficultyModifyNew(3), 3);
+    Base::GameMode = 1;
+    Base::currentLevel = 100;
+    EXPECT_EQ(base().LevelDifficultyModifyNew(3), 3);
+}
+
+TEST_F(TowerBuild, WithoutStaminaTheBuildStopsAndLeavesTheTowerEmpty) {
+    StartPlay();
+    EXPECT_EQ(Generated(), -1);  // only the first platform
+    EXPECT_TRUE(log.Contains("no shop yet, page 1"));
+}
+
+TEST_F(TowerBuild, ThePoleEndsAtTheFinish) {
+    Build(0);
+    Frames(2);  // the cut runs in the segment's first update
+    engine::GameObject& pole = *base().mainBranch;
+    ASSERT_GT(pole.transform().childCount(), 0);
+    engine::Transform* lowest = pole.transform().GetChild(pole.transform().childCount() - 1);
+    const auto mesh = lowest->gameObject().GetComponent<engine::MeshFilter>()->mesh();
+    float bottom = 1e9f;
+    for (const int index : mesh->triangles())
+        bottom = std::min(bottom, lowest->TransformPoint(mesh->vertices()[size_t(index)]).y);
+    EXPECT_NEAR(bottom, Height(int(base().platforms.size()) - 1), 0.01f);
+}
+
+}  // namespace
+}  // namespace spindrop::test

@@ -1,0 +1,54 @@
+// The game scene on a fresh engine: the memory store, the manual clock, the tables as
+// shipped (a test may swap one for its own text until the world is reset).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "game/base.h"
+#include "game/mc.h"
+#include "meta/ui.h"
+#include "support/engine_fixture.h"
+
+namespace data {
+class CSV;
+}
+
+namespace spindrop::test {
+
+class GameTest : public EngineTest {
+protected:
+    void TearDown() override;
+
+    // Registers the scenes and loads the game; the first frame runs its starts, then frames
+    // run until the start-up gate lets input through (about two seconds).
+    void LoadGame();
+    // Stand-in settings and objects of the test, made each time LoadGame starts the
+    // stand-ins afresh.
+    virtual void StandInSettings() {}
+    // Loads the game and starts play at once (as after a win), skipping the menu.
+    void StartPlay();
+    game::Base& base() const { return *game::Base::Instance(); }
+    game::mc& ball() const { return *game::mc::Instance(); }
+    meta::UI& ui() const { return *meta::UI::Instance(); }
+
+    // A tap on the active UI object `name`, pressed and released over two frames.
+    void Tap(const std::string& name);
+    // Frames until `done` holds (false after `limit` frames).
+    bool RunUntil(const std::function<bool()>& done, int limit = 600);
+    // A contact of the ball with `piece`, as the physics world reports one.
+    void Touch(engine::GameObject& piece);
+    // The first child of platform `index` tagged `tag`.
+    engine::GameObject* PieceOf(int index, const std::string& tag) const;
+    // Holds the ball still so tests place it by hand.
+    void FreezeBall();
+    // Puts the ball just under platform `index`, so the next frame counts a pass.
+    void DropBelow(int index);
+
+    // Replaces a table's text until the world is reset (the tables are reloaded then).
+    void SwapTable(data::CSV& table, const std::string& text);
+};
+
+}  // namespace spindrop::test
