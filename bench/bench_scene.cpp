@@ -1,12 +1,15 @@
 #include "bench_scene.h"
 
+#include <iterator>
 #include <memory>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/mesh_collider.h"
-#include "engine/physics/physic_material.h"
+#include "engine/core/objects.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_gen.h"
@@ -17,24 +20,36 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_placement.h"
+#include "scene/look.h"
+#include "scene/tower_templates.h"
+#include "scene/tuning.h"
 
 namespace bench {
 namespace {
 
-constexpr float kSpacing = 2.0f;
+constexpr float kSpacing = -scene::tuning::kFirstBuildY;  // the game's first grades
 
-// Puts the ball back on top when it has fallen past the tower.
-class Restart : public engine::Component {
+// Bounces the ball at the game's fixed speed after every touch, and puts it back on top
+// once it has fallen past the tower.
+class Bounce : public engine::Component {
 public:
     float lowestY = 0;
     engine::Vector3 start{0, 0, 0};
+    void OnCollisionEnter(engine::Collision&) override { touched_ = true; }
     void FixedUpdate() override {
-        if (transform().position().y >= lowestY)
-            return;
-        transform().SetPosition(start);
-        if (auto* body = GetComponent<engine::Rigidbody>())
+        auto* body = GetComponent<engine::Rigidbody>();
+        if (transform().position().y < lowestY) {
+            transform().SetPosition(start);
             body->SetVelocity({0, 0, 0});
+        } else if (touched_) {
+            body->SetVelocity({0, kBounceSpeed, 0});
+        }
+        touched_ = false;
     }
+
+private:
+    static constexpr float kBounceSpeed = 60.0f;
+    bool touched_ = false;
 };
 
 void AddText(const char* name, engine::Transform& parent, const engine::UiPlacement& place,
@@ -49,49 +64,53 @@ void AddText(const char* name, engine::Transform& parent, const engine::UiPlacem
 
 }  // namespace
 
-engine::Transform& BuildTower(int platforms, int sectors) {
+void BuildCameraAndLight() {
+    using namespace scene::tuning;
+    engine::Physics::SetGravity({0, -kGravity, 0});
+    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, kBallStart.y + kCameraYOffset, -50});
+    camera.transform().SetEulerAngles({kCameraPitch, 0, 0});
+    auto& view = camera.AddComponent<engine::Camera>();
+    view.fieldOfView = kCameraFov;
+    view.farClipPlane = 600;
+    engine::GameObject& sun = engine::GameObject::Create("Directional Light");
+    sun.transform().SetEulerAngles({55, -35, 0});
+    sun.AddComponent<engine::Light>();
+}
+
+engine::Transform& BuildTower(int platforms) {
+    const scene::TowerTemplates templates = scene::BuildTowerTemplates(scene::MakeLook());
     engine::GameObject& tower = engine::GameObject::Create("Tower");
-    const float sweep = 360.0f / float(sectors);
-    auto mesh = engine::MeshGen::RingSector(0.6f, 2.2f, 0.35f, 0, sweep);
-    auto safe = std::make_shared<engine::Material>("Standard");
-    auto deadly = std::make_shared<engine::Material>("Standard");
-    deadly->SetColor("_Color", {0.9f, 0.15f, 0.2f, 1});
+    constexpr int kGrades = int(std::size(templates.pools));
     for (int p = 0; p < platforms; ++p) {
-        engine::GameObject& platform = engine::GameObject::Create("Platform", &tower.transform());
-        platform.transform().SetLocalPosition({0, -float(p) * kSpacing, 0});
-        platform.transform().SetLocalEulerAngles({0, float(p) * 37.0f, 0});
-        for (int i = 1; i < sectors; ++i) {
-            engine::GameObject& piece = engine::GameObject::Create("Piece", &platform.transform());
-            piece.transform().SetLocalEulerAngles({0, float(i) * sweep, 0});
-            piece.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
-            piece.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
-            piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial((i + p) % 5 ? safe
-                                                                                     : deadly);
-        }
+        const auto& pool = templates.pools[p * kGrades / platforms];
+        const engine::GameObject& original = *pool[size_t(p) % pool.size()];
+        engine::GameObject& platform =
+            engine::Instantiate(original, {0, -float(p) * kSpacing, 0},
+                                engine::Euler({0, float(p) * 37.0f, 0}), &tower.transform());
+        platform.SetActive(true);
     }
     return tower.transform();
 }
 
 void BuildBall(int platforms) {
-    constexpr float kRadius = 0.25f;
+    using namespace scene::tuning;
+    constexpr float kRadius = kBallMeshRadius * kBallScale;
     engine::GameObject& ball = engine::GameObject::Create("Ball");
-    const engine::Vector3 start(0, 1.5f, -1.4f);
-    ball.transform().SetPosition(start);
+    ball.transform().SetPosition(kBallStart);
     ball.AddComponent<engine::MeshFilter>().sharedMesh = engine::MeshGen::Sphere(kRadius);
     ball.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
         std::make_shared<engine::Material>("Standard"));
     auto& sphere = ball.AddComponent<engine::SphereCollider>();
     sphere.SetRadius(kRadius);
-    auto bouncy = std::make_shared<engine::PhysicMaterial>();
-    bouncy->bounciness = 1.0f;
-    sphere.SetMaterial(bouncy);
     ball.AddComponent<engine::Rigidbody>().SetConstraints(
         engine::RigidbodyConstraints::FreezePositionX |
         engine::RigidbodyConstraints::FreezePositionZ |
         engine::RigidbodyConstraints::FreezeRotation);
-    auto& restart = ball.AddComponent<Restart>();
-    restart.start = start;
-    restart.lowestY = -float(platforms) * kSpacing - 5.0f;
+    auto& restart = ball.AddComponent<Bounce>();
+    restart.start = kBallStart;
+    restart.lowestY = -float(platforms) * kSpacing - 20.0f;
 }
 
 void BuildMenu() {

@@ -1,8 +1,9 @@
-// Frame cost of the render path off-screen: a turning tower of 2,000 ring pieces under
-// the game's menu canvas against the same frame with an empty scene, the draw calls it
-// takes, the engine's share of submission, and the process's peak memory. Off-screen means Mesa's
-// llvmpipe: its vertex work runs inside the draw calls on this thread, so the frame and submit
-// figures include software GPU work that a real GPU would do; the prepare figure is ours alone.
+// Frame cost of the render path off-screen: a turning tower of 200 of the game's platforms
+// under a menu canvas of the game's kind, seen from the game's camera, against the same
+// frame with an empty scene; the draw calls it takes, the engine's share of submission, and
+// the process's peak memory. Off-screen means Mesa's llvmpipe: its vertex work runs inside
+// the draw calls on this thread, so the frame and submit figures include software GPU work
+// that a real GPU would do; the prepare figure is ours alone.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -11,13 +12,11 @@
 #include <memory>
 
 #include "bench_scene.h"
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail/scene_pass.h"
 #include "engine/render/gl_context.h"
-#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "ratio_reporter.h"
 
@@ -39,15 +38,11 @@ engine::Transform* tower_ = nullptr;  // the built tower, turned a little every 
 
 void BuildScene(bool tower) {
     engine::World::Get().Reset();
-    engine::GameObject& camera = engine::GameObject::Create("MainCamera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 4, -12});
-    camera.AddComponent<engine::Camera>();
-    engine::GameObject::Create("Sun").AddComponent<engine::Light>();
-    // 200 platforms of 11 sectors with one gap each: 2,000 pieces.
+    bench::BuildCameraAndLight();
+    // 200 of the game's platforms: about 2,500 pieces.
     tower_ = nullptr;
     if (tower) {
-        tower_ = &bench::BuildTower(200, 11);
+        tower_ = &bench::BuildTower(200);
         bench::BuildMenu();
     }
     engine::World::Get().Tick(kFrame);  // Start calls and the first upload happen here

@@ -1,10 +1,10 @@
-// The game-sized stress case: a game-shaped scene (camera, light, tower, ball, the menu
-// canvas; bench_scene.h) with 12, 100 and 400 platforms of 11 pieces. Reports the headless frame,
-// the rendered frame, the scene load, the heap it takes and the allocations per steady
-// frame (all of them, and the engine's own without the GL driver's), each while the player
-// drags the tower round. The rendered frame runs on Mesa's
-// no-op driver unless GALLIUM_NOOP is set otherwise, so it times the engine's side of
-// drawing, not software rasterising.
+// The game-sized stress case: a game-shaped scene (camera, light, a tower of the game's
+// platforms, ball, the menu canvas; bench_scene.h) with 12, 100 and 400 platforms. Reports
+// the headless frame, the rendered frame, the scene load, the heap it takes and the
+// allocations per steady frame (all of them, and the engine's own without the GL driver's),
+// each while the player drags the tower round. The rendered frame runs on Mesa's no-op
+// driver unless GALLIUM_NOOP is set otherwise, so it times the engine's side of drawing,
+// not software rasterising.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,12 +14,9 @@
 
 #include "alloc_counter.h"
 #include "bench_scene.h"
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
-#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "ratio_reporter.h"
 
@@ -36,17 +33,10 @@ engine::render::GlContext* Context() {
     return gl.get();
 }
 
-// The game scene's layout; returns the tower.
+// The game-shaped scene; returns the tower.
 engine::Transform& BuildScene(int platforms) {
-    engine::GameObject& camera = engine::GameObject::Create("MainCamera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 3.5f, -9.0f});
-    camera.transform().SetEulerAngles({18, 0, 0});
-    camera.AddComponent<engine::Camera>().fieldOfView = 55;
-    engine::GameObject& sun = engine::GameObject::Create("Directional Light");
-    sun.transform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<engine::Light>();
-    engine::Transform& tower = bench::BuildTower(platforms, 12);
+    bench::BuildCameraAndLight();
+    engine::Transform& tower = bench::BuildTower(platforms);
     bench::BuildBall(platforms);
     bench::BuildMenu();
     return tower;
