@@ -127,15 +127,19 @@ T* ComponentCast(Component* c) {
     } else {
         if (!c)
             return nullptr;
-        int8_t& known = detail::IsAEntry(c->typeId(), detail::TypeIdOf<Plain>());
-        if (known < 0)
-            known = dynamic_cast<Plain*>(c) ? 1 : 0;
-        if (!known)
+        detail::IsA& entry = detail::IsAEntry(c->typeId(), detail::TypeIdOf<Plain>());
+        if (entry.known < 0) {
+            Plain* cast = dynamic_cast<Plain*>(c);
+            entry.known = cast ? 1 : 0;
+            if (cast)
+                entry.offset = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c);
+        }
+        if (!entry.known)
             return nullptr;
         if constexpr (std::is_base_of_v<Component, Plain>) {
             return static_cast<Plain*>(c);
         } else {
-            return dynamic_cast<Plain*>(c);
+            return reinterpret_cast<Plain*>(reinterpret_cast<char*>(c) + entry.offset);
         }
     }
 }

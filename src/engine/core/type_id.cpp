@@ -9,7 +9,7 @@ namespace {
 
 struct TypeTable {
     std::unordered_map<std::type_index, int> ids;
-    std::vector<std::vector<int8_t>> isA;  // [dynamic][target]
+    std::vector<std::vector<IsA>> isA;  // [dynamic][target]
 };
 
 TypeTable& Table() {
@@ -25,13 +25,13 @@ int TypeIdOf(const std::type_info& type) {
     return it->second;
 }
 
-int8_t& IsAEntry(int dynamicId, int targetId) {
+IsA& IsAEntry(int dynamicId, int targetId) {
     auto& rows = Table().isA;
     if (std::size_t(dynamicId) >= rows.size())
         rows.resize(std::size_t(dynamicId) + 1);
     auto& row = rows[std::size_t(dynamicId)];
     if (std::size_t(targetId) >= row.size())
-        row.resize(std::size_t(targetId) + 1, int8_t(-1));
+        row.resize(std::size_t(targetId) + 1);
     return row[std::size_t(targetId)];
 }
 

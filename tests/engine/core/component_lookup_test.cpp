@@ -49,7 +49,8 @@ TEST_F(ComponentLookupTest, FindsByClassBaseAndInterfaceAndKeepsTheAnswers) {
     }
     // A clone answers the same, and a destroyed component is no longer found.
     GameObject& copy = engine::Instantiate(go);
-    EXPECT_NE(copy.GetComponent<Pokeable>(), nullptr);
+    ASSERT_NE(copy.GetComponent<Button>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Pokeable>(), static_cast<Pokeable*>(copy.GetComponent<Button>()));
     EXPECT_EQ(copy.GetComponents<Shape>().size(), 2u);
     engine::Destroy(round);
     Frames(1);

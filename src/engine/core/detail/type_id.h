@@ -3,6 +3,7 @@
 // dynamic_cast) and kept. Frame thread only, like the rest of the object model.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <typeindex>
 #include <typeinfo>
@@ -17,7 +18,13 @@ int TypeIdOf() {
     return id;
 }
 
-// The kept answer to "is a `dynamicId` a `targetId`": -1 not worked out yet, 0 no, 1 yes.
-int8_t& IsAEntry(int dynamicId, int targetId);
+// The kept answer to "is a `dynamicId` a `targetId`". For a yes, `offset` is where the
+// target part lies from the Component part: fixed for a class, so an interface is reached
+// without a cross-cast every time.
+struct IsA {
+    int8_t known = -1;  // -1 not worked out yet, 0 no, 1 yes
+    std::ptrdiff_t offset = 0;
+};
+IsA& IsAEntry(int dynamicId, int targetId);
 
 }  // namespace engine::detail
