@@ -301,19 +301,20 @@ void World::TickSuspended(float rawDeltaSeconds) {
         Clock::Advance(rawDeltaSeconds);
     phaseHooks_[int(FramePhase::FrameStart)].Invoke();
     Input::Sample();
-    std::vector<GameObject*> tree;
-    CollectSubtree(*kept, tree);
-    auto each = [&tree](auto hook) {
-        for (GameObject* go : tree) {
+    suspendedTree_.clear();
+    CollectSubtree(*kept, suspendedTree_);
+    auto each = [this](Component::Hook hook, auto call) {
+        for (GameObject* go : suspendedTree_) {
             for (size_t j = 1; j < go->components_.size() && go->activeInHierarchy_; ++j) {
                 Component* c = go->components_[j].get();
-                if (c->enabled_ && c->started_ && !c->destroying_)
-                    hook(*c);
+                if ((c->hooks_ & hook) && c->enabled_ && c->started_ && !c->destroying_)
+                    call(*c);
             }
         }
     };
-    each([](Component& c) { Call(c, "Update", [&c] { c.Update(); }); });
-    each([](Component& c) { Call(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    each(Component::kUpdateHook, [](Component& c) { Call(c, "Update", [&c] { c.Update(); }); });
+    each(Component::kLateUpdateHook,
+         [](Component& c) { Call(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
     phaseHooks_[int(FramePhase::Render)].Invoke();
 }
 

@@ -151,7 +151,8 @@ private:
     std::vector<Ref<Component>> taskHosts_;
     bool anyDead_ = false;
     bool suspended_ = false;
-    Ref<GameObject> keptRunning_;  // the tree that runs while suspended
+    Ref<GameObject> keptRunning_;             // the tree that runs while suspended
+    std::vector<GameObject*> suspendedTree_;  // its objects, kept so a frame allocates nothing
     double fixedAccumulator_ = 0;
     Event<Scene&> sceneLoaded_;
     Event<> phaseHooks_[4];

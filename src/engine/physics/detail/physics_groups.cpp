@@ -1,6 +1,7 @@
 // Still colliders: grouping under anchors, watching the transforms they depend on, and
 // re-posing pieces whose own pose changed.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/detail/convert.h"
@@ -11,8 +12,18 @@
 namespace engine::detail {
 namespace {
 
-uint64_t GroupKey(uint32_t anchorId, bool trigger) {
-    return uint64_t(anchorId) * 2 + (trigger ? 1 : 0);
+// Pieces per Bullet object of a group: a body touching a compound visits every child of it
+// each step, so a tower's thousands of pieces go into several objects of this size, one
+// after another in the order they arrive (a platform's pieces together).
+constexpr size_t kGroupChunk = 256;
+
+uint64_t GroupKey(uint32_t anchorId, bool trigger, uint32_t chunk) {
+    return (uint64_t(anchorId) << 32) | (uint64_t(chunk) << 1) | (trigger ? 1 : 0);
+}
+
+// The key of a group's first chunk: the chunk bits (1 to 31) cleared.
+uint64_t FirstChunkKey(uint64_t key) {
+    return key & ~(uint64_t(INT32_MAX) << 1);
 }
 
 }  // namespace
@@ -119,10 +130,17 @@ void PhysicsWorld::SetChain(Collider& collider, std::vector<Ref<Transform>> chai
 
 Compound& PhysicsWorld::GroupFor(Transform* parent, bool trigger) {
     const uint32_t anchorId = parent ? parent->GetInstanceID() : 0;
-    const uint64_t key = GroupKey(anchorId, trigger);
+    const uint64_t first = GroupKey(anchorId, trigger, 0);
+    uint32_t& chunk = openChunk_[first];
+    for (;; ++chunk) {
+        const auto it = groups_.find(GroupKey(anchorId, trigger, chunk));
+        if (it == groups_.end())
+            break;
+        if (it->second->members.size() < kGroupChunk)
+            return *it->second;
+    }
+    const uint64_t key = GroupKey(anchorId, trigger, chunk);
     auto& slot = groups_[key];
-    if (slot)
-        return *slot;
     slot = std::make_unique<Compound>();
     Compound& group = *slot;
     group.kind = trigger ? Compound::Kind::Trigger : Compound::Kind::Solid;
@@ -189,6 +207,8 @@ void PhysicsWorld::RemoveFromGroup(Collider& collider) {
     UpdateWatch(collider.transform());
     if (group.members.empty()) {
         world_->removeCollisionObject(group.object.get());
+        // The next piece of this anchor looks for room from the first chunk again.
+        openChunk_.erase(FirstChunkKey(group.key));
         groups_.erase(group.key);
         return;
     }

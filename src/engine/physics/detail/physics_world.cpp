@@ -78,6 +78,7 @@ void PhysicsWorld::Reset() {
     colliders_.clear();
     bodies_.clear();
     groups_.clear();
+    openChunk_.clear();
     moved_.clear();
     meshes_.clear();
     chainUsers_.clear();

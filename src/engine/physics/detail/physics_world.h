@@ -1,8 +1,9 @@
 // The Bullet world behind the physics components. Internal to engine/physics.
 //
-// Still colliders are grouped into one Bullet object per anchor, carrying a compound shape
-// of the pieces. The anchor is the lowest ancestor seen moving on its own (else the root of
-// the hierarchy): when it turns, one pose moves every piece under it. The transforms between
+// Still colliders are grouped into Bullet objects per anchor (a few hundred pieces each),
+// carrying a compound shape of the pieces. The anchor is the lowest ancestor seen moving on
+// its own (else the root of the hierarchy): when it turns, one pose per object moves every
+// piece under it. The transforms between
 // a piece and its anchor are watched; one that moves in two different steps becomes an
 // anchor itself.
 // A body is one Bullet rigid body with the shapes of the colliders it carries.
@@ -162,6 +163,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<uint64_t, std::unique_ptr<Compound>> groups_;
+    std::unordered_map<uint64_t, uint32_t> openChunk_;  // per group: the chunk being filled
     std::vector<Ref<Collider>> moved_;  // still colliders whose own local pose changed
     struct MeshUse {
         uint64_t version = 0;
