@@ -80,9 +80,13 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     const Matrix4x4* parentWorld = parent_ ? &parent_->localToWorldMatrix() : nullptr;
     const uint64_t stamp = parent_ ? std::max(ownVersion_, parent_->worldVersion_) : ownVersion_;
     if (stamp != worldVersion_) {
-        const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) *
-                                glm::mat4_cast(localRotation_) *
-                                glm::scale(Matrix4x4(1.0f), localScale_);
+        // Translation * rotation * scale, written out: a turning tower recomputes this for
+        // every piece each frame, and three full matrix products cost several times more.
+        Matrix4x4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = Vector4(localPosition_, 1.0f);
         world_ = parentWorld ? *parentWorld * local : local;
         worldVersion_ = stamp;
     }
