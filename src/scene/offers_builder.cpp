@@ -51,7 +51,7 @@ GameObject& StageCellTemplate(Transform& list) {
 }
 
 void StageList(Transform& card) {
-    GameObject& view = Panel("HellStage", card, {{0, 0}, {1, 1}, {0, -150}, {-60, -620}});
+    GameObject& view = Panel("HellStage", card, {{0, 0}, {1, 1}, {0, -90}, {-60, -500}});
     view.AddComponent<engine::Image>().color = {1, 1, 1, 0.01f};
     view.AddComponent<engine::RectMask2D>();
     auto& scroll = view.AddComponent<engine::ScrollRect>();
