@@ -1,6 +1,8 @@
 #include "meta/ad_result.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "foundation/component_sync.h"
@@ -10,8 +12,12 @@ namespace {
 
 // Logs when the result never reached its owner (its queue went with the scene).
 struct Pending {
+    Pending(std::string name, bool result) : what(std::move(name)), rewarded(result) {}
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+
     std::string what;
-    bool rewarded = false;
+    bool rewarded;
     bool delivered = false;
 
     ~Pending() {
@@ -30,7 +36,7 @@ ads::ActionBool ResultOnMainThread(engine::Component& owner, const std::string& 
         sync = &owner.gameObject().AddComponent<foundation::ComponentSync>();
     std::weak_ptr<foundation::SyncHandlerManager> queue = sync->syncHandlerManager();
     return [queue, what, deliver = std::move(deliver)](bool rewarded) {
-        auto pending = std::make_shared<Pending>(Pending{what, rewarded, false});
+        auto pending = std::make_shared<Pending>(what, rewarded);
         auto target = queue.lock();
         if (!target)
             return;

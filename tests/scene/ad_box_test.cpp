@@ -100,6 +100,7 @@ TEST_F(AdBox, AWatchedVideoGrantsItsTypesRewardOnceAndClosesTheBox) {
     }
     EXPECT_EQ(PlayerPrefs::GetInt("ADReviveUseCount"), 1);
     EXPECT_EQ(mc::stat, userstat::WAITTING) << "a type-3 video off the fail screen revives nothing";
+    EXPECT_FALSE(log.Contains("dropped")) << "every result reached its box";
 }
 
 TEST_F(AdBox, NoVideoNoRewardOrAnUnansweredShowGrantsNothing) {
