@@ -162,30 +162,39 @@ TEST_F(AdBox, TheCloseControlWaitsForTheWaitingTaskAndASecondRequestIsRefused) {
 TEST_F(AdBox, AResultFromAnotherThreadIsGrantedOnTheMainThread) {
     Menu();
     ads->videoReady = true;
-    const int tickets = PlayerPrefs::GetInt("currentTickets", 3);
-    ui().OpenNOADBox(5);
-    Frames(2);
-    ASSERT_EQ(ads->videos.size(), 1u);
-    std::thread sdk([this] { ads->Finish(true); });
-    sdk.join();
-    EXPECT_EQ(PlayerPrefs::GetInt("currentTickets", 3), tickets) << "not before the main thread";
-    Frames(2);
-    EXPECT_EQ(PlayerPrefs::GetInt("currentTickets", 3), tickets + 1);
+    for (const Grant& g : Grants()) {
+        const std::string why = "type " + std::to_string(g.type);
+        const Wallet before = Now();
+        ui().OpenNOADBox(g.type);
+        Frames(2);
+        ASSERT_EQ(ads->videos.size(), 1u) << why;
+        std::thread sdk([this] { ads->Finish(true); });
+        sdk.join();
+        ExpectGained(before, Grant{g.type, 0, 0, 0}, why + ", not before the main thread");
+        Frames(2);
+        ExpectGained(before, g, why);
+    }
 }
 
 TEST_F(AdBox, AResultAfterASceneReloadIsDroppedWithALogLine) {
     Menu();
     ads->videoReady = true;
-    ui().OpenNOADBox(4);
-    Frames(2);
-    ASSERT_EQ(ads->videos.size(), 1u);
-    ads::ActionBool late = ads->videos.front();
-    const int tokens = PlayerPrefs::GetInt("revivemoney", 0);
-    LoadGame();
-    late(true);
-    Frames(2);
-    EXPECT_EQ(PlayerPrefs::GetInt("revivemoney", 0), tokens);
-    EXPECT_TRUE(log.Contains("[CMPAdmob] <_OnRewarded> dropped, its owner is gone: True"));
+    for (const Grant& g : Grants()) {
+        const std::string why = "type " + std::to_string(g.type);
+        ui().OpenNOADBox(g.type);
+        Frames(2);
+        ASSERT_EQ(ads->videos.size(), 1u) << why;
+        ads::ActionBool late = std::move(ads->videos.front());
+        ads->videos.clear();
+        const Wallet before = Now();
+        log.Clear();
+        LoadGame();
+        late(true);
+        Frames(2);
+        ExpectGained(before, Grant{g.type, 0, 0, 0}, why);
+        EXPECT_TRUE(log.Contains("[CMPAdmob] <_OnRewarded> dropped, its owner is gone: True"))
+            << why;
+    }
 }
 
 TEST_F(AdBox, AVideoThatStopsBeingReadyTimesOutAfterThreePeriodsAndStillGrants) {
