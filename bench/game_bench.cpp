@@ -1,7 +1,7 @@
 // The game's own costs, headless: a frame of play as the tower grows with the level (the
 // ratios should stay near 1), building the tower of level 400, and the heap allocations
-// of a steady frame of play (counted by the benchmarks' operator new, engine and game
-// together; the goal for game code is none).
+// of a steady frame of play and of the menu (counted by the benchmarks' operator new,
+// engine and game together; the goal for game code is none).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -55,8 +55,7 @@ void BM_StartGameLevel400(benchmark::State& state) {
 }
 BENCHMARK(BM_StartGameLevel400)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_AllocationsPerPlayFrame(benchmark::State& state) {
-    LoadLevel(100, true);
+void CountAllocationsPerFrame(benchmark::State& state) {
     long frames = 0;
     const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
@@ -65,7 +64,21 @@ void BM_AllocationsPerPlayFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(frames);
 }
+
+void BM_AllocationsPerPlayFrame(benchmark::State& state) {
+    LoadLevel(100, true);
+    CountAllocationsPerFrame(state);
+}
 BENCHMARK(BM_AllocationsPerPlayFrame)->Iterations(600);
+
+// The main menu once the start-up gate has passed: counters, timer, day panel.
+void BM_AllocationsPerMenuFrame(benchmark::State& state) {
+    LoadLevel(100, false);
+    for (int i = 0; i < 150; ++i)
+        engine::World::Get().Tick(kFrame);
+    CountAllocationsPerFrame(state);
+}
+BENCHMARK(BM_AllocationsPerMenuFrame)->Iterations(600);
 
 }  // namespace
 

@@ -136,7 +136,7 @@ public:
     static float spendedMoney();
     static void SetSpendedMoney(float value);
     static int64_t GetTimeStamp(bool bSecondsflag);
-    // Skin menus land later; these only log.
+    // Wear skin `skin` (shown and saved); UITestSkin only shows it, for a trial.
     static void UISetSkin(int skin);
     static void UITestSkin(int skin);
 

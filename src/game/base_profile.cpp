@@ -9,6 +9,8 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/now_skin_index.h"
+#include "meta/skin_setting.h"
 #include "meta/ui.h"
 
 namespace game {
@@ -152,6 +154,8 @@ void Base::SetSkinData(int index, bool got) {
         return;
     strSkin[size_t(index)] = got ? '1' : '0';
     PlayerPrefs::SetString(Keys::strSkin, strSkin);
+    if (meta::SkinSetting* list = meta::SkinSetting::Find())
+        list->UpdateCells(false);
 }
 
 void Base::setMaterialData(int skinid, int count) {
@@ -194,11 +198,14 @@ int64_t Base::GetTimeStamp(bool bSecondsflag) {
 }
 
 void Base::UISetSkin(int skin) {
-    engine::Log::Info("Base.UISetSkin " + std::to_string(skin));
+    if (!meta::ShowSkinObject(skin))
+        return;
+    currentSkin = skin;
+    PlayerPrefs::SetInt("currentSkin", skin);
 }
 
 void Base::UITestSkin(int skin) {
-    engine::Log::Info("Base.UITestSkin " + std::to_string(skin));
+    meta::ShowSkinObject(skin);
 }
 
 }  // namespace game

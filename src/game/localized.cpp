@@ -1,6 +1,7 @@
 #include "game/localized.h"
 
 #include "data/language_localization_manager.h"
+#include "data/text_replace.h"
 
 namespace game {
 
@@ -9,9 +10,11 @@ std::string Localized(std::string_view key) {
     return texts ? texts->GetString(key) : std::string(key);
 }
 
+// The marked text with the value put in: a "<<XXX>>" number shows in its white span.
 std::string Localized(std::string_view key, std::string_view XXX) {
-    auto* texts = data::LanguageLocalizationManager::instance();
-    return texts ? texts->GetString(key, XXX) : std::string(key);
+    std::string text = Localized(key);
+    data::ReplaceAll(text, "XXX", XXX);
+    return text;
 }
 
 }  // namespace game

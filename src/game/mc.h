@@ -146,7 +146,8 @@ public:
     void Win();
     void Next();
     void NextStage();
-    void Restart();
+    // `charge` false: the reload stamina regeneration asks for costs nothing.
+    void Restart(bool charge = true);
     int checkSkin();
     void addDepth();
     void UpdateObjects();

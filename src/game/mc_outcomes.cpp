@@ -295,7 +295,7 @@ void mc::NextStage() {
         ReloadScene();
 }
 
-void mc::Restart() {
+void mc::Restart(bool charge) {
     const int level = Base::currentLevel;
     if (PlaySeconds() > 3 && Var(data::Config::ProtectLevel) < level + 1 && !Base::isNoAds)
         ads::AdNetworksManager::Current()->ShowInterstitial("");
@@ -305,7 +305,7 @@ void mc::Restart() {
         Base::GameMode = 0;
     } else {
         SaveCounters(false);
-        if (Base::currentSpirit > 0) {
+        if (charge && Base::currentSpirit > 0) {
             Base::currentSpirit -= Var(data::Config::EnterUseSpirit);
             setPrefs("spirit", Base::currentSpirit);
         }

@@ -17,6 +17,7 @@
 #include "game/new_add_core_text.h"
 #include "game/new_add_nan_gua_reward.h"
 #include "meta/change_themes.h"
+#include "meta/now_skin_index.h"
 #include "meta/skins_list_info.h"
 #include "meta/ui.h"
 
@@ -235,8 +236,9 @@ void mc::FlashDone() {
 
 namespace {
 
+// The bat form belongs to skin 7 as shown, whatever a past trial left in the profile.
 meta::SkinsListInfo* BatSkins() {
-    if (Base::currentSkin != 7 && Base::testedSkinStat != 1)
+    if (meta::NowSkinIndex::Get().NowIndex != 7)
         return nullptr;
     engine::GameObject* list = engine::GameObject::Find("SkinsList");
     auto* info = list ? list->GetComponent<meta::SkinsListInfo>() : nullptr;

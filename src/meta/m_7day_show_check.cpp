@@ -4,6 +4,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/player_prefs.h"
 #include "game/base.h"
+#include "meta/acitivity_7day_init.h"
 
 namespace meta {
 
@@ -33,6 +34,8 @@ void M_7dayShowCheck::Start() {
     Base::AddUserSprite(10, false);
     if (Base::rewardsTimes == 1)
         Base::AddRiviveMoney(3);
+    // Cells that started before this bonus show yesterday's count otherwise.
+    Acitivity7DayInit::refreshUI();
 }
 
 }  // namespace meta

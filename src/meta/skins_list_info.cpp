@@ -1,12 +1,18 @@
 #include "meta/skins_list_info.h"
 
+#include "engine/core/player_prefs.h"
 #include "game/active_skin_effect.h"
 #include "game/base.h"
+#include "meta/now_skin_index.h"
 
 namespace meta {
 
 void SkinsListInfo::Start() {
-    ShowSkin(game::Base::currentSkin);
+    bool created = false;
+    NowSkinIndex& record = NowSkinIndex::Get(&created);
+    if (created)
+        record.NowIndex = engine::PlayerPrefs::GetInt("currentSkin", 0);
+    ShowSkin(record.NowIndex);
 }
 
 void SkinsListInfo::ShowSkin(int id) {

@@ -1,5 +1,5 @@
 // The ball's skin models ("SkinsList"): shows the worn skin when it starts and hands its
-// effect slots to the ball. The skin pages join it with the menus.
+// effect slots to the ball. The record "NowSkinIndex" says which one.
 #pragma once
 
 #include <vector>

@@ -11,6 +11,7 @@
 #include "game/localized.h"
 #include "game/mc.h"
 #include "meta/color_manager.h"
+#include "meta/shop_show_controll.h"
 
 namespace meta {
 
@@ -27,7 +28,24 @@ bool UI::IsShown(const engine::Ref<engine::GameObject>& panel) {
 }
 
 void UI::Awake() {
-    // Fit the canvas: match the width unless the screen is wider than the reference.
+    FindLoadingAds();
+    FitCanvas();
+}
+
+void UI::FindLoadingAds() {
+    if (!ADBox)
+        return;
+    engine::Transform* revive = ADBox->transform().Find("revive2");
+    if (!revive)
+        return;
+    if (engine::Transform* text = revive->Find("ADLOAD"))
+        _textLoadingAds = text->gameObject().GetComponent<engine::Text>();
+    if (engine::Transform* circle = revive->Find("CIRCLE"))
+        _imageLoadingAds = circle->gameObject().GetComponent<engine::Image>();
+}
+
+void UI::FitCanvas() {
+    // Match the width unless the screen is wider than the reference.
     if (auto* scaler = gameObject().GetComponentInParent<engine::CanvasScaler>()) {
         const float rx = scaler->referenceResolution.x, ry = scaler->referenceResolution.y;
         const bool narrow =
@@ -54,6 +72,7 @@ void UI::Start() {
 
 void UI::Update() {
     UpdateProgressBar();
+    SyncShopBox();
     if (IsShown(skinTip)) {
         skinTipTime -= engine::Time::deltaTime();
         if (skinTipTime <= 0)
@@ -207,10 +226,7 @@ void UI::ShopClicked() {
 }
 
 void UI::CloseSecondBox() {
-    if (secondFuncBox) {
-        for (engine::Transform* child : secondFuncBox->transform().children())
-            child->gameObject().SetActive(false);
-    }
+    CloseSecondBoxChild();
     if (mc::stat == game::userstat::WAITTING)
         SetShown(mainScence, true);
 }
@@ -220,6 +236,7 @@ void UI::ShowShop(int page) {
         engine::Log::Info("UI: no shop yet, page " + std::to_string(page) + " not opened");
         return;
     }
+    shopShowControll->ShowShop(page);
 }
 
 void UI::ShowRevive(float percent) {

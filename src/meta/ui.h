@@ -1,15 +1,17 @@
 // The menus and HUD controller: the main menu, the in-game panel, the message box, the
-// stamina and revive-token counters and the per-frame HUD steps. The shop, skin and
-// revive pages join it with the menus.
+// settings box, the second box and its pages, the skin detail view and trial box, the
+// stamina and revive-token counters and the per-frame HUD steps.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -18,6 +20,8 @@
 #include "game/singleton_manager.h"
 
 namespace meta {
+
+class ShopShowControll;
 
 class UI : public engine::Component, public game::SingletonManager<UI> {
 public:
@@ -39,9 +43,27 @@ public:
     engine::Color colorStart{0.95f, 0.55f, 0.2f, 1}, colorEnd{0.3f, 0.85f, 0.45f, 1};
     engine::Ref<engine::AudioSource> click;
     engine::Ref<engine::Animator> skinsComingSoon;
-    // Pages of the second box: null until the menus exist.
+    // The second box: tower input waits while it shows (it shows while any page does).
     engine::Ref<engine::GameObject> ShopBox;
-    engine::Ref<engine::Component> shopShowControll;
+    engine::Ref<ShopShowControll> shopShowControll;
+    engine::Ref<engine::Text> shopTitle;
+    engine::Ref<engine::Component> _giftShop;  // the gift page's controller, when there is one
+    // Settings box.
+    engine::Ref<engine::GameObject> soundButton, vibrateButton, soundoff, vibrateoff, shopButton,
+        storeButton, gcButton;
+    engine::Ref<engine::GameObject> skillInfoBox, skinBox;
+    // Advertisement box; its loading text and circle are found below it at construction.
+    engine::Ref<engine::GameObject> ADBox;
+    engine::Ref<engine::Text> _textLoadingAds;
+    engine::Ref<engine::Image> _imageLoadingAds;
+    bool _showAds = false;
+    bool _loadedAds = false;
+    // Skin detail view and trial box.
+    engine::Ref<engine::Text> SKINSSHOWTEXT, SKINSSHOWTRATEEXT;
+    engine::Ref<engine::GameObject> SKINSSHOWTBAR;
+    engine::Ref<engine::Image> SKINSSHOWTBARIMG;
+    std::vector<engine::Ref<engine::GameObject>> SKINSLIST, SKINSHOWLIST, SKINHIDELIST;
+    engine::Ref<engine::GameObject> skinChanceBox;
     engine::Ref<engine::GameObject> hellModeBox;
     engine::Ref<engine::Text> hellTickets, HELLCURRENTTEXT, HELLREMAINTEXT;
 
@@ -62,8 +84,45 @@ public:
     void Play();
     void ShopClicked();
     void CloseSecondBox();
-    // Page `page` of the shop, through the page switcher once the menus provide it.
+    // Page `page` of the shop, through the page switcher.
     void ShowShop(int page);
+
+    // Bound to buttons (ui_menus.cpp).
+    void SettingsClicked();
+    void OpenNewSettingBox();
+    void CloseNewSettingBox();
+    void SoundsClicked();
+    void VibrateClicked();
+    void ShowGC();
+    void OpenSecondBox();
+    void CloseSecondBoxChild();
+    void OpenSkinBox();
+    void CloseSkinBox();
+    void CloseRsourceBox();
+    void OpenGiftBox(int type);
+    void CloseGiftBox(int type);
+    void OpenResourceBox(int type);
+    void OpenADBox();
+    void CloseADBox();
+    void showMainMenu();
+    void ClickProtectionToggle(bool isActivate);
+    void showSkillInfoBox();
+    void closeSkillInfoBox();
+    void UpdateSkinBox();
+    // The button sound, only while sound is on.
+    void PlayClick();
+    // The second box shows exactly while one of its pages does.
+    void SyncShopBox();
+
+    // Skin detail view and trial box (ui_skin_show.cpp).
+    void showSkin(int skinid, int now, int need, const std::string& text);
+    void closeSkinShow();
+    void showSkinChance();
+    void closeSkinChance();
+
+    // "yyyy-MM-dd   HH:mm:ss" (three spaces), invariant; nullopt (logged) when unreadable.
+    static std::optional<engine::DateTime> toDataTime(const std::string& value);
+    static std::string toString(const engine::DateTime& time);
     // The revive offer and the hell-stage box belong to the meta-game; they only log here.
     void ShowRevive(float percent);
     void Revive();
@@ -82,6 +141,8 @@ public:
 
 private:
     void UpdateProgressBar();
+    void FindLoadingAds();
+    void FitCanvas();
 };
 
 // Shows or hides a panel when it exists.

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_placement.h"
 #include "prompts/rate_us_popup_controller.h"
+#include "scene/ui_kit.h"
 
 namespace scene {
 namespace {
@@ -39,16 +40,16 @@ void BuildRateUs() {
     rateUs._secondsToNextShowing = 90;
 }
 
-// A holder at the top of the menu with the button as its child, hidden until remote
-// configuration says otherwise.
+// A holder on the menu, between the tower and the row of menu buttons, with the button as
+// its child, hidden until remote configuration says otherwise.
 void BuildLoginButton(engine::Transform& mainMenu) {
     engine::RectTransform& holder = engine::CreateUiRect(
-        "FacebookLogin", mainMenu, {{0.5f, 1}, {0.5f, 1}, {0, -260}, {560, 130}, {0.5f, 1}});
+        "FacebookLogin", mainMenu, {{0.5f, 0}, {0.5f, 0}, {0, 840}, {600, 120}, {0.5f, 0.5f}});
     auto& login = holder.gameObject().AddComponent<analytics::OrlFacebookLoginButton>();
     login.remoteStateDefault = false;
     engine::RectTransform& rt =
         engine::CreateUiRect(kFacebookLoginButtonName, holder, engine::kUiFill);
-    rt.gameObject().AddComponent<engine::Image>().color = {0.23f, 0.35f, 0.6f, 1};
+    ui_kit::Rounded("Back", rt, engine::kUiFill, {0.23f, 0.35f, 0.6f, 1}, 2);
     auto& button = rt.gameObject().AddComponent<engine::Button>();
     auto& label = engine::CreateUiRect("Label", rt, engine::kUiFill)
                       .gameObject()

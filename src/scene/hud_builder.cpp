@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -12,7 +13,8 @@
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
-#include "meta/m_7day_show_check.h"
+#include "scene/menu_builder.h"
+#include "scene/skin_portraits.h"
 #include "scene/ui_kit.h"
 
 namespace scene {
@@ -43,7 +45,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     ui.mainScence = &menu;
     ui.MM = &menu;
     // A pale plate keeps the title readable over any pole colour.
-    Fill("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f})
+    Rounded("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f}, 2)
         .raycastTarget = false;
     Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
     // The store, not the statics: the profile loads only when the objects wake.
@@ -51,61 +53,37 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
           Text("LEVEL") + " " + std::to_string(level + 1), 72, kInk);
     engine::Image& energy =
-        Fill("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade);
+        Rounded("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade, 2);
     energy.gameObject().SetTag("spriteTargetPos");
-    Label("EnergyIcon", energy.transform(), At({0, 0.5f}, {55, 0}, {70, 80}), "E", 54, kGold, true);
+    Icon("EnergyIcon", energy.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "energy", kGold);
     ui.spiritCount = &Label("spiritCount", energy.transform(), At({0.5f, 0.5f}, {25, 0}, {160, 90}),
                             "0", 56, {1, 1, 1, 1}, true);
     ui.spiritRemainTime = &Label("spiritRemainTime", menu.transform(),
-                                 At({0, 1}, {170, -170}, {280, 60}), "", 36, {0.8f, 0.85f, 1, 1});
+                                 At({0, 1}, {170, -170}, {280, 60}), "", 40, kInk, true);
     engine::Image& revives =
-        Fill("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade);
+        Rounded("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade, 2);
     revives.gameObject().SetTag("reveiveTargetPos");
-    Label("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 80}), "R", 54, kGreen,
-          true);
+    Icon("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "token", kGreen);
     ui.ReviveCount = &Label("ReviveCount", revives.transform(),
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
 }
 
-void BuildDailyCard(meta::UI& ui) {
-    GameObject& card = Panel("7day", ui.mainScence->transform(), engine::kUiFill);
-    Fill("Shade", card.transform(), engine::kUiFill, kShade);
-    engine::Image& box = Fill("C", card.transform(), At(kCentre, {0, 60}, {860, 820}), kCard);
-    Label("Title", box.transform(), At(kTop, {0, -110}, {800, 120}), Text("DAILY_REWARD"), 80,
-          kGold, true);
-    Label("Day", box.transform(), At(kTop, {0, -250}, {800, 90}),
-          game::Localized("X_DAY",
-                          std::to_string(engine::PlayerPrefs::GetInt("rewardsTimes", 0) + 1)),
-          60);
-    Label("Gift", box.transform(), At(kCentre, {0, 10}, {800, 160}), "+10  E", 110, {1, 1, 1, 1},
-          true);
-    engine::Button& close = MakeButton("7dayClose", box.transform(),
-                                       At(kBottom, {0, 130}, {520, 160}), kGreen, "OK", 70);
-    engine::Ref<GameObject> shown(&card);
-    close.onClick.AddListener([shown] {
-        if (shown)
-            shown->SetActive(false);
-    });
-    card.AddComponent<meta::M_7dayShowCheck>();
-    // The card is shown at the first menu of a day whose bonus is still due.
-    card.SetActive(!game::mc::go2Next && meta::M_7dayShowCheck::IsDue());
-}
-
 void BuildProgress(GameObject& info, game::mc& ball) {
     Transform& t = info.transform();
-    Fill("BarBack", t, At(kTop, {0, -140}, {620, 44}), {1, 1, 1, 0.25f}).raycastTarget = false;
+    Rounded("BarBack", t, At(kTop, {0, -140}, {640, 60}), {1, 1, 1, 0.35f}, 1.5f).raycastTarget =
+        false;
     engine::Image& bar = Fill("Progress", t, At(kTop, {0, -140}, {620, 44}), {1, 1, 1, 1});
     bar.type = engine::ImageType::Filled;
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     ball.progression = &bar;
-    Fill("FromBack", t, At(kTop, {-370, -140}, {110, 110}), kOrange).raycastTarget = false;
+    Rounded("FromBack", t, At(kTop, {-370, -140}, {110, 110}), kOrange, 1.5f).raycastTarget = false;
     ball.levelFrom =
         &Label("levelFrom", t, At(kTop, {-370, -140}, {110, 110}), "1", 54, {1, 1, 1, 1}, true);
-    Fill("ToBack", t, At(kTop, {370, -140}, {110, 110}), kGreen).raycastTarget = false;
+    Rounded("ToBack", t, At(kTop, {370, -140}, {110, 110}), kGreen, 1.5f).raycastTarget = false;
     ball.levelTo =
         &Label("levelTo", t, At(kTop, {370, -140}, {110, 110}), "2", 54, {1, 1, 1, 1}, true);
     ball.scoreText =
@@ -118,16 +96,21 @@ void BuildProgress(GameObject& info, game::mc& ball) {
 void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("restartMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
-    engine::Image& box = Fill("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard);
+    engine::Image& box =
+        Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
     Transform& t = box.transform();
-    Label("Title", t, At(kTop, {0, -110}, {800, 120}), "GAME OVER", 90, {1, 0.45f, 0.45f, 1}, true);
-    Label("ScoreLabel", t, At(kTop, {0, -240}, {800, 70}), "SCORE", 48, {0.75f, 0.8f, 0.95f, 1});
-    ball.nowScore =
-        &Label("nowScore", t, At(kTop, {0, -340}, {800, 130}), "0", 120, {1, 1, 1, 1}, true);
-    Label("BestLabel", t, At(kTop, {0, -460}, {800, 70}), Text("BEST_SCORE"), 48,
+    ShrinkToFit(Label("Title", t, At(kTop, {0, -100}, {800, 120}), Text("GAME_OVER"), 84,
+                      {1, 0.45f, 0.45f, 1}, true));
+    Label("ScoreLabel", t, At(kTop, {0, -200}, {800, 70}), Text("SCORE"), 46,
           {0.75f, 0.8f, 0.95f, 1});
-    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -540}, {800, 90}), "0", 80, kGold, true);
-    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -650}, {800, 120}), "", 56, kGold, true);
+    ball.nowScore =
+        &Label("nowScore", t, At(kTop, {0, -290}, {800, 140}), "0", 100, {1, 1, 1, 1}, true);
+    Label("BestLabel", t, At(kTop, {0, -390}, {800, 70}), Text("BEST_SCORE"), 46,
+          {0.75f, 0.8f, 0.95f, 1});
+    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -465}, {800, 90}), "0", 64, kGold, true);
+    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -555}, {800, 80}), "", 50, kGold, true);
+    // The lower part of the card is kept for the revive offer.
+    Panel("reviveRoom", t, At(kBottom, {0, 150}, {780, 260}));
     hud.restart = &MakeButton("restartBTN", menu.transform(), At(kBottom, {0, 300}, {640, 180}),
                               kOrange, Text("RESTART"), 72);
     ball.restartMenu = &menu;
@@ -138,15 +121,15 @@ void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
 void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("finishMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
-    engine::Image& box = Fill("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard);
+    engine::Image& box =
+        Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
     Transform& t = box.transform();
     ball.finishLevelText =
         &Label("finishLevelText", t, At(kTop, {0, -120}, {820, 130}), "", 76, kGold, true);
     ball.finishTimeText =
         &Label("finishTimeText", t, At(kTop, {0, -250}, {800, 80}), "", 52, {1, 1, 1, 1});
     GameObject& spirit =
-        Fill("finishSpirit", t, At(kTop, {-90, -390}, {110, 110}), kGold).gameObject();
-    Label("Icon", spirit.transform(), engine::kUiFill, "E", 64, {0.2f, 0.15f, 0.1f, 1}, true);
+        Icon("finishSpirit", t, At(kTop, {-90, -390}, {110, 110}), "energy", kGold).gameObject();
     ball.finishSpirit = &spirit;
     ball.finishSpiritText =
         &Label("finishSpiritText", t, At(kTop, {60, -390}, {200, 110}), "", 72, {1, 1, 1, 1}, true);
@@ -154,7 +137,7 @@ void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
         Fill("finishSkinIcon", t, At(kTop, {0, -560}, {130, 130}), kGrey).gameObject();
     ball.finishSkinIcon = &icon;
     ball.finishSkinText =
-        &Label("finishSkinText", t, At(kTop, {0, -680}, {820, 70}), "", 44, {0.85f, 0.9f, 1, 1});
+        &Label("finishSkinText", t, At(kTop, {0, -680}, {820, 112}), "", 44, {0.85f, 0.9f, 1, 1});
     GameObject& bar =
         Fill("finishSkinBar", t, At(kTop, {0, -760}, {560, 36}), {1, 1, 1, 0.25f}).gameObject();
     engine::Image& fill = Fill("Process", bar.transform(), engine::kUiFill, kGreen);
@@ -203,7 +186,7 @@ void BuildGame(Transform& canvas, meta::UI& ui, game::mc& ball, Hud& hud) {
 }
 
 void BuildSkinTip(Transform& canvas, meta::UI& ui) {
-    engine::Image& tip = Fill("skinTip", canvas, At(kTop, {0, -620}, {760, 120}), kShade);
+    engine::Image& tip = Rounded("skinTip", canvas, At(kTop, {0, -620}, {760, 120}), kShade, 2);
     ui.skinIcon = &Fill("skinIcon", tip.transform(), At({0, 0.5f}, {70, 0}, {90, 90}), kGrey);
     ui.skinText = &Label("skinText", tip.transform(), At(kCentre, {50, 0}, {600, 100}), "", 44);
     ui.skinTip = &tip.gameObject();
@@ -219,7 +202,8 @@ void BuildMessageBox(Transform& canvas, meta::UI& ui) {
         if (owner)
             owner->CloseMessageBox(1);
     });
-    engine::Image& panel = Fill("Panel", box.transform(), At(kCentre, {0, 0}, {880, 720}), kCard);
+    engine::Image& panel =
+        Rounded("Panel", box.transform(), At(kCentre, {0, 0}, {880, 720}), kCard, 2);
     Transform& t = panel.transform();
     ui.messageTitle =
         &Label("messageTitle", t, At(kTop, {0, -90}, {820, 100}), "", 64, kGold, true);
@@ -266,11 +250,17 @@ Hud BuildHud(game::mc& ball) {
     Hud hud;
     auto& ui = root.AddComponent<meta::UI>();
     hud.ui = &ui;
-    for (int k = 0; k <= 20; ++k) {
-        const float h = float(k) / 21.0f;
-        ui.icons.emplace_back(&PlainSprite("SkinIcon" + std::to_string(k),
-                                           {0.4f + 0.6f * h, 0.9f - 0.5f * h, 0.7f, 1}));
-    }
+    // The buttons' click: the stock blip, higher and softer than the ball's pass.
+    auto& click = root.AddComponent<engine::AudioSource>();
+    click.clip = engine::AudioClip::Find("blip");
+    click.pitch = 1.6f;
+    click.volume = 0.4f;
+    ui.click = &click;
+    // Entry 0 the default picture, entry k + 1 skin k's portrait.
+    engine::Sprite* disc = engine::Sprite::Load("ui_disc");
+    ui.icons.emplace_back(disc ? disc : &PlainSprite("SkinIcon", kGrey));
+    for (const auto& portrait : BuildSkinPortraits(ball))
+        ui.icons.emplace_back(portrait->sprite());
     // Under the game panel, so the fail and finish screens cover it.
     GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
     Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
@@ -279,6 +269,7 @@ Hud BuildHud(game::mc& ball) {
     hud.hint = &hint;
     BuildGame(canvas, ui, ball, hud);
     BuildMenu(canvas, ui, hud);
+    BuildMenus(canvas, ui);
     BuildDailyCard(ui);
     ui.stageText =
         &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);

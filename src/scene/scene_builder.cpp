@@ -20,6 +20,7 @@
 #include "scene/hud_builder.h"
 #include "scene/look.h"
 #include "scene/service_objects.h"
+#include "scene/skin_portraits.h"
 #include "scene/start_up_gate.h"
 #include "scene/tower_templates.h"
 #include "scene/tuning.h"
@@ -44,6 +45,7 @@ game::MainCamera& BuildCamera(const Look& look, GameObject& ball) {
     auto& view = camera.AddComponent<engine::Camera>();
     view.fieldOfView = kCameraFov;
     view.farClipPlane = 600;
+    view.cullingMask = ~(1 << kPortraitLayer);  // the skin studio is drawn into its textures
     // The background is a far quad in the scheme's background colour.
     GameObject& back = GameObject::Create("Background", &camera.transform());
     back.transform().SetLocalPosition({0, 0, 400});

@@ -1,5 +1,8 @@
 #include "scene/ui_kit.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
 #include "engine/ui/rect_transform.h"
@@ -35,12 +38,60 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, const Pl
     return label;
 }
 
+engine::Image& Rounded(const std::string& name, engine::Transform& parent, const Place& place,
+                       engine::Color color, float cornerScale) {
+    engine::Image& image = Fill(name, parent, place, color);
+    if (engine::Sprite* panel = engine::Sprite::Load("ui_panel")) {
+        panel->border = {24, 24, 24, 24};
+        image.sprite = panel;
+        image.type = engine::ImageType::Sliced;
+        image.pixelsPerUnitMultiplier = 1.0f / cornerScale;
+    }
+    return image;
+}
+
+engine::Image& Icon(const std::string& name, engine::Transform& parent, const Place& place,
+                    const std::string& icon, engine::Color color) {
+    engine::Image& image = Fill(name, parent, place, color);
+    if (!icon.empty())
+        image.sprite = engine::Sprite::Load("icon_" + icon);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+void ShrinkToFit(engine::Text& label, int smallest) {
+    const auto* rect = label.rectTransform();
+    if (!rect)
+        return;
+    const float width = rect->rect().width;
+    while (label.fontSize > smallest && label.preferredWidth() > width)
+        label.fontSize -= 2;
+}
+
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, const Place& place,
                            engine::Color color, const std::string& label, int size) {
-    engine::Image& back = Fill(name, parent, place, color);
+    engine::Image& back = Rounded(name, parent, place, color, 2.0f);
     auto& button = back.gameObject().AddComponent<engine::Button>();
-    Label("Label", back.transform(), engine::kUiFill, label, size, {1, 1, 1, 1}, true);
+    engine::Text& text = Label("Label", back.transform(), {{0, 0}, {1, 1}, {0, 0}, {-40, 0}}, label,
+                               size, {1, 1, 1, 1}, true);
+    ShrinkToFit(text);
     return button;
+}
+
+engine::Sprite* TintedIcon(const std::string& name, const std::string& icon, engine::Color color) {
+    if (auto* existing = engine::Resources::Load<engine::Sprite>(name))
+        return existing;
+    const engine::Sprite* base = engine::Sprite::Load("icon_" + icon);
+    if (!base)
+        return nullptr;
+    std::vector<uint8_t> pixels = base->texels();
+    const float tint[4] = {color.r, color.g, color.b, color.a};
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = uint8_t(float(pixels[i]) * tint[i % 4] + 0.5f);
+    auto sprite =
+        std::make_unique<engine::Sprite>(name, base->width(), base->height(), std::move(pixels));
+    return &engine::Resources::Add(name, std::move(sprite));
 }
 
 engine::Sprite& PlainSprite(const std::string& name, engine::Color color) {

@@ -23,9 +23,20 @@ engine::Image& Fill(const std::string& name, engine::Transform& parent, const Pl
 engine::Text& Label(const std::string& name, engine::Transform& parent, const Place& place,
                     const std::string& text, int size, engine::Color color = {1, 1, 1, 1},
                     bool bold = false);
-// A coloured button with a centred label as its first child.
+// A rounded panel: the shipped panel sprite drawn 9-sliced (a plain fill without it).
+engine::Image& Rounded(const std::string& name, engine::Transform& parent, const Place& place,
+                       engine::Color color, float cornerScale = 1.0f);
+// An icon picture ("icon_<icon>.png") tinted `color`, not a raycast target.
+engine::Image& Icon(const std::string& name, engine::Transform& parent, const Place& place,
+                    const std::string& icon, engine::Color color = {1, 1, 1, 1});
+// Shrinks the label's font until its text fits its rectangle's width on one line.
+void ShrinkToFit(engine::Text& label, int smallest = 22);
+// A rounded coloured button with a centred label as its first child.
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, const Place& place,
                            engine::Color color, const std::string& label, int size = 60);
+// The icon "icon_<icon>.png" with its pixels tinted `color`, registered once under `name`
+// (for images whose sprite changes while their colour stays white).
+engine::Sprite* TintedIcon(const std::string& name, const std::string& icon, engine::Color color);
 // A plain-colour sprite registered once under `name`.
 engine::Sprite& PlainSprite(const std::string& name, engine::Color color);
 

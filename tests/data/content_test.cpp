@@ -28,6 +28,16 @@ const std::vector<std::string> kGameKeys = {
     "Yes",
 };
 
+// Labels of the menus, drawn through LocalizedText.
+const std::vector<std::string> kMenuKeys = {
+    "TAP_TO_PLAY",    "LEVEL",      "SETTINGS",    "SOUND",       "VIBRATION",    "CONTINUE",
+    "RESTART",        "REVIVE",     "SKINS",       "GIFTS",       "HELL_STAGES",  "DAILY_REWARD",
+    "LEVEL_COMPLETE", "NO_THANKS",  "WATCH_VIDEO", "TRY_SKIN",    "TOPUP_SPIRIT", "TOPUP_COIN",
+    "TOPUP_REVIVE",   "TAKE",       "LEADERBOARD", "RATE_GAME",   "CLOSE",        "ENERGY_REWARD",
+    "NEXT_SKIN",      "GIFTS_SOON", "AD_LOADING",  "HELL_LOCKED", "LOCKED",       "IN_USE",
+    "REVIVE_OFFER",   "GAME_OVER",  "SCORE",
+};
+
 const std::vector<std::string> kContentColumns = {
     "noad", "coin", "crown", "spirit", "revive", "infiniteSpirit", "infiniteRevive", "skin"};
 
@@ -245,6 +255,7 @@ TEST_F(ContentTest, LoginRewardsTableLoads) {
 TEST_F(ContentTest, EveryKeyHasATextInAllNineLanguages) {
     const CSV skins = Shipped("skin.csv", {"name", "desc"});
     std::vector<std::string> keys = kGameKeys;
+    keys.insert(keys.end(), kMenuKeys.begin(), kMenuKeys.end());
     for (int row = 1; row <= skins.length; ++row) {
         keys.push_back(skins.getString(row, "name"));
         keys.push_back(skins.getString(row, "desc"));

@@ -1,12 +1,28 @@
-// The menus play needs: the daily bonus card, the message boxes, the progress bar, and
-// the theme and colour-scheme choice.
+// The menus on the game scene: canvas fit, settings, the second box's pages and the input
+// gate, the skin page and the shown-skin record, stamina regeneration, the top-up panel and
+// the seven-day panel with its daily bonus, the message boxes, the progress bar, and the
+// theme and colour-scheme choice.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "data/activity_7day_config.h"
 #include "data/config.h"
+#include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "meta/acitivity_7day_init.h"
 #include "meta/change_themes.h"
 #include "meta/color_manager.h"
+#include "meta/now_skin_index.h"
+#include "meta/skin_choose_on_click.h"
+#include "meta/skin_setting.h"
+#include "meta/skins_list_info.h"
+#include "meta/tili_add_child.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -14,8 +30,455 @@ namespace {
 
 using engine::PlayerPrefs;
 using game::Base;
+using game::mc;
+using game::userstat;
+using meta::UI;
 
-class Menus : public GameTest {};
+class Menus : public GameTest {
+protected:
+    // The menu of a day whose bonus was already given, so no panel covers it.
+    void LoadMenu() {
+        PlayerPrefs::SetString("lastrewards",
+                               data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
+        PlayerPrefs::SetInt("rewardsTimes", 1);
+        LoadGame();
+        Frames(1);
+    }
+    bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
+    // The skin page, laid out and scrolled into place.
+    void OpenSkins() {
+        Tap("SkinBTN");
+        Frames(2);
+    }
+    meta::CSCell& Cell(int skin) {
+        return *engine::GameObject::Find("skin" + std::to_string(skin))
+                    ->GetComponent<meta::CSCell>();
+    }
+};
+
+TEST_F(Menus, TheCanvasMatchesTheSideThatLimitsIt) {
+    const struct {
+        int width, height;
+        float match;
+    } cases[] = {{540, 960, 0}, {540, 1260, 0}, {720, 960, 1}};
+    for (const auto& c : cases) {
+        engine::Screen::SetSize(c.width, c.height);
+        LoadMenu();
+        auto* scaler = ui().gameObject().GetComponent<engine::CanvasScaler>();
+        EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+    }
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+}
+
+TEST_F(Menus, AHellStageEnteredBeforeTheReloadOpensItsBoxOnce) {
+    PlayerPrefs::SetInt("crazyStat", 1);
+    LoadMenu();
+    EXPECT_TRUE(log.Contains("UI: hell-stage box"));
+    EXPECT_EQ(PlayerPrefs::GetInt("crazyStat", -1), 0);
+    EXPECT_EQ(Base::crazyStat, 0);
+}
+
+TEST_F(Menus, SettingsStartOnAndTheSoundToggleTurnsItOff) {
+    LoadMenu();
+    Tap("SettingsBTN");
+    EXPECT_EQ(PlayerPrefs::GetInt("soundsOn", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("vibrateOn", -1), 1);
+    EXPECT_FALSE(UI::IsShown(ui().soundoff));
+    Tap("soundButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("soundsOn", -1), 0);
+    EXPECT_EQ(engine::AudioListener::volume.load(), 0.0f);
+    EXPECT_TRUE(UI::IsShown(ui().soundoff));
+    Tap("vibrateButton");
+    EXPECT_EQ(Base::vibrateOn, 0);
+    EXPECT_TRUE(UI::IsShown(ui().vibrateoff));
+    Tap("SettingsClose");
+    EXPECT_FALSE(UI::IsShown(ui().settingBox));
+}
+
+TEST_F(Menus, ButtonsClickWhileSoundIsOnAndBuzzWhileVibrationIsOn) {
+    const struct {
+        int sound, vibrate;
+        bool click, buzz;
+    } cases[] = {
+        {1, 1, true, true}, {0, 1, false, true}, {1, 0, true, false}, {0, 0, false, false}};
+    for (const auto& c : cases) {
+        PlayerPrefs::SetInt("soundsOn", c.sound);
+        PlayerPrefs::SetInt("vibrateOn", c.vibrate);
+        LoadMenu();
+        FreezeBall();  // its bounces buzz too
+        log.Clear();
+        ui().OpenSkinBox();  // what SkinBTN runs; the blip is over before a tap's frames are
+        EXPECT_EQ(ui().click->isPlaying(), c.click) << c.sound << c.vibrate;
+        EXPECT_EQ(log.Contains("Vibrator: 20 ms"), c.buzz) << c.sound << c.vibrate;
+        Tap("ShopClose");
+    }
+}
+
+TEST_F(Menus, TheSmallButtonOperationsShowAndHideTheirBoxes) {
+    LoadMenu();
+    using Box = engine::Ref<engine::GameObject> UI::*;
+    const struct {
+        const char* what;
+        std::function<void(UI&)> run;
+        std::vector<std::pair<Box, bool>> after;
+    } cases[] = {
+        {"OpenADBox", [](UI& u) { u.OpenADBox(); }, {{&UI::ADBox, true}}},
+        {"CloseADBox", [](UI& u) { u.CloseADBox(); }, {{&UI::ADBox, false}}},
+        {"protection on",
+         [](UI& u) { u.ClickProtectionToggle(true); },
+         {{&UI::clickProtection, true}}},
+        {"protection off",
+         [](UI& u) { u.ClickProtectionToggle(false); },
+         {{&UI::clickProtection, false}}},
+        {"SettingsClicked",
+         [](UI& u) { u.SettingsClicked(); },
+         {{&UI::soundButton, false}, {&UI::storeButton, true}}},
+        {"SettingsClicked again",
+         [](UI& u) { u.SettingsClicked(); },
+         {{&UI::soundButton, true}, {&UI::storeButton, false}}},
+        {"OpenSecondBox",
+         [](UI& u) { u.OpenSecondBox(); },
+         {{&UI::mainScence, false}, {&UI::MM, false}}},
+        {"CloseGiftBox",
+         [](UI& u) { u.CloseGiftBox(0); },
+         {{&UI::mainScence, true}, {&UI::ShopBox, false}}},
+        {"showMainMenu",
+         [](UI& u) {
+             meta::SetShown(u.mainScence, false);
+             u.showMainMenu();
+         },
+         {{&UI::mainScence, true}}},
+    };
+    for (const auto& c : cases) {
+        c.run(ui());
+        for (const auto& [box, shown] : c.after) {
+            ASSERT_TRUE(ui().*box) << c.what;
+            EXPECT_EQ(UI::IsShown(ui().*box), shown) << c.what;
+        }
+    }
+}
+
+TEST_F(Menus, TheBlockerStopsTapsUntilPlayStarts) {
+    LoadMenu();
+    ui().ClickProtectionToggle(true);
+    Tap("SkinBTN");
+    EXPECT_FALSE(UI::IsShown(ui().ShopBox));
+    ui().GamePlay();
+    EXPECT_FALSE(UI::IsShown(ui().clickProtection));
+}
+
+TEST_F(Menus, TheLeaderboardAndRatingRowsOpenThePlatformsScreens) {
+    LoadMenu();
+    Tap("SettingsBTN");
+    Tap("gcButton");
+    EXPECT_TRUE(log.Contains("Game services: leaderboard shown"));
+    Tap("storeButton");
+    EXPECT_EQ(PlayerPrefs::GetInt("rateReview_alreadyRated"), 1);
+}
+
+TEST_F(Menus, TheAdBoxFindsItsLoadingTextAndCircle) {
+    LoadMenu();
+    ASSERT_TRUE(ui()._textLoadingAds);
+    ASSERT_TRUE(ui()._imageLoadingAds);
+    EXPECT_EQ(ui()._textLoadingAds->gameObject().name, "ADLOAD");
+    EXPECT_EQ(ui()._imageLoadingAds->gameObject().name, "CIRCLE");
+}
+
+TEST_F(Menus, EverySecondBoxPageHoldsTheTowerUntilItCloses) {
+    LoadMenu();
+    const struct {
+        const char* open;
+        const char* close;
+    } pages[] = {{"SkinBTN", "ShopClose"},
+                 {"ShopBTN", "ShopClose"},
+                 {"SpiritAddBTN", "TiliClose"},
+                 {"ReviveAddBTN", "TiliClose"}};
+    for (const auto& page : pages) {
+        Tap(page.open);
+        EXPECT_TRUE(UI::IsShown(ui().ShopBox)) << page.open;
+        EXPECT_FALSE(UI::IsShown(ui().mainScence)) << page.open;
+        Tap(page.close);
+        EXPECT_FALSE(UI::IsShown(ui().ShopBox)) << page.open;
+        EXPECT_TRUE(UI::IsShown(ui().mainScence)) << page.open;
+    }
+}
+
+TEST_F(Menus, TheSkinPageListsEverySkinAndWearsAnOwnedOne) {
+    Base::strSkin = "10100000000000000000";
+    PlayerPrefs::SetString("strSkin", Base::strSkin);
+    LoadMenu();
+    OpenSkins();
+    for (int skin = 0; skin < 20; ++skin)
+        EXPECT_TRUE(Shown(("skin" + std::to_string(skin)).c_str())) << skin;
+    EXPECT_TRUE(UI::IsShown(Cell(0).choose));
+    Tap("skin2");
+    EXPECT_EQ(Base::currentSkin, 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", -1), 2);
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 2);
+    Frames(1);  // the old cells go at the end of the frame
+    EXPECT_TRUE(UI::IsShown(Cell(2).choose));
+    EXPECT_FALSE(UI::IsShown(Cell(0).choose));
+}
+
+TEST_F(Menus, TheSkinListTakesItsCellsHeightAndOpensOnTheWornSkinsRow) {
+    const struct {
+        int worn;
+        int rowsDown;  // cell heights scrolled past, less 10 units
+    } cases[] = {{0, 0}, {5, 0}, {6, 1}, {9, 4}};
+    for (const auto& c : cases) {
+        std::string owned(20, '0');
+        owned[0] = owned[size_t(c.worn)] = '1';
+        PlayerPrefs::SetString("strSkin", owned);
+        PlayerPrefs::SetInt("currentSkin", c.worn);
+        LoadMenu();
+        OpenSkins();
+        const meta::SkinSetting& list = *meta::SkinSetting::Find();
+        const auto& last = dynamic_cast<const engine::RectTransform&>(list.copyLast->transform());
+        const auto& content =
+            dynamic_cast<const engine::RectTransform&>(list.itemList->transform());
+        const float height = last.rect().height - last.anchoredPosition.y;
+        EXPECT_GT(height, 800) << "seven rows of cells";
+        EXPECT_FLOAT_EQ(content.sizeDelta.y, height) << c.worn;
+        const float offset = c.rowsDown > 0 ? last.rect().height * float(c.rowsDown) - 10 : 0;
+        EXPECT_FLOAT_EQ(content.anchoredPosition.y, offset - height) << c.worn;
+        EXPECT_FALSE(list.isChange) << c.worn;
+    }
+}
+
+TEST_F(Menus, TheCloseMarkHidesTheBoxTwoLevelsAboveIt) {
+    LoadMenu();
+    engine::GameObject& box = engine::GameObject::Create("Box");
+    engine::GameObject& card = engine::GameObject::Create("Card", &box.transform());
+    engine::GameObject& mark = engine::GameObject::Create("Close", &card.transform());
+    mark.AddComponent<meta::HideSkinUI>().OnClick();
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_TRUE(card.activeSelf());
+}
+
+TEST_F(Menus, ALockedSkinOpensItsDetailViewWhichHoldsTheTowerAndGivesItBack) {
+    LoadMenu();
+    OpenSkins();
+    Tap("skin1");
+    EXPECT_EQ(mc::stat, userstat::ADING);
+    EXPECT_TRUE(Shown("SkinShow"));
+    EXPECT_TRUE(UI::IsShown(ui().SKINSLIST[1]));
+    EXPECT_FALSE(UI::IsShown(ui().SKINSLIST[0]));
+    // The condition's number in its white span, no markers left.
+    EXPECT_NE(ui().SKINSSHOWTEXT->text.find("<color=#ffffffff>"), std::string::npos);
+    EXPECT_EQ(ui().SKINSSHOWTEXT->text.find("<<"), std::string::npos);
+    Tap("SkinShowClose");
+    EXPECT_EQ(mc::stat, userstat::WAITTING);
+    EXPECT_FALSE(Shown("SkinShow"));
+    EXPECT_TRUE(Shown("ShopClose"));
+}
+
+TEST_F(Menus, EachSkinCellShowsItsBallsPortraitPlainWhenNothingIsDrawn) {
+    LoadMenu();
+    OpenSkins();
+    auto* skins = engine::GameObject::Find("SkinsList")->GetComponent<meta::SkinsListInfo>();
+    for (int skin : {2, 18}) {
+        engine::Transform& icon = Cell(skin).icon->transform();
+        ASSERT_EQ(icon.childCount(), 1) << skin;
+        auto* picture = icon.GetChild(0)->gameObject().GetComponent<engine::Image>();
+        ASSERT_NE(picture->sprite.get(), nullptr) << skin;
+        EXPECT_EQ(picture->sprite.get(), ui().icons[size_t(skin) + 1].get()) << skin;
+        const engine::Color plain = skins->Skins[size_t(skin)]
+                                        ->GetComponent<engine::MeshRenderer>()
+                                        ->sharedMaterial()
+                                        ->GetColor("_Color");
+        const engine::Color shown = picture->sprite->GetPixel(3, 3);
+        EXPECT_NEAR(shown.r, plain.r, 0.01f) << skin;
+        EXPECT_NEAR(shown.g, plain.g, 0.01f) << skin;
+        EXPECT_NEAR(shown.b, plain.b, 0.01f) << skin;
+    }
+    // A skin the table does not open yet shows the default picture, not its portrait.
+    EXPECT_EQ(Cell(19).icon->transform().childCount(), 0);
+}
+
+TEST_F(Menus, TheShownSkinOutlivesAReloadAndATrialIsNotSaved) {
+    PlayerPrefs::SetString("strSkin", "10001000000000000000");
+    LoadMenu();
+    Base::UITestSkin(3);
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", 0), 0);
+    Base::UISetSkin(4);
+    LoadGame();
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 4);
+    Base::UISetSkin(25);  // no such skin object
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 4);
+    EXPECT_EQ(Base::currentSkin, 4);
+}
+
+TEST_F(Menus, AfterATrialTheBatFormFollowsTheShownSkinNotTheTrialKey) {
+    LoadMenu();
+    ui().showSkinChance();
+    EXPECT_EQ(PlayerPrefs::GetInt("testedSkinStat", 0), 1);
+    ui().closeSkinChance();
+    ball().ToBatMan();
+    EXPECT_FALSE(UI::IsShown(engine::Ref<engine::GameObject>(
+        engine::GameObject::Find("SkinsList")->transform().Find("Batman")->gameObject())));
+}
+
+TEST_F(Menus, RegenerationCreditsWholeIntervalsSinceTheSavedStart) {
+    const struct {
+        int spirit;
+        double secondsAgo;
+        int after;
+        const char* shown;
+    } cases[] = {
+        {2, 301, 3, "05:00"},  // one point; the next interval starts now
+        {2, 300, 2, "00:00"},  // exactly one interval: not yet
+        {2, -60, 2, "05:00"},  // a start in the future
+        {35, 10, 35, "MAX"},   // above the ceiling
+    };
+    LoadMenu();
+    for (const auto& c : cases) {
+        // The timer reads the saved start every frame; the display settles on the next one.
+        Base::currentSpirit = c.spirit;
+        PlayerPrefs::SetInt("currentSpirit", c.spirit);
+        PlayerPrefs::SetString(
+            "LastSpiritAddTime",
+            data::ProfileEncoding::TimerStamp(engine::DateTime::Now().AddSeconds(-c.secondsAgo)));
+        Frames(2);
+        EXPECT_EQ(Base::currentSpirit, c.after) << c.secondsAgo;
+        EXPECT_EQ(ui().spiritRemainTime->text, c.shown) << c.secondsAgo;
+    }
+}
+
+TEST_F(Menus, StaminaBackFromZeroReloadsTheLevelWithoutCharging) {
+    PlayerPrefs::SetInt("currentSpirit", 0);
+    PlayerPrefs::SetString("LastSpiritAddTime", data::ProfileEncoding::TimerStamp(
+                                                    engine::DateTime::Now().AddSeconds(-1000)));
+    LoadMenu();
+    ball().isActive = false;
+    Frames(2);
+    Frames(10);
+    EXPECT_EQ(Base::currentSpirit, 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit", -1), 3);
+}
+
+TEST_F(Menus, AnUnreadableStartIsReplacedByNowOnce) {
+    PlayerPrefs::SetInt("currentSpirit", 2);
+    PlayerPrefs::SetString("LastSpiritAddTime", "yesterday");
+    LoadMenu();
+    Frames(5);
+    EXPECT_EQ(log.Count("unreadable LastSpiritAddTime"), 1);
+    EXPECT_TRUE(
+        data::ProfileEncoding::ParseTimerStamp(PlayerPrefs::GetString("LastSpiritAddTime")));
+    EXPECT_EQ(Base::currentSpirit, 2);
+}
+
+TEST_F(Menus, TopUpPacksAreFreeAndCloseThePanel) {
+    LoadMenu();
+    const int coins = Base::currentCoin;
+    meta::TiliAddChild* panel = engine::FindObjectsOfType<meta::TiliAddChild>(true).front();
+    panel->ShowType(int(data::BuyType::Coin));
+    Frames(1);
+    const auto text = [](engine::Transform& at, const char* path) {
+        return at.Find(path)->gameObject().GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text(panel->transform(), "title"), "Coins");
+    engine::Transform& pack = engine::GameObject::Find("pack1")->transform();
+    EXPECT_EQ(text(pack, "text/Label"), "Take");
+    EXPECT_EQ(text(pack, "count"), "X500");
+    pack.Find("text")->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(Base::currentCoin, coins + 500);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentCoin", -1), coins + 500);
+    Frames(1);
+    EXPECT_FALSE(UI::IsShown(ui().ShopBox));
+    EXPECT_TRUE(UI::IsShown(ui().mainScence));
+}
+
+TEST(TopUpTitles, ChineseReadsThePanelsOwnWordsOthersTheirLanguage) {
+    EXPECT_EQ(meta::TiliAddChild::TitleFor(0, 6), "体力");
+    EXPECT_EQ(meta::TiliAddChild::TitleFor(2, 6), "复活币");
+    EXPECT_EQ(meta::TiliAddChild::TitleFor(3, 6), "");
+}
+
+TEST_F(Menus, UnknownPackTypesGiveNoCells) {
+    LoadMenu();
+    meta::TiliAddChild* panel = engine::FindObjectsOfType<meta::TiliAddChild>(true).front();
+    panel->ShowType(7);
+    Frames(1);
+    EXPECT_EQ(engine::GameObject::Find("pack0"), nullptr);
+    EXPECT_TRUE(log.Contains("type 7 has 0 packs"));
+}
+
+TEST_F(Menus, TheDayCellsAreRedrawnAfterTheDaysBonus) {
+    PlayerPrefs::SetInt("rewardsTimes", 4);
+    LoadGame();
+    Frames(1);
+    EXPECT_EQ(Base::rewardsTimes, 5);
+    engine::GameObject* card = engine::GameObject::Find("7day");
+    ASSERT_NE(card, nullptr);
+    const auto cell = [&](int day) -> engine::Transform& {
+        return *card->transform().Find("C/Days/" + std::to_string(day) + "/Cell");
+    };
+    EXPECT_TRUE(cell(5).Find("nice")->gameObject().activeSelf());
+    EXPECT_FALSE(cell(5).Find("mengban")->gameObject().activeSelf());
+    EXPECT_TRUE(cell(4).Find("picHasGot")->gameObject().activeSelf());
+    EXPECT_TRUE(cell(6).Find("mengban")->gameObject().activeSelf());
+    Tap("7dayClose");
+    EXPECT_EQ(engine::GameObject::Find("7day"), nullptr);
+}
+
+TEST_F(Menus, ABrokenDayCellIsLoggedAndKeepsItsLookAndTheStore) {
+    PlayerPrefs::SetInt("rewardsTimes", 2);
+    LoadGame();
+    Frames(1);
+    engine::Transform& card = engine::GameObject::Find("7day")->transform();
+    const auto cell = [&](const char* path) -> meta::Acitivity7DayInit& {
+        return *card.Find(path)->gameObject().GetComponent<meta::Acitivity7DayInit>();
+    };
+    const auto marks = [](meta::Acitivity7DayInit& c) {
+        std::string shown;
+        for (const char* mark : {"nice", "mengban", "picHasGot"})
+            shown += c.transform().Find(mark)->gameObject().activeSelf() ? '1' : '0';
+        return shown + c.transform().Find("count")->gameObject().GetComponent<engine::Text>()->text;
+    };
+    const std::string saved = PlayerPrefs::GetString("lastrewards");
+    const int spirit = PlayerPrefs::GetInt("currentSpirit");
+
+    meta::Acitivity7DayInit& third = cell("C/Days/3/Cell");
+    const std::string thirdLook = marks(third);
+    card.Find("C/Days/3")->gameObject().name = "three";
+    third.init();
+    EXPECT_TRUE(log.Contains("parent 'three' is not a day number"));
+    EXPECT_EQ(marks(third), thirdLook);
+
+    auto& table = *card.gameObject().GetComponent<data::Activity7dayConfig>();
+    table._7dayConfig.resize(4);
+    meta::Acitivity7DayInit& fifth = cell("C/Days/5/Cell");
+    const std::string fifthLook = marks(fifth);
+    fifth.init();
+    EXPECT_TRUE(log.Contains("day 5: no row for day 5"));
+    EXPECT_EQ(marks(fifth), fifthLook);
+
+    table.LoadConfig();
+    card.Find("C/button")->gameObject().name = "plate";
+    Base::rewardsTimes = 9;
+    cell("C/Days/7/Cell").init();
+    EXPECT_TRUE(log.Contains("no 7day/C/button"));
+
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("lastrewards"), saved);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), spirit);
+}
+
+TEST_F(Menus, RegenerationGoesOnWhileTheGameIsClosed) {
+    PlayerPrefs::SetInt("currentSpirit", 2);
+    LoadMenu();
+    EXPECT_EQ(Base::currentSpirit, 2);
+    const std::string start = PlayerPrefs::GetString("LastSpiritAddTime");
+    // A new process: the world and the statics go, the store and the clock stay.
+    engine::World::Get().Reset();
+    Base::currentSpirit = 0;
+    engine::Clock::Advance(16 * 60 + 30);
+    LoadMenu();
+    EXPECT_EQ(Base::currentSpirit, 5);  // three whole intervals of 300 s
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), 5);
+    EXPECT_NE(PlayerPrefs::GetString("LastSpiritAddTime"), start);
+}
 
 TEST_F(Menus, AFreshPlayerGetsTheCardTenStaminaAndThreeRevivesThenLevelOneStarts) {
     PlayerPrefs::SetInt("FailCount", 4);
@@ -41,9 +504,10 @@ TEST_F(Menus, TheMenuShowsTheSavedLevelAndTheDayOfTheBonus) {
     PlayerPrefs::SetInt("rewardsTimes", 2);
     LoadGame();
     EXPECT_EQ(engine::GameObject::Find("MenuLevel")->GetComponent<engine::Text>()->text, "Level 7");
-    engine::Transform* day = engine::GameObject::Find("7day")->transform().Find("C/Day");
+    engine::Transform* day = engine::GameObject::Find("7day")->transform().Find("C/Days/3/Cell");
     ASSERT_NE(day, nullptr);
-    EXPECT_EQ(day->gameObject().GetComponent<engine::Text>()->text, "Day 3");
+    EXPECT_TRUE(day->Find("nice")->gameObject().activeSelf());
+    EXPECT_EQ(day->Find("Text_has_get")->gameObject().GetComponent<engine::Text>()->text, "Day 3");
     EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
 }
 
@@ -53,10 +517,12 @@ TEST_F(Menus, TheBonusComesOncePerCalendarDay) {
         bool card;
         int spirit;
     };
-    LoadGame();  // day 1: 10
-    int spirit = 10;
+    // At the ceiling, so regeneration over the hours between loads adds nothing.
+    PlayerPrefs::SetInt("currentSpirit", 30);
+    LoadGame();  // day 1: +10
+    int spirit = 40;
     for (const Case& c :
-         {Case{5, false, 10}, Case{12, true, 20}, Case{0.5, false, 20}, Case{24 * 6, true, 30}}) {
+         {Case{5, false, 40}, Case{12, true, 50}, Case{0.5, false, 50}, Case{24 * 6, true, 60}}) {
         engine::World::Get().Reset();
         engine::Clock::Advance(c.hoursLater * 3600);
         LoadGame();
@@ -66,7 +532,7 @@ TEST_F(Menus, TheBonusComesOncePerCalendarDay) {
     }
     EXPECT_EQ(Base::currentReverseMoney, 3) << "revive tokens only on the first day";
     EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
-    EXPECT_EQ(spirit, 30);
+    EXPECT_EQ(spirit, 60);
 }
 
 TEST_F(Menus, AMessageBoxWhileOneIsOpenIsDroppedAndKeepsTheFirstCallback) {

@@ -129,7 +129,8 @@ TEST_F(TowerBuild, DriftStaysWithinTheRemoteRangeAndNeverAppliesToHellStages) {
 TEST_F(TowerBuild, WithoutStaminaTheBuildStopsAndLeavesTheTowerEmpty) {
     StartPlay();
     EXPECT_EQ(Generated(), -1);  // only the first platform
-    EXPECT_TRUE(log.Contains("no shop yet, page 1"));
+    // The shop page it asks for belongs to the gift shop, which has no pages yet.
+    EXPECT_FALSE(meta::UI::IsShown(ui().ShopBox));
 }
 
 TEST_F(TowerBuild, ThePoleEndsAtTheFinish) {

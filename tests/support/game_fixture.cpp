@@ -2,6 +2,7 @@
 
 #include "consent/vpn_checker_controller.h"
 #include "data/csv.h"
+#include "engine/audio/synth.h"
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collision.h"
@@ -25,6 +26,8 @@ void GameTest::LoadGame() {
     // No tunnel, whatever the machine has: the VPN gate passes without asking its server.
     platform::Settings::Set("android.interfaces", "lo,eth0");
     StandInSettings();
+    // The player's stock sounds, so the scene's sources have their clips.
+    engine::Synth::RegisterStockClips();
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);
     Frames(1);

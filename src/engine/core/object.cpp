@@ -32,8 +32,10 @@ Object* ResolveObject(ObjectId id) {
 }
 
 ObjectTable& ObjectTable::Get() {
-    static ObjectTable table;
-    return table;
+    // Never destroyed: objects held by other statics (cached assets) unregister at exit,
+    // whatever order the statics go in.
+    static ObjectTable* const table = new ObjectTable;
+    return *table;
 }
 
 ObjectId ObjectTable::Register(Object* object) {

@@ -53,7 +53,9 @@ const std::vector<Camera*>& Camera::allCameras() {
 
 Rect Camera::pixelRect() const {
     // Not cut to the screen: a shaken rectangle moves the picture instead of squeezing it.
-    const float w = float(Screen::width()), h = float(Screen::height());
+    const RenderTexture* target = targetTexture.get();
+    const float w = float(target ? target->width() : Screen::width());
+    const float h = float(target ? target->height() : Screen::height());
     return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ray.h"
 #include "engine/core/rect.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     float depth = 0;
     int cullingMask = ~0;  // bit n set: objects on layer n are drawn
+    // Set: the camera draws into this texture when it is requested, never onto the screen,
+    // and its viewport fractions are of the texture.
+    Ref<RenderTexture> targetTexture;
 
     // Width over height of the viewport, unless set with SetAspect.
     float aspect() const;

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail/scene_pass.h"
+#include "engine/render/detail/target_pass.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/screen.h"
 
@@ -59,6 +60,7 @@ void Renderer::RenderFrame() {
     const int width = context_->width();
     const int height = context_->height();
     Screen::SetSize(width, height);
+    detail::DrawRequestedTargets(*pass_, frame_, current_);
     context_->BindTarget();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -66,6 +68,8 @@ void Renderer::RenderFrame() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* camera : Camera::allCameras()) {
+        if (camera->targetTexture)
+            continue;
         pass_->Draw(*camera, frame_, current_);
         ++current_.cameras;
     }

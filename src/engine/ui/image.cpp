@@ -114,6 +114,49 @@ Rect FitAspect(Rect area, const Sprite& sprite) {
     return {area.x, area.y + (area.height - h) * 0.5f, area.width, h};
 }
 
+// Edge sizes of a sliced image in UI units, shrunk evenly on an axis too small for both.
+Vector4 SliceBorders(const Sprite& sprite, float multiplier, Rect area) {
+    const float scale = multiplier > 0 ? 1.0f / multiplier : 1.0f;
+    Vector4 b = sprite.border * scale;
+    const float spans[2] = {area.width, area.height};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float sum = b[axis] + b[axis + 2];
+        if (sum > spans[axis] && sum > 0) {
+            const float shrink = std::max(spans[axis], 0.0f) / sum;
+            b[axis] *= shrink;
+            b[axis + 2] *= shrink;
+        }
+    }
+    return b;
+}
+
+// Nine boxes: the corners keep their texels' size, the edges stretch one way, the middle
+// both ways.
+void AddSliced(UiMesh& mesh, const Image& image, const Sprite& sprite, Rect area) {
+    const Vector4 b = SliceBorders(sprite, image.pixelsPerUnitMultiplier, area);
+    const Rect tex = sprite.textureRect();
+    const float xs[4] = {area.xMin(), area.xMin() + b.x, area.xMax() - b.z, area.xMax()};
+    const float ys[4] = {area.yMin(), area.yMin() + b.y, area.yMax() - b.w, area.yMax()};
+    const float us[4] = {tex.xMin(), tex.xMin() + sprite.border.x, tex.xMax() - sprite.border.z,
+                         tex.xMax()};
+    const float vs[4] = {tex.yMin(), tex.yMin() + sprite.border.y, tex.yMax() - sprite.border.w,
+                         tex.yMax()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !image.fillCenter)
+                continue;
+            if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0)
+                continue;
+            const UiVertex corners[4] = {
+                {{xs[col], ys[row]}, {us[col], vs[row]}, image.color},
+                {{xs[col], ys[row + 1]}, {us[col], vs[row + 1]}, image.color},
+                {{xs[col + 1], ys[row + 1]}, {us[col + 1], vs[row + 1]}, image.color},
+                {{xs[col + 1], ys[row]}, {us[col + 1], vs[row]}, image.color}};
+            mesh.AddQuad(corners);
+        }
+    }
+}
+
 }  // namespace
 
 Sprite* Image::activeSprite() const {
@@ -144,7 +187,11 @@ void Image::PopulateMesh(UiMesh& mesh, float /*pixelsPerUnit*/) const {
         area = FitAspect(area, *s);
     const Rect texels = s ? s->textureRect() : Rect{0, 0, 4, 4};
     const QuadMapping map{area, texels, color};
-    if (type == ImageType::Simple) {
+    if (type == ImageType::Sliced && s) {
+        AddSliced(mesh, *this, *s, rt->rect());
+        return;
+    }
+    if (type != ImageType::Filled) {
         AddBox(mesh, map, {0, 0}, {1, 1});
         return;
     }

@@ -103,4 +103,13 @@ Color Sprite::GetPixel(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+void Sprite::SetPixels(std::vector<uint8_t> pixels) {
+    if (pixels.size() != size_t(width_) * size_t(height_) * 4) {
+        Log::Error("Sprite '" + name + "': new pixels of the wrong size ignored");
+        return;
+    }
+    pixels_ = std::move(pixels);
+    MarkTexelsChanged();
+}
+
 }  // namespace engine

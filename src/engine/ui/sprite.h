@@ -33,6 +33,13 @@ public:
     // The texels the sprite covers (all of them).
     Rect textureRect() const { return {0, 0, float(width_), float(height_)}; }
     Color GetPixel(int x, int y) const;
+    // Replaces every pixel (same size rule as the constructor; a wrong size is logged and
+    // ignored) and lets the renderer upload them again.
+    void SetPixels(std::vector<uint8_t> pixels);
+
+    // Pixels kept unstretched at each edge when a sliced image draws the sprite: left,
+    // bottom, right, top.
+    Vector4 border{0, 0, 0, 0};
 
     int textureWidth() const override { return width_; }
     int textureHeight() const override { return height_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,19 @@ TEST_F(LifecycleTest, FindsActiveObjectsByNameTagAndType) {
     EXPECT_NE(engine::FindObjectOfType<Recorder>(true), nullptr);
     // Transform::Find sees inactive children.
     EXPECT_EQ(a.transform().Find("Kid"), &child.transform());
+}
+
+// Made before main, so before the object table: it goes after the table at exit.
+std::unique_ptr<engine::Object> heldUntilExit;
+
+TEST(ObjectTableTest, AnObjectHeldByAStaticGoesCleanlyAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            heldUntilExit = std::make_unique<engine::Object>("cached");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// A fresh profile through the menus and two attempts, every tap on the --press path.
+#include <gtest/gtest.h>
+
+#include "app/ui_presses.h"
+#include "data/config.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/time.h"
+#include "support/game_fixture.h"
+
+namespace spindrop::test {
+namespace {
+
+using engine::PlayerPrefs;
+using game::Base;
+using game::mc;
+using game::userstat;
+using meta::UI;
+
+class MenuFlow : public GameTest {
+protected:
+    // A tap through the player's scripted presses in the next frame.
+    void Press(const std::string& name) {
+        app::UiPresses presses({{name, int(engine::Time::frameCount()) + 1}});
+        Frames(3);
+        EXPECT_TRUE(log.Contains("--press: tap on '" + name + "'")) << name;
+    }
+    bool Active(const char* name) const { return engine::GameObject::Find(name) != nullptr; }
+    void WaitForPlay() {
+        ASSERT_TRUE(RunUntil([] { return mc::stat == userstat::PLAYING; }, 600));
+        FreezeBall();
+    }
+    static int Var(int entry) { return data::Config::Instance().vardata().getInt(entry, "NULL"); }
+};
+
+TEST_F(MenuFlow, FirstDayPanelDeathRestartWinAndNextLevel) {
+    LoadGame();
+    const int bonusSpirit = Base::currentSpirit;
+    EXPECT_TRUE(Active("7day"));
+    Press("7dayClose");
+    EXPECT_FALSE(Active("7day"));
+    Press("PlayBTN");
+    WaitForPlay();
+
+    // A death on a deadly piece of the first platform.
+    engine::GameObject* piece = PieceOf(ball().currentPlayformId, "Untagged");
+    ASSERT_NE(piece, nullptr);
+    piece->SetTag("Fail");
+    Touch(*piece);
+    ASSERT_EQ(mc::stat, userstat::DEAD);
+    Frames(50);
+    EXPECT_FALSE(Active("restartBTN"));
+    Frames(20);
+    EXPECT_TRUE(Active("restartBTN"));
+    Press("restartBTN");
+    ASSERT_TRUE(RunUntil([this] { return Active("PlayBTN"); }, 120));
+    Frames(2);
+    EXPECT_FALSE(Active("7day"));  // the day's panel came once
+    const int afterRestart = Base::currentSpirit;
+    EXPECT_EQ(afterRestart, bonusSpirit - Var(data::Config::EnterUseSpirit));
+
+    Press("PlayBTN");
+    WaitForPlay();
+    Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
+    Frames(2);
+    if (UI::IsShown(ui().messagebox))
+        Press("messageNo");
+    ASSERT_TRUE(RunUntil([this] { return UI::IsShown(ball().finishMenu); }, 240));
+    Press("NextBTN");
+    ASSERT_TRUE(RunUntil([] { return mc::stat == userstat::PLAYING; }, 600));
+    EXPECT_FALSE(Active("PlayBTN"));  // the next level starts without the menu
+
+    EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("sessionsCount", -1), 1);
+    EXPECT_EQ(Base::currentSpirit, afterRestart + Var(data::Config::FinishGiveSpirit));
+    EXPECT_EQ(log.Count("--press: no active UI object"), 0);
+}
+
+TEST_F(MenuFlow, APressOnAMissingNameIsLoggedWithItsFrame) {
+    LoadGame();
+    const int frame = int(engine::Time::frameCount()) + 1;
+    app::UiPresses presses({{"NoSuchButton", frame}});
+    Frames(2);
+    EXPECT_TRUE(log.Contains("--press: no active UI object named 'NoSuchButton' in frame " +
+                             std::to_string(frame)));
+}
+
+}  // namespace
+}  // namespace spindrop::test
