@@ -147,6 +147,7 @@ TEST_F(Profile, BadSavedValuesReadAsTheirDefaultsAndRepairedListsAreSavedBack) {
     PlayerPrefs::SetString("strShopData", "1,2,x,4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     PlayerPrefs::SetString("strHellData", "5,5,5");
     PlayerPrefs::SetInt("currentLevel", -4);
+    PlayerPrefs::SetInt("pendingRewards", 999);  // no such reward row
     Launch();
     EXPECT_EQ(Base::currentCoin, 0);
     EXPECT_EQ(Base::shopDatas[0], 1);
@@ -156,6 +157,8 @@ TEST_F(Profile, BadSavedValuesReadAsTheirDefaultsAndRepairedListsAreSavedBack) {
     EXPECT_EQ(PlayerPrefs::GetString("strHellData"), kZeros);
     EXPECT_EQ(Base::currentLevel, 0);
     EXPECT_TRUE(log.Contains("is negative; level 0 is played"));
+    EXPECT_EQ(mc::nextRewards, -1);
+    EXPECT_TRUE(log.Contains("Saved pendingRewards 999 is not a row of the reward table"));
     mc::setPrefs("coin", 5);  // a later write replaces the odd value
     EXPECT_EQ(PlayerPrefs::GetInt("currentCoin"), 5);
 }
