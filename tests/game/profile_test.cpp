@@ -178,6 +178,19 @@ TEST_F(Profile, ShortSkinStringAndAShortMaterialListStayInMemoryOnly) {
     EXPECT_EQ(PlayerPrefs::GetString("strMaterial"), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
 }
 
+TEST_F(Profile, AMaterialEntryThatIsNoNumberReadsZeroAndTheOthersAreKeptInMemoryOnly) {
+    const std::string saved = "1,2,3,x,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9";
+    PlayerPrefs::SetString("strMaterial", saved);
+    engine::GameObject::Create("Ball").AddComponent<mc>();
+    Frames(1);
+    EXPECT_EQ(Base::skinMaterial[2], 3);
+    EXPECT_EQ(Base::skinMaterial[3], 0);
+    EXPECT_EQ(Base::skinMaterial[19], 9);
+    EXPECT_EQ(Base::strMaterial, "1,2,3,0,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9");
+    EXPECT_EQ(PlayerPrefs::GetString("strMaterial"), saved);
+    EXPECT_TRUE(log.Contains("strMaterial entry 3 \"x\" is not a number"));
+}
+
 TEST_F(Profile, DiamondsAndInfiniteStaminaSurviveARestartOfTheApplication) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("spindrop-profile-" + std::to_string(getpid()));
