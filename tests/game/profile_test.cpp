@@ -48,6 +48,25 @@ TEST_F(Profile, FirstLaunchWritesTheDefaults) {
     EXPECT_FALSE(PlayerPrefs::HasKey("startTime"));
 }
 
+TEST_F(Profile, TheResetSwitchErasesTheStoreBeforeTheLoad) {
+    PlayerPrefs::SetInt("currentLevel", 7);
+    PlayerPrefs::SetInt("currentCoin", 40);
+    PlayerPrefs::SetString("firstTime", "2025#1#1#0#0");
+    PlayerPrefs::SetString("lastTime", "2025#1#1#0#0");
+    PlayerPrefs::SetInt("loginDays", 9);
+    engine::GameObject& holder = engine::GameObject::Create("Base");
+    holder.SetActive(false);  // set in the scene before it wakes
+    Base& base = holder.AddComponent<Base>();
+    base.reset = true;
+    holder.SetActive(true);
+    EXPECT_FALSE(base.reset);
+    EXPECT_EQ(Base::currentLevel, 0);
+    EXPECT_EQ(Base::currentCoin, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("currentLevel"));
+    EXPECT_EQ(Base::loginDays, 1) << "a first launch again";
+    EXPECT_EQ(PlayerPrefs::GetString("firstTime"), "2026#1#31#0#0");
+}
+
 TEST_F(Profile, ALaunchOnAnotherCalendarDayCountsOneMoreDay) {
     struct Case {
         const char* lastTime;
