@@ -244,8 +244,9 @@ std::string AdNetworksManagerCap::GetSaveIdentifier(const std::string& id) {
 std::vector<std::string>& AdNetworksManagerCap::KeysCache() {
     if (!_keysCache) {
         _keysCache.emplace();
-        for (std::string_view key :
-             data::SplitFields(PlayerPrefsManager::GetString(KEY_KEYSCACHELIST, ""), ','))
+        // The fields are views into this text, so it must outlive the loop.
+        const std::string saved = PlayerPrefsManager::GetString(KEY_KEYSCACHELIST, "");
+        for (std::string_view key : data::SplitFields(saved, ','))
             _keysCache->emplace_back(key);
     }
     return *_keysCache;
