@@ -3,19 +3,16 @@
 // the allocations of frames while a channel is idle (there should be none of its own).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <string>
 
+#include "alloc_counter.h"
 #include "analytics/gdpr_depend_analytics_service.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 // A channel that sends into a counter once `isReady` is set.
 class BenchChannel : public analytics::GdprDependAnalyticsService<BenchChannel, int> {
@@ -81,27 +78,14 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
         channel.LogEvent("warm-up", 1);
     }
     engine::World::Get().Tick(1.0f / 60.0f);
-    const long before = allocations.load();
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state)
         engine::World::Get().Tick(1.0f / 60.0f);
     state.counters["allocs_per_frame"] =
-        double(allocations.load() - before) / double(state.iterations());
+        double(bench::AllocationCount() - before) / double(state.iterations());
 }
 BENCHMARK(BM_IdleFrameAllocations)->Arg(0)->Arg(1)->ArgNames({"channel"});
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -20,8 +22,14 @@ void BM_FrameWithUpdateComponents(benchmark::State& state) {
     engine::World& world = engine::World::Get();
     world.Reset();
     const int count = int(state.range(0));
-    for (int i = 0; i < count; ++i)
+    // Other allocations between the objects, kept alive, as a real scene's loading leaves
+    // them: the components do not sit side by side in memory.
+    std::vector<std::unique_ptr<char[]>> interleaved;
+    for (int i = 0; i < count; ++i) {
         engine::GameObject::Create("T").AddComponent<Ticker>();
+        for (int k = 0; k < 3; ++k)
+            interleaved.push_back(std::make_unique<char[]>(size_t(64 + (i * 37 + k * 101) % 448)));
+    }
     world.Tick(1.0f / 60.0f);
     for (auto _ : state)
         world.Tick(1.0f / 60.0f);

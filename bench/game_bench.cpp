@@ -1,13 +1,12 @@
 // The game's own costs, headless: a frame of play as the tower grows with the level (the
 // ratios should stay near 1), building the tower of level 400, and the heap allocations
-// of a steady frame of play (counted by this program's operator new, engine and game
+// of a steady frame of play (counted by the benchmarks' operator new, engine and game
 // together; the goal for game code is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
+#include "alloc_counter.h"
 #include "engine/core/date_time.h"
 #include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
@@ -19,8 +18,6 @@
 #include "scene/scene_builder.h"
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -61,34 +58,15 @@ BENCHMARK(BM_StartGameLevel400)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_AllocationsPerPlayFrame(benchmark::State& state) {
     LoadLevel(100, true);
     long frames = 0;
-    const long before = g_allocations.load();
+    const uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         engine::World::Get().Tick(kFrame);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(g_allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::AllocationCount() - before) / double(frames);
 }
 BENCHMARK(BM_AllocationsPerPlayFrame)->Iterations(600);
 
 }  // namespace
-
-// GCC sees the malloc behind this operator new and the free behind the matching delete as
-// a mismatch once it inlines both; they are this program's own pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 BENCHMARK_MAIN();

@@ -2,9 +2,11 @@
 // for N = 100, 1,000 and 5,000; the ratios to N = 100 are printed after the runs.
 //   Rings: root -> tower -> ring of 10 pieces -> piece (the game's layout).
 //   Flat:  every piece directly under the tower.
-// Turning the tower itself (marking every Transform) is left out of the timing.
+// Each step is timed alone (manual timing, so the tower's turn before it and the timer's
+// own pauses stay out); turning the tower is a figure of its own.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -75,12 +77,27 @@ void RunSteps(benchmark::State& state, bool rings) {
         physics.Step();
     }
     for (auto _ : state) {
-        // Turning the tower marks every piece's Transform: the game's cost, not the step's.
-        state.PauseTiming();
         tower.Rotate(Vector3(0, 1, 0), 1.5f);
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         physics.Step();
+        const std::chrono::duration<double> step = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(step.count());
     }
+    state.counters["pieces"] = double(state.range(0));
+    engine::World::Get().Reset();
+}
+
+// Turning the tower alone, as the game does once a frame while the player drags.
+void BM_TurnTowerRings(benchmark::State& state) {
+    engine::Log::SetStderrEnabled(false);
+    engine::Transform& tower = BuildScene(int(state.range(0)), true);
+    // Turned in two steps, the tower becomes the anchor of its pieces, as in play.
+    for (int i = 0; i < 3; ++i) {
+        tower.Rotate(Vector3(0, 1, 0), 1.5f);
+        engine::detail::PhysicsWorld::Get().Step();
+    }
+    for (auto _ : state)
+        tower.Rotate(Vector3(0, 1, 0), 1.5f);
     state.counters["pieces"] = double(state.range(0));
     engine::World::Get().Reset();
 }
@@ -91,8 +108,19 @@ void BM_PhysicsStepRings(benchmark::State& state) {
 void BM_PhysicsStepFlat(benchmark::State& state) {
     RunSteps(state, false);
 }
-BENCHMARK(BM_PhysicsStepRings)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsStepFlat)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepRings)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepFlat)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnTowerRings)->Arg(100)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // Keeps every run's time per step so the ratios can be printed afterwards.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -110,7 +138,8 @@ public:
 
     void PrintRatios() const {
         std::printf(
-            "\nmicroseconds per step, and ratio to N = 100 (16.6 ms frame: 5%% = 830 us)\n");
+            "\nmicroseconds per iteration (a step, or a turn), and ratio to N = 100 (16.6 ms "
+            "frame: 5%% = 830 us)\n");
         for (const auto& [name, byCount] : times_) {
             const auto base = byCount.find(100);
             std::printf("%-22s", name.c_str());

@@ -1,30 +1,24 @@
-// Frame cost of the render path off-screen: a tower of 2,000 ring pieces against the
-// same frame with an empty scene, the draw calls it takes, the engine's share of
-// submission, and the process's peak memory. Off-screen means Mesa's llvmpipe: its
-// vertex work runs inside the draw calls on this thread, so the frame and submit figures
-// include software GPU work that a real GPU would do; the prepare figure is ours alone.
+// Frame cost of the render path off-screen: a turning tower of 200 of the game's platforms
+// under a menu canvas of the game's kind, seen from the game's camera, against the same
+// frame with an empty scene; the draw calls it takes, the engine's share of submission, and
+// the process's peak memory. Off-screen means Mesa's llvmpipe: its vertex work runs inside
+// the draw calls on this thread, so the frame and submit figures include software GPU work
+// that a real GPU would do; the prepare figure is ours alone.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 
-#include "engine/core/game_object.h"
+#include "bench_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail/scene_pass.h"
 #include "engine/render/gl_context.h"
-#include "engine/render/light.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_gen.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -40,39 +34,17 @@ engine::render::GlContext& Context() {
     return *gl;
 }
 
-// `platforms` rings of `sectors` generated pieces, one sector of each left out as the gap.
-void BuildTower(int platforms, int sectors) {
-    engine::GameObject& tower = engine::GameObject::Create("Tower");
-    const float sweep = 360.0f / float(sectors);
-    auto mesh = engine::MeshGen::RingSector(0.6f, 2.2f, 0.35f, 0, sweep);
-    auto safe = std::make_shared<engine::Material>("Standard");
-    auto deadly = std::make_shared<engine::Material>("Standard");
-    deadly->SetColor("_Color", {0.9f, 0.15f, 0.2f, 1});
-    for (int p = 0; p < platforms; ++p) {
-        engine::GameObject& platform = engine::GameObject::Create("Platform", &tower.transform());
-        platform.transform().SetLocalPosition({0, -float(p) * 2.0f, 0});
-        platform.transform().SetLocalEulerAngles({0, float(p) * 37.0f, 0});
-        for (int i = 1; i < sectors; ++i) {
-            engine::GameObject& piece = engine::GameObject::Create("Piece", &platform.transform());
-            piece.transform().SetLocalEulerAngles({0, float(i) * sweep, 0});
-            piece.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
-            piece.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
-            piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial((i + p) % 5 ? safe
-                                                                                     : deadly);
-        }
-    }
-}
+engine::Transform* tower_ = nullptr;  // the built tower, turned a little every frame
 
 void BuildScene(bool tower) {
     engine::World::Get().Reset();
-    engine::GameObject& camera = engine::GameObject::Create("MainCamera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 4, -12});
-    camera.AddComponent<engine::Camera>();
-    engine::GameObject::Create("Sun").AddComponent<engine::Light>();
-    // 200 platforms of 11 sectors with one gap each: 2,000 pieces.
-    if (tower)
-        BuildTower(200, 11);
+    bench::BuildCameraAndLight();
+    // 200 of the game's platforms: about 2,500 pieces.
+    tower_ = nullptr;
+    if (tower) {
+        tower_ = &bench::BuildTower(200);
+        bench::BuildMenu();
+    }
     engine::World::Get().Tick(kFrame);  // Start calls and the first upload happen here
 }
 
@@ -88,11 +60,14 @@ void Frame(benchmark::State& state, bool tower) {
         return;
     BuildScene(tower);
     for (auto _ : state) {
+        if (tower_)
+            tower_->Rotate({0, 1, 0}, 0.5f);  // as a drag turns it
         engine::World::Get().Tick(kFrame);
         FinishGpu(state);
     }
     state.counters["draw_calls"] = engine::render::Renderer::Get().lastFrame().drawCalls;
     state.counters["pieces"] = engine::render::Renderer::Get().lastFrame().instances;
+    state.counters["culled"] = engine::render::Renderer::Get().lastFrame().culled;
 }
 
 void BM_FrameEmptyScene(benchmark::State& state) {
@@ -137,28 +112,14 @@ BENCHMARK(BM_FrameTower2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubmitTower2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrepareTower2000)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's CPU time so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> cpu;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double empty = reporter.cpu["BM_FrameEmptyScene"];
-    const double tower = reporter.cpu["BM_FrameTower2000"];
-    if (empty > 0 && tower > 0) {
-        std::printf("frame CPU time, tower of 2000 pieces / empty scene: %.2f\n", tower / empty);
-    }
+    reporter.PrintRatio("frame, tower of 2000 pieces / empty scene", "BM_FrameTower2000",
+                        "BM_FrameEmptyScene");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory (ru_maxrss): %ld KiB\n", usage.ru_maxrss);

@@ -1,10 +1,12 @@
 // Cost of preparing the UI for drawing (layout, text and batching) and of routing the
-// pointer, for a screen of menu-sized UI: rows of images and labels in a scroll list.
+// pointer, for a screen of menu-sized UI: rows of images and labels in a scroll list. The
+// routed frames press, drag and release over the rows, so the hit test runs.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -61,11 +63,30 @@ void BM_UiBatchMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_UiBatchMenu)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
+// One gesture every eight frames: press on a row, drag across the list, release.
+void PointerStep(int frame) {
+    const engine::Vector2 start{260, 480};
+    switch (frame % 8) {
+        case 0:
+            engine::Input::PushMouseButton(0, true, start);
+            break;
+        case 7:
+            engine::Input::PushMouseButton(0, false, start + engine::Vector2(0, 140));
+            break;
+        default:
+            engine::Input::PushMouseMove(start + engine::Vector2(0, 20.0f * float(frame % 8)));
+            break;
+    }
+}
+
 void BM_UiFrameWithPointerRouting(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     BuildMenu(int(state.range(0)));
-    for (auto _ : state)
+    int frame = 0;
+    for (auto _ : state) {
+        PointerStep(frame++);
         engine::World::Get().Tick(1.0f / 60.0f);
+    }
     state.counters["rows"] = double(state.range(0));
     engine::World::Get().Reset();
 }

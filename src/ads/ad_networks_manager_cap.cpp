@@ -244,7 +244,7 @@ std::string AdNetworksManagerCap::GetSaveIdentifier(const std::string& id) {
 std::vector<std::string>& AdNetworksManagerCap::KeysCache() {
     if (!_keysCache) {
         _keysCache.emplace();
-        // The fields are views into this text, so it must outlive the loop.
+        // Held here: the fields are views into it.
         const std::string saved = PlayerPrefsManager::GetString(KEY_KEYSCACHELIST, "");
         for (std::string_view key : data::SplitFields(saved, ','))
             _keysCache->emplace_back(key);

@@ -72,9 +72,15 @@ void AllInOneMainThreadDispatcher::Awake() {
 }
 
 void AllInOneMainThreadDispatcher::Update() {
+    Queue& queue = ExecutionQueue();
+    {
+        // Most frames have nothing queued; a deque allocates as soon as it is made.
+        std::lock_guard guard(queue.lock);
+        if (queue.actions.empty())
+            return;
+    }
     std::deque<QueuedAction> batch;
     {
-        Queue& queue = ExecutionQueue();
         std::lock_guard guard(queue.lock);
         batch.swap(queue.actions);
     }

@@ -2,10 +2,12 @@
 
 #include "analytics/stats_query.h"
 #include "consent/gaid_getter.h"
+#include "consent/service_address.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/web/web_request.h"
 #include "foundation/ff_logger_settings.h"
+#include "foundation/store_link.h"
 #include "spindrop/build_settings.h"
 
 namespace analytics {
@@ -15,12 +17,6 @@ constexpr size_t kLoggedAnswerLength = 1000;
 
 std::string BoolText(bool value) {
     return value ? "True" : "False";
-}
-
-// Reports go over verified TLS; plain HTTP only to this machine's loopback (tests).
-bool IsAllowedAddress(const std::string& address) {
-    return address.starts_with("https://") || address.starts_with("http://127.0.0.1:") ||
-           address.starts_with("http://127.0.0.1/");
 }
 
 }  // namespace
@@ -148,8 +144,8 @@ void NetworkStatsSender::_SubmitEvent(const std::string& parameters) {
 std::string NetworkStatsSender::_StatsStringBase(ServerType server) const {
     const auto found = _serverList.find(server);
     const std::string base = found == _serverList.end() ? std::string() : found->second;
-    return base + "progress?game_id=" + PercentEncode(AppIdentifier()) +
-           "&gaid=" + PercentEncode(consent::GAIDGetter::gaid());
+    return base + "progress?game_id=" + foundation::PercentEncode(AppIdentifier()) +
+           "&gaid=" + foundation::PercentEncode(consent::GAIDGetter::gaid());
 }
 
 void NetworkStatsSender::SendEvent(const std::string&, const std::string& address) {
@@ -160,7 +156,8 @@ void NetworkStatsSender::_Send(const std::string& address) {
     const bool isSensitiveShown = foundation::FFLoggerSettings::IsLogSensitiveData();
     foundation::Debug::Log("RequestString = " +
                            (isSensitiveShown ? address : MaskQueryValue(address, "gaid")));
-    if (!IsAllowedAddress(address)) {
+    // Reports go over verified TLS; plain HTTP only to this machine's loopback (tests).
+    if (!consent::IsAllowedServerBase(address)) {
         foundation::Debug::Log("= Request Error: not an https address");
         return;
     }

@@ -2,35 +2,12 @@
 
 #include <algorithm>
 
+#include "foundation/store_link.h"
+
 namespace analytics {
-namespace {
-
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
-}  // namespace
-
-std::string PercentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string encoded;
-    encoded.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
-            encoded += ch;
-        } else {
-            encoded += '%';
-            encoded += kHex[c >> 4];
-            encoded += kHex[c & 0x0F];
-        }
-    }
-    return encoded;
-}
 
 std::string QueryParameter(std::string_view name, std::string_view value) {
-    return "&" + PercentEncode(name) + "=" + PercentEncode(value);
+    return "&" + foundation::PercentEncode(name) + "=" + foundation::PercentEncode(value);
 }
 
 std::string MaskQueryValue(std::string_view address, std::string_view name) {

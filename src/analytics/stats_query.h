@@ -1,5 +1,5 @@
-// Pieces of a stats request address: percent-encoding of names and values, and the
-// masked form of an address for the log.
+// Pieces of a stats request address: a query parameter with its name and value
+// percent-encoded, and the masked form of an address for the log.
 #pragma once
 
 #include <string>
@@ -7,11 +7,7 @@
 
 namespace analytics {
 
-// RFC 3986: unreserved characters (letters, digits, "-", ".", "_", "~") stay; every
-// other byte becomes "%XX".
-std::string PercentEncode(std::string_view text);
-
-// "&" + name + "=" + value, both encoded.
+// "&" + name + "=" + value, both percent-encoded (RFC 3986 unreserved characters kept).
 std::string QueryParameter(std::string_view name, std::string_view value);
 
 // `address` with the value of the query parameter `name` replaced by "***".

@@ -95,6 +95,13 @@ engine::GameObject* Shown(const char* name) {
     return go && go->activeInHierarchy() ? go : nullptr;
 }
 
+// The VPN gate has passed and its overlay has faded out: a tap while it fades would land
+// on the overlay, which checks again.
+bool GateIsOpen() {
+    const consent::VpnCheckerController* gate = consent::VpnCheckerController::instance();
+    return gate->isTestPassed() && !(gate->_panel && gate->_panel->activeSelf());
+}
+
 }  // namespace
 
 Bot::Bot(int levels, std::ostream& out) : levels_(levels), out_(out) {
@@ -164,7 +171,7 @@ void Bot::OnFrameStart() {
     // while the finish sequence restarts the clock.
     if (attemptOpen_ && mc::stat == userstat::EVENT && !winSeconds_)
         winSeconds_ = mc::PlaySeconds();
-    if (result_ || !consent::VpnCheckerController::instance()->isTestPassed())
+    if (result_ || !GateIsOpen())
         return;
     if (cooldown_ > 0) {
         --cooldown_;

@@ -1,4 +1,4 @@
-// Text helpers of the consent layer's own server exchanges: query values, base addresses
+// Text helpers of the service layer's server exchanges: which base addresses may be used
 // and what of a server's body goes into the log.
 #pragma once
 
@@ -6,10 +6,6 @@
 #include <string_view>
 
 namespace consent {
-
-// RFC 3986 percent-encoding of a query value: letters, digits and "-._~" stay, every
-// other byte becomes %XX (upper-case hex).
-std::string PercentEncode(std::string_view value);
 
 // Whether a server base may be used: https, or plain http to 127.0.0.1 (local tests).
 bool IsAllowedServerBase(std::string_view base);

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_placement.h"
 #include "engine/web/web_request.h"
 #include "foundation/debug.h"
+#include "foundation/store_link.h"
 #include "platform/android_bridge.h"
 #include "platform/service.h"
 #include "prompts/mobile_native_popups_controller.h"
@@ -174,8 +175,8 @@ void VpnCheckerController::_OnVpnFoundHandler() {
 engine::Task VpnCheckerController::SendRequest() {
     isRetrievingData = true;
     _requestUri = vpnCheckBase +
-                  "/c/s?package=" + PercentEncode(engine::Application::identifier()) +
-                  "&gaid=" + PercentEncode(GAIDGetter::gaid());
+                  "/c/s?package=" + foundation::PercentEncode(engine::Application::identifier()) +
+                  "&gaid=" + foundation::PercentEncode(GAIDGetter::gaid());
     bool timedOut = false;
     if (!IsAllowedServerBase(vpnCheckBase)) {
         Log("VPN check server refused, not https: " + vpnCheckBase);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/ad_networks_manager_cap.h"
 #include "ads/adnetworks_initializers.h"
 #include "ads/app_install_checker.h"
 #include "ads/banner_ad_unit.h"
@@ -75,6 +76,23 @@ TEST_F(ChainTest, ConsentAndVpnPassReleaseTheChainWithTheDefaultRecord) {
     Run(5.5);
     EXPECT_TRUE(log.Contains("###AdnetwInitializer: check OK"));
     EXPECT_EQ(log.Count("Initalize... 2"), 2) << "each held link passes its request on once";
+}
+
+// The scene's cap controller puts itself in front of the manager; a controller a test
+// registered before the scene loads stays, and the cap controller's attempt is an error.
+TEST_F(ChainTest, TheCapControllerIsCurrentUnlessOneCameFirst) {
+    Build();
+    EXPECT_NE(dynamic_cast<ads::AdNetworksManagerCap*>(AdNetworksManager::Current()), nullptr);
+    EXPECT_TRUE(log.Contains("Set CurrentManager: AdNetworksManagerCap"));
+
+    engine::World::Get().Reset();
+    AdNetworksManager& scripted = CreateManager();
+    AdNetworksManager::Current(&scripted);
+    Build();
+    EXPECT_EQ(AdNetworksManager::Current(), &scripted);
+    EXPECT_THAT(foundation::Debug::logList(),
+                testing::Contains("[Error] ###AdNetworks: CurrentManager alreday set to : "
+                                  "AdNetworksManager   Can't set to AdNetworksManagerCap"));
 }
 
 // A request before the consent decision makes the consent manager decide, is held, and

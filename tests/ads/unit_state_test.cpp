@@ -15,6 +15,7 @@ class FakeUnit final : public AdUnit {
 public:
     using AdUnit::AdUnit;
     void Force(Status status) { SetLoadStatus(status); }
+    void Restamp() { _timeShowWait += 1; }  // as a later request or a hide would
     int handedToSdk = 0;
     int notShown = 0;
 
@@ -119,13 +120,27 @@ TEST_F(UnitStateTest, NotReadyDebugReportsLoadingAndNeverShows) {
     EXPECT_FALSE(sdk->showingAd());
 }
 
-TEST_F(UnitStateTest, WaitingShowsSkipADoubleRequestAndAHiddenBannerStaysHidden) {
+TEST_F(UnitStateTest, WaitingShowsSkipADoubleRequestAStaleOneAndAHiddenBanner) {
     auto unit = Fake();
     unit->Force(Status::loading);
     unit->Show(true);
     EXPECT_TRUE(unit->isWaitForShowing());
     unit->Show(true);
     EXPECT_TRUE(log.Contains("Show skip, cuz unit already waiting for showing!"));
+    unit->Force(Status::loaded);
+    Run(0.1);
+    EXPECT_TRUE(log.Contains("SHOW  "));
+    EXPECT_EQ(unit->handedToSdk, 1) << "the first request shows once loaded";
+
+    auto stale = Fake();
+    stale->Force(Status::loading);
+    stale->Show(true);
+    stale->Restamp();
+    stale->Force(Status::loaded);
+    Run(0.1);
+    EXPECT_TRUE(log.Contains("Not show! : "));
+    EXPECT_EQ(stale->handedToSdk, 0) << "a request that is no longer the latest";
+    EXPECT_FALSE(stale->isWaitForShowing());
 
     auto banner = std::make_shared<ads::MaxAdsBannerUnit>("other", "0000aaaa");
     banner->Initialize(true, manager);
@@ -261,7 +276,10 @@ TEST_F(UnitStateTest, AShowRefusedByTheAllowCheckLeavesTheUnitLoadedAndUncounted
     EXPECT_EQ(Inter().rawLoadStatus(), Status::showing);
 }
 
+// A rewarded click counts for every rewarded unit, whatever its identifier.
 TEST_F(UnitStateTest, TotalsAreSavedUnderTheirKeys) {
+    auto other = std::make_shared<ads::MaxAdsRewardedAdUnit>("other", "0000dddd");
+    other->Initialize(true, manager);
     Set("mediation.click", "true");
     manager->ShowInterstitial("");
     Run(2);
@@ -273,6 +291,9 @@ TEST_F(UnitStateTest, TotalsAreSavedUnderTheirKeys) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded__show"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded__rew"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded__click"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded_other_click"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("c_rewarded_other_rew"), 0);
+    other->Dispose();
     Inter().CountersReset(true);
     EXPECT_EQ(Inter().counterShowTotal(), 0);
 }

@@ -17,7 +17,6 @@
 #include "app/bot.h"
 #include "app/player.h"
 #include "app/player_options.h"
-#include "consent/gaid_getter.h"
 #include "consent/gdpr_consent.h"
 #include "engine/core/application.h"
 #include "engine/core/player_prefs.h"
@@ -54,23 +53,13 @@ protected:
     }
 
     // Loads the game with the stats base at the test server; the bot wins `levels`.
-    void Play(int levels, bool isAnalyticsAllowed) {
+    void Play(int levels) {
         LoadGame();
         analytics::NetworkStatsSender::instance()->_serverList[analytics::ServerType::newServer] =
             server.Url("/games/");
-        AnswerConsentWithoutManager(isAnalyticsAllowed);
         app::Bot bot(levels, botLines);
         ASSERT_TRUE(RunUntil([&] { return bot.result().has_value(); }, 20000)) << botLines.str();
         ASSERT_EQ(*bot.result(), 0) << botLines.str();
-    }
-    // Until the consent flow is in the scene, its answers are given here.
-    void AnswerConsentWithoutManager(bool isAnalyticsAllowed) {
-        if (consent::GDPRConsent::instance())
-            return;
-        auto& gdpr = engine::GameObject::Create("GDPRConsent").AddComponent<consent::GDPRConsent>();
-        gdpr.submitUserConsentAnalytics(isAnalyticsAllowed, true);
-        gdpr.submitUserConsentAds(true, true);
-        consent::GAIDGetter::instance()->SubmitGaid("bot-gaid");
     }
     // "score:amount" of every won level, from the bot's lines: the level reached, as saved
     // after the win (the bot prints the saved level of the attempt plus one), and the score.
@@ -104,7 +93,7 @@ protected:
 };
 
 TEST_F(BotRun, OneReportPerWonLevelInOrder) {
-    Play(3, true);
+    Play(3);
     const std::vector<std::string> expected = ExpectedReports();
     ASSERT_EQ(expected.size(), 3u) << botLines.str();
     ASSERT_TRUE(AwaitReports(3));
@@ -120,7 +109,11 @@ TEST_F(BotRun, RefusedAnalyticsSendsNoReport) {
     engine::PlayerPrefs::SetInt("_isAdsEnabledLastTime", 1);
     engine::PlayerPrefs::SetInt("Z2Rwcl9maXhfYW5sdA", 1);
     consentApplies = true;
-    Play(2, false);
+    Play(2);
+    // The stored refusal was replayed, so no report waits on an unanswered consent.
+    const consent::GDPRConsent* gdpr = consent::GDPRConsent::instance();
+    ASSERT_TRUE(gdpr && gdpr->IsConsentAnalyticsSet());
+    EXPECT_FALSE(gdpr->IsConsentAnalytics());
     for (int i = 0; i < 300; ++i) {
         Frames(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -76,6 +76,8 @@ TEST_F(Autoplay, TheBotWinsTheFirstTenLevelsAndTheKeysAddUp) {
     EXPECT_EQ(PlayerPrefs::GetInt("sessionsCount"), deaths);
     EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), bestAtDeath);
     EXPECT_EQ(PlayerPrefs::GetInt("pendingRewards"), 1) << "the bonus is owed";
+    // No tap of the bot landed on the VPN overlay while it faded out (that checks again).
+    EXPECT_EQ(log.Count("###VpnCheck: SET isTestPassed TO True"), 1);
 }
 
 TEST_F(Autoplay, AfterTheTenthWinComesTheBonusLevelThenLevelEleven) {

@@ -11,21 +11,6 @@ namespace {
 
 using consent::GdprData;
 
-TEST(PercentEncode, KeepsUnreservedAndEncodesEverythingElse) {
-    const struct {
-        std::string in, out;
-    } cases[] = {
-        {"5f0c2a9e-7b41-4d1e", "5f0c2a9e-7b41-4d1e"},
-        {"com.spindrop.game_x~", "com.spindrop.game_x~"},
-        {"a&b=c d", "a%26b%3Dc%20d"},
-        {"100%+/?#", "100%25%2B%2F%3F%23"},
-        {"\xc3\xa9", "%C3%A9"},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(consent::PercentEncode(c.in), c.out) << c.in;
-}
-
 TEST(ServerBase, HttpsOrLocalHttpOnly) {
     const struct {
         const char* base;

@@ -84,7 +84,7 @@ void Apply(GameObject& go, const std::string& property, float value) {
         return;
     }
     for (const auto& component : go.components()) {
-        auto* target = dynamic_cast<Animatable*>(component.get());
+        auto* target = ComponentCast<Animatable>(component.get());
         if (target && target->SetAnimatedProperty(property, value))
             return;
     }

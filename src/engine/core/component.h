@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/detail/type_id.h"
 #include "engine/core/object.h"
 #include "engine/core/task.h"
 
@@ -26,6 +28,8 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const;
+    // On a GameObject: false only while AddComponent or a clone is still building it.
+    bool attached() const { return gameObject_ != nullptr; }
     Transform& transform() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -69,6 +73,18 @@ public:
 
     // The component's class name without namespaces, for logs.
     std::string TypeName() const;
+    // A small id of the component's own class (see core/detail/type_id.h).
+    int typeId() const;
+
+    // The per-frame hooks a class overrides, as bits; the world visits a component only
+    // in the passes of the hooks its class has.
+    enum Hook : uint8_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kOnGUIHook = 8,
+        kAllHooks = 15,
+    };
 
 private:
     friend class GameObject;
@@ -86,6 +102,9 @@ private:
 
     GameObject* gameObject_ = nullptr;
     std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
+    mutable int typeId_ = -1;    // worked out on first use unless AddComponent set it
+    uint8_t hooks_ = kAllHooks;  // AddComponent narrows it to the overridden hooks
+    uint64_t attachSeq_ = 0;     // order of attachment, for the hook passes
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -97,5 +116,37 @@ private:
     uint64_t nextTaskId_ = 1;
     std::vector<RunningTask> tasks_;
 };
+
+// `c` as a T, or null: the type test behind GetComponent and FindObjectsOfType. T may be a
+// component class or an interface that components implement.
+template <class T>
+T* ComponentCast(Component* c) {
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Plain, Component>) {
+        return c;
+    } else {
+        if (!c)
+            return nullptr;
+        detail::IsA& entry = detail::IsAEntry(c->typeId(), detail::TypeIdOf<Plain>());
+        if (entry.known < 0) {
+            Plain* cast = dynamic_cast<Plain*>(c);
+            entry.known = cast ? 1 : 0;
+            if (cast)
+                entry.offset = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c);
+        }
+        if (!entry.known)
+            return nullptr;
+        if constexpr (std::is_base_of_v<Component, Plain>) {
+            return static_cast<Plain*>(c);
+        } else {
+            return reinterpret_cast<Plain*>(reinterpret_cast<char*>(c) + entry.offset);
+        }
+    }
+}
+
+template <class T>
+const std::remove_cv_t<T>* ComponentCast(const Component* c) {
+    return ComponentCast<std::remove_cv_t<T>>(const_cast<Component*>(c));
+}
 
 }  // namespace engine

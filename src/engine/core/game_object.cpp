@@ -8,7 +8,7 @@ namespace engine {
 GameObject::GameObject(std::string objectName, Scene* scene) : Object(std::move(objectName)) {
     scene_ = scene;
     auto transform = std::make_unique<Transform>();
-    ComponentAccess::SetCloner<Transform>(*transform);
+    ComponentAccess::Setup<Transform>(*transform);
     transform->gameObject_ = this;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
@@ -124,8 +124,12 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool isTransform) 
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (!isTransform && activeInHierarchy_)
-        World::Get().OnBecameActive(c);
+    if (isTransform)
+        return;
+    World& world = World::Get();
+    world.AddToHookLists(c);
+    if (activeInHierarchy_)
+        world.OnBecameActive(c);
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {

@@ -50,10 +50,17 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Allocation-free forms: fill the caller's list (cleared first), or visit each match.
+    template <class T>
+    void GetComponents(std::vector<T*>& results) const;
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& results, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
 
@@ -73,6 +80,8 @@ private:
     void RefreshActiveInHierarchy(bool parentActive);
     void OnParentChanged();
     void SetSceneRecursive(Scene* scene, bool isTemplate);
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& results, bool includeInactive) const;
 
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
@@ -81,6 +90,7 @@ private:
     bool isTemplate_ = false;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
+    uint64_t creationSeq_ = 0;  // order of creation, for the hook passes
     std::vector<std::unique_ptr<Component>> components_;
 };
 
@@ -89,14 +99,36 @@ struct ComponentAccess {
     template <class T>
     static std::unique_ptr<Component> Clone(const Component& original) {
         if constexpr (std::is_copy_constructible_v<T>) {
-            return std::make_unique<T>(static_cast<const T&>(original));
+            auto copy = std::make_unique<T>(static_cast<const T&>(original));
+            Setup<T>(*copy);
+            return copy;
         } else {
             return nullptr;
         }
     }
+    // What AddComponent knows of T: how to clone it, its class id and the hooks it has.
     template <class T>
-    static void SetCloner(Component& c) {
+    static void Setup(Component& c) {
         c.cloner_ = &Clone<T>;
+        c.typeId_ = detail::TypeIdOf<T>();
+        c.hooks_ = HooksOf<T>();
+    }
+    // A hook counts as overridden when T or a class between it and Component declares
+    // it; a declaration out of reach here (private) can only be an override.
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        uint8_t hooks = 0;
+#define SPINDROP_HOOK_BIT(hook, bit)                                               \
+    if constexpr (!requires { &T::hook; })                                         \
+        hooks |= Component::bit;                                                   \
+    else if constexpr (!std::is_same_v<decltype(&T::hook), void (Component::*)()>) \
+        hooks |= Component::bit;
+        SPINDROP_HOOK_BIT(FixedUpdate, kFixedUpdateHook)
+        SPINDROP_HOOK_BIT(Update, kUpdateHook)
+        SPINDROP_HOOK_BIT(LateUpdate, kLateUpdateHook)
+        SPINDROP_HOOK_BIT(OnGUI, kOnGUIHook)
+#undef SPINDROP_HOOK_BIT
+        return hooks;
     }
     static std::unique_ptr<Component> CloneOf(const Component& original);
     static Component& AttachClone(GameObject& target, std::unique_ptr<Component> clone,
@@ -107,7 +139,7 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    ComponentAccess::SetCloner<T>(*component);
+    ComponentAccess::Setup<T>(*component);
     T& result = *component;
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(std::move(component));
@@ -122,22 +154,33 @@ T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->destroying_)
             continue;
-        if (auto* match = dynamic_cast<T*>(c.get()))
+        if (T* match = ComponentCast<T>(c.get()))
             return match;
     }
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-    std::vector<T*> result;
+template <class T, class Visit>
+void GameObject::ForEachComponent(Visit&& visit) const {
     for (const auto& c : components_) {
         if (c->destroying_)
             continue;
-        if (auto* match = dynamic_cast<T*>(c.get()))
-            result.push_back(match);
+        if (T* match = ComponentCast<T>(c.get()))
+            visit(*match);
     }
-    return result;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& results) const {
+    results.clear();
+    ForEachComponent<T>([&results](T& match) { results.push_back(&match); });
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> results;
+    GetComponents(results);
+    return results;
 }
 
 template <class T>
@@ -155,18 +198,25 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> result;
+void GameObject::AppendComponentsInChildren(std::vector<T*>& results, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_)
-        return result;
-    for (T* own : GetComponents<T>())
-        result.push_back(own);
-    for (Transform* child : transform_->children()) {
-        for (T* found : child->gameObject().GetComponentsInChildren<T>(includeInactive)) {
-            result.push_back(found);
-        }
-    }
-    return result;
+        return;
+    ForEachComponent<T>([&results](T& match) { results.push_back(&match); });
+    for (Transform* child : transform_->children())
+        child->gameObject().AppendComponentsInChildren(results, includeInactive);
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& results, bool includeInactive) const {
+    results.clear();
+    AppendComponentsInChildren(results, includeInactive);
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> results;
+    GetComponentsInChildren(results, includeInactive);
+    return results;
 }
 
 template <class T>

@@ -32,8 +32,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> result;
     World::Get().ForEachSceneObject(includeInactive, false, [&](GameObject& go) {
-        for (T* c : go.GetComponents<T>())
-            result.push_back(c);
+        go.ForEachComponent<T>([&result](T& c) { result.push_back(&c); });
     });
     return result;
 }
@@ -53,8 +52,7 @@ template <class T>
 std::vector<T*> FindObjectsOfTypeAll() {
     std::vector<T*> result;
     World::Get().ForEachSceneObject(true, true, [&](GameObject& go) {
-        for (T* c : go.GetComponents<T>())
-            result.push_back(c);
+        go.ForEachComponent<T>([&result](T& c) { result.push_back(&c); });
     });
     return result;
 }

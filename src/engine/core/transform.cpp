@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
@@ -37,14 +38,14 @@ Transform::Transform(const Transform& other)
 Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
-    worldDirty_ = true;
-    version_ = ++nextVersion;
-    for (Transform* child : children_)
-        child->MarkDirty();
+    ownVersion_ = ++nextVersion;
 }
 
 uint64_t Transform::version() const {
-    return version_;
+    uint64_t stamp = ownVersion_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        stamp = std::max(stamp, t->ownVersion_);
+    return stamp;
 }
 
 void Transform::SetLocalChangeHook(LocalChangeHook hook) {
@@ -75,11 +76,19 @@ void Transform::SetLocalScale(const Vector3& s) {
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
-    if (worldDirty_) {
-        Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) * glm::scale(Matrix4x4(1.0f), localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-        worldDirty_ = false;
+    // The parent's matrix first: that brings its `worldVersion_` up to its version.
+    const Matrix4x4* parentWorld = parent_ ? &parent_->localToWorldMatrix() : nullptr;
+    const uint64_t stamp = parent_ ? std::max(ownVersion_, parent_->worldVersion_) : ownVersion_;
+    if (stamp != worldVersion_) {
+        // Translation * rotation * scale, written out: a turning tower recomputes this for
+        // every piece each frame, and three full matrix products cost several times more.
+        Matrix4x4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = Vector4(localPosition_, 1.0f);
+        world_ = parentWorld ? *parentWorld * local : local;
+        worldVersion_ = stamp;
     }
     return world_;
 }

@@ -70,7 +70,9 @@ public:
     void DetachChildren();
 
     // Bumped on every change of this transform or an ancestor; colliders and renderers
-    // compare it to skip work for still objects.
+    // compare it to skip work for still objects. Derived when read (the largest version
+    // stamped on the chain up to the root), so moving a parent costs the same whatever
+    // lies below it.
     uint64_t version() const;
 
     // For a module that keeps copies of local poses (physics): the hook runs when a watched
@@ -84,6 +86,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // Stamps this transform with a version newer than any other.
     void MarkDirty();
     void NoteLocalChange();
     void AdoptPoseFrom(const Transform& other);
@@ -93,9 +96,9 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    mutable Matrix4x4 world_{1.0f};
-    mutable bool worldDirty_ = true;
-    mutable uint64_t version_ = 1;
+    uint64_t ownVersion_ = 1;        // stamped on a change of the local pose or parent
+    mutable Matrix4x4 world_{1.0f};  // the world matrix as of `worldVersion_`
+    mutable uint64_t worldVersion_ = ~0ull;
     bool watched_ = false;
 };
 

@@ -55,6 +55,7 @@ void World::RemovePhaseHook(FramePhase phase, EventToken token) {
 
 GameObject& World::NewObject(std::string name, Scene& scene) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), &scene)));
+    objects_.back()->creationSeq_ = ++nextSeq_;
     return *objects_.back();
 }
 
@@ -124,19 +125,68 @@ void World::EndDeferredAwake() {
 }
 
 void World::RunStarts() {
-    std::vector<Ref<Component>> batch;
-    batch.swap(pendingStarts_);
-    for (Ref<Component>& ref : batch) {
+    startBatch_.swap(pendingStarts_);
+    for (Ref<Component>& ref : startBatch_) {
         Component* c = ref.get();
         if (!c || c->started_ || c->destroying_)
             continue;
         c->startQueued_ = false;
+        // One that went inactive or disabled is queued again when it comes back.
         if (c->enabled_ && c->gameObject_->activeInHierarchy_) {
             c->started_ = true;
             Call(*c, "Start", [c] { c->Start(); });
-        } else {
-            QueueStart(*c);
         }
+    }
+    startBatch_.clear();
+}
+
+void World::AddToHookLists(Component& c) {
+    c.attachSeq_ = ++nextSeq_;
+    const uint8_t hooks = c.hooks_;
+    if (hooks & Component::kFixedUpdateHook)
+        fixedUpdates_.pending.push_back(&c);
+    if (hooks & Component::kUpdateHook)
+        updates_.pending.push_back(&c);
+    if (hooks & Component::kLateUpdateHook)
+        lateUpdates_.pending.push_back(&c);
+    if (hooks & Component::kOnGUIHook)
+        guis_.pending.push_back(&c);
+}
+
+void World::MergePending(HookList& list) {
+    if (list.pending.empty())
+        return;
+    auto& members = list.members;
+    const size_t oldCount = members.size();
+    members.insert(members.end(), list.pending.begin(), list.pending.end());
+    list.pending.clear();
+    const auto before = [](const Component* a, const Component* b) {
+        const uint64_t objectA = a->gameObject_->creationSeq_;
+        const uint64_t objectB = b->gameObject_->creationSeq_;
+        return objectA != objectB ? objectA < objectB : a->attachSeq_ < b->attachSeq_;
+    };
+    // Usually new objects, already in order after the old members.
+    if (!std::is_sorted(members.begin() + std::ptrdiff_t(oldCount ? oldCount - 1 : 0),
+                        members.end(), before))
+        std::sort(members.begin(), members.end(), before);
+}
+
+template <class Hook>
+void World::ForEachWithHook(HookList& list, Hook hook) {
+    MergePending(list);
+    // Attachments during the pass go to `pending`, so the members stay put.
+    const auto& members = list.members;
+    for (size_t i = 0; i < members.size(); ++i) {
+        Component* c = members[i];
+        if (c->enabled_ && c->started_ && !c->destroying_ && c->gameObject_->activeInHierarchy_)
+            hook(*c);
+    }
+}
+
+void World::DropDeadFromHookLists() {
+    for (HookList* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) {
+        std::erase_if(list->members, [](const Component* c) { return c->destroying_; });
+        std::erase_if(list->pending, [](const Component* c) { return c->destroying_; });
     }
 }
 
@@ -165,8 +215,8 @@ void World::RunFixedSteps() {
     while (fixedAccumulator_ >= kStep - 1e-7) {
         fixedAccumulator_ -= kStep;
         Time::SetInFixedStep(true);
-        ForEachActiveBehaviour(
-            [](Component& c) { Call(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+        ForEachWithHook(fixedUpdates_,
+                        [](Component& c) { Call(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
         phaseHooks_[int(FramePhase::FixedStep)].Invoke();
         Time::SetInFixedStep(false);
     }
@@ -196,7 +246,7 @@ void World::RunTasks() {
 }
 
 void World::CallOnGUI() {
-    ForEachActiveBehaviour([](Component& c) { Call(c, "OnGUI", [&c] { c.OnGUI(); }); });
+    ForEachWithHook(guis_, [](Component& c) { Call(c, "OnGUI", [&c] { c.OnGUI(); }); });
 }
 
 void World::Tick(float rawDeltaSeconds) {
@@ -214,9 +264,10 @@ void World::Tick(float rawDeltaSeconds) {
     RunStarts();
     RunFixedSteps();
     Input::Sample();
-    ForEachActiveBehaviour([](Component& c) { Call(c, "Update", [&c] { c.Update(); }); });
+    ForEachWithHook(updates_, [](Component& c) { Call(c, "Update", [&c] { c.Update(); }); });
     RunTasks();
-    ForEachActiveBehaviour([](Component& c) { Call(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    ForEachWithHook(lateUpdates_,
+                    [](Component& c) { Call(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
     phaseHooks_[int(FramePhase::Render)].Invoke();
 
     phaseHooks_[int(FramePhase::EndOfFrame)].Invoke();
@@ -250,19 +301,20 @@ void World::TickSuspended(float rawDeltaSeconds) {
         Clock::Advance(rawDeltaSeconds);
     phaseHooks_[int(FramePhase::FrameStart)].Invoke();
     Input::Sample();
-    std::vector<GameObject*> tree;
-    CollectSubtree(*kept, tree);
-    auto each = [&tree](auto hook) {
-        for (GameObject* go : tree) {
+    suspendedTree_.clear();
+    CollectSubtree(*kept, suspendedTree_);
+    auto each = [this](Component::Hook hook, auto call) {
+        for (GameObject* go : suspendedTree_) {
             for (size_t j = 1; j < go->components_.size() && go->activeInHierarchy_; ++j) {
                 Component* c = go->components_[j].get();
-                if (c->enabled_ && c->started_ && !c->destroying_)
-                    hook(*c);
+                if ((c->hooks_ & hook) && c->enabled_ && c->started_ && !c->destroying_)
+                    call(*c);
             }
         }
     };
-    each([](Component& c) { Call(c, "Update", [&c] { c.Update(); }); });
-    each([](Component& c) { Call(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    each(Component::kUpdateHook, [](Component& c) { Call(c, "Update", [&c] { c.Update(); }); });
+    each(Component::kLateUpdateHook,
+         [](Component& c) { Call(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
     phaseHooks_[int(FramePhase::Render)].Invoke();
 }
 
@@ -337,6 +389,7 @@ void World::Shutdown() {
 void World::Reset() {
     DestroyAll();
     pendingStarts_.clear();
+    startBatch_.clear();
     deferredAwakes_.clear();
     deferAwake_ = 0;
     pendingDestroys_.clear();

@@ -76,6 +76,8 @@ public:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void RegisterTaskHost(Component& host);
+    // Lists a newly attached component for the passes of the hooks its class overrides.
+    void AddToHookLists(Component& c);
     void BeginDeferredAwake() { ++deferAwake_; }
     void EndDeferredAwake();
     void MoveToPersistent(GameObject& root);
@@ -107,6 +109,16 @@ private:
     void RunFixedSteps();
     template <class Hook>
     void ForEachActiveBehaviour(Hook hook);
+    // The components of one per-frame hook in frame order (object creation, then
+    // attachment); members added during a pass wait in `pending` until the next one.
+    struct HookList {
+        std::vector<Component*> members;
+        std::vector<Component*> pending;
+    };
+    static void MergePending(HookList& list);
+    template <class Hook>
+    void ForEachWithHook(HookList& list, Hook hook);
+    void DropDeadFromHookLists();
     void RunTasks();
     void RunDueDestroys();
     void PerformLoad();
@@ -130,13 +142,17 @@ private:
     std::vector<NamedBuilder> builders_;
     int pendingLoad_ = -1;
     std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startBatch_;  // kept between frames, so Start costs no allocation
+    HookList fixedUpdates_, updates_, lateUpdates_, guis_;
+    uint64_t nextSeq_ = 0;
     std::vector<Ref<Component>> deferredAwakes_;
     int deferAwake_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> taskHosts_;
     bool anyDead_ = false;
     bool suspended_ = false;
-    Ref<GameObject> keptRunning_;  // the tree that runs while suspended
+    Ref<GameObject> keptRunning_;             // the tree that runs while suspended
+    std::vector<GameObject*> suspendedTree_;  // its objects, kept so a frame allocates nothing
     double fixedAccumulator_ = 0;
     Event<Scene&> sceneLoaded_;
     Event<> phaseHooks_[4];

@@ -104,6 +104,7 @@ void World::RemoveDeadObjects() {
     if (!anyDead_)
         return;
     anyDead_ = false;
+    DropDeadFromHookLists();
     std::erase_if(objects_,
                   [](const std::unique_ptr<GameObject>& go) { return go->destroyPending_; });
     for (auto& go : objects_) {

@@ -14,6 +14,10 @@ std::vector<Camera*>& Registry() {
     return registry;
 }
 
+bool ByDepth(const Camera* a, const Camera* b) {
+    return a->depth < b->depth;
+}
+
 }  // namespace
 
 void Camera::OnEnable() {
@@ -35,10 +39,15 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras = Registry();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+const std::vector<Camera*>& Camera::allCameras() {
+    // Copied into storage kept between calls and insertion-sorted: stable, so ties stay in
+    // the order they were enabled, and allocation-free on a short list.
+    static std::vector<Camera*> cameras;
+    cameras = Registry();
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        for (size_t j = i; j > 0 && ByDepth(cameras[j], cameras[j - 1]); --j)
+            std::swap(cameras[j], cameras[j - 1]);
+    }
     return cameras;
 }
 

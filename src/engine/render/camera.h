@@ -54,8 +54,9 @@ public:
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
-    // Enabled cameras on active objects, in depth order.
-    static std::vector<Camera*> allCameras();
+    // Enabled cameras on active objects, in depth order (ties in the order they were
+    // enabled). The list is the engine's own, valid until the next call.
+    static const std::vector<Camera*>& allCameras();
 
 private:
     float aspectOverride_ = 0;

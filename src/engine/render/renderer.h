@@ -21,6 +21,7 @@ class ScenePass;
 struct FrameStats {
     int drawCalls = 0;
     int instances = 0;  // mesh draws, whether alone or in an instanced batch
+    int culled = 0;     // renderers left out as outside a camera's view
     int particles = 0;
     int cameras = 0;
 };

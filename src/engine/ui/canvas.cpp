@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -17,7 +18,28 @@ Canvas* CanvasAbove(const Component& c) {
     return nullptr;
 }
 
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> registry;
+    return registry;
+}
+
 }  // namespace
+
+Canvas::Canvas() {
+    Registry().push_back(this);
+}
+
+Canvas::Canvas(const Canvas& other) : Component(other) {
+    Registry().push_back(this);
+}
+
+Canvas::~Canvas() {
+    std::erase(Registry(), this);
+}
+
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return Registry();
+}
 
 void Canvas::Awake() {
     UiRenderer::Install();

@@ -2,6 +2,8 @@
 // that sets how many screen pixels a canvas unit covers.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -17,7 +19,15 @@ public:
     // A nested canvas draws with its own sorting order instead of in its parent's order.
     bool overrideSorting = false;
 
+    Canvas();
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+
     void Awake() override;
+
+    // Every canvas in existence, in creation order, whatever its state: inactive ones,
+    // templates and canvases being destroyed included, so callers filter.
+    static const std::vector<Canvas*>& allCanvases();
 
     // No canvas above it in the hierarchy.
     bool isRootCanvas() const;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/input.h"
-#include "engine/core/objects.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -13,6 +13,13 @@ namespace engine {
 namespace {
 
 Ref<EventSystem> currentSystem;
+
+// Enabled event systems on active objects.
+std::vector<EventSystem*>& Enabled() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
 const bool resetHookAdded = [] {
     World::AddResetHook([] { currentSystem = nullptr; });
     return true;
@@ -22,9 +29,8 @@ template <class Handler>
 GameObject* HandlerObject(GameObject* from) {
     for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
-            if (c->isActiveAndEnabled() && !c->isDestroying() && dynamic_cast<Handler*>(c.get())) {
+            if (c->isActiveAndEnabled() && ComponentCast<Handler>(c.get()))
                 return &t->gameObject();
-            }
         }
     }
     return nullptr;
@@ -35,12 +41,14 @@ template <class Handler>
 void Send(GameObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&)) {
     if (!target)
         return;
-    std::vector<Component*> handlers;
-    for (const auto& c : target->components())
-        handlers.push_back(c.get());
-    for (Component* c : handlers) {
-        auto* handler = dynamic_cast<Handler*>(c);
-        if (!handler || !c->isActiveAndEnabled() || c->isDestroying())
+    // By index with the count taken first: a handler may add components, which wait for
+    // the next event; none is removed before the end of the frame.
+    const auto& components = target->components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components[i].get();
+        auto* handler = ComponentCast<Handler>(c);
+        if (!handler || !c->isActiveAndEnabled())
             continue;
         World::Call(*c, "pointer event", [&] { (handler->*method)(data); });
     }
@@ -52,22 +60,25 @@ EventSystem* EventSystem::current() {
     if (EventSystem* system = currentSystem.get(); system && system->isActiveAndEnabled()) {
         return system;
     }
-    currentSystem = nullptr;
-    for (EventSystem* system : FindObjectsOfType<EventSystem>()) {
-        if (system->isActiveAndEnabled()) {
-            currentSystem = system;
-            return system;
-        }
+    // The first created of the enabled ones.
+    EventSystem* first = nullptr;
+    for (EventSystem* system : Enabled()) {
+        if (system->isActiveAndEnabled() &&
+            (!first || system->gameObject().GetInstanceID() < first->gameObject().GetInstanceID()))
+            first = system;
     }
-    return nullptr;
+    currentSystem = first;
+    return first;
 }
 
 void EventSystem::OnEnable() {
+    Enabled().push_back(this);
     if (!currentSystem)
         currentSystem = this;
 }
 
 void EventSystem::OnDisable() {
+    std::erase(Enabled(), this);
     if (currentSystem == this)
         currentSystem = nullptr;
     held_ = false;

@@ -1,7 +1,8 @@
 #include "engine/ui/image.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/ui/rect_transform.h"
 
@@ -72,28 +73,29 @@ void AddRadial(UiMesh& mesh, const QuadMapping& map, const Image& image, float a
     const float end = start + direction * sweep.span * amount;
     // The sweep's edge follows the square's border exactly when every corner passed is a
     // fan vertex.
-    std::vector<float> angles{start};
+    // Fixed room, as this runs for every drawn frame: the start, each of the four corners
+    // at each of five turns, and the end.
+    std::array<float, 22> angles;
+    size_t count = 0;
+    angles[count++] = start;
     const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    std::vector<float> cornerAngles;
     for (const Vector2& corner : corners) {
         const Vector2 d = corner - sweep.centre;
         if (glm::length(d) < 1e-6f)
             continue;
-        cornerAngles.push_back(std::atan2(d.y, d.x) * Mathf::Rad2Deg);
-    }
-    for (float a : cornerAngles) {
+        const float a = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
         for (float turn = -720; turn <= 720; turn += 360) {
             const float candidate = a + turn;
             const float along = (candidate - start) * direction;
             if (along > 0 && along < sweep.span * amount)
-                angles.push_back(candidate);
+                angles[count++] = candidate;
         }
     }
-    std::sort(angles.begin() + 1, angles.end(),
+    std::sort(angles.begin() + 1, angles.begin() + std::ptrdiff_t(count),
               [&](float x, float y) { return (x - start) * direction < (y - start) * direction; });
-    angles.push_back(end);
+    angles[count++] = end;
     const UiVertex hub = map.At(sweep.centre);
-    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+    for (size_t i = 0; i + 1 < count; ++i) {
         const UiVertex a = map.At(EdgePoint(sweep.centre, angles[i]));
         const UiVertex b = map.At(EdgePoint(sweep.centre, angles[i + 1]));
         mesh.AddTriangle(hub, a, b);

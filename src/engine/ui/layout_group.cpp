@@ -7,13 +7,13 @@
 namespace engine {
 
 RectTransform* LayoutGroup::Self() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     std::vector<RectTransform*> children;
     for (Transform* child : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = ComponentCast<RectTransform>(child);
         if (rt && child->gameObject().activeSelf())
             children.push_back(rt);
     }
@@ -133,7 +133,7 @@ Vector2 GridLayoutGroup::preferredSize() const {
 }
 
 void ContentSizeFitter::LateUpdate() {
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    auto* self = ComponentCast<RectTransform>(&transform());
     const LayoutGroup* group = GetComponent<LayoutGroup>();
     if (!self || !group)
         return;

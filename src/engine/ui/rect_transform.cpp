@@ -69,7 +69,7 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) const {
-    if (const auto* parentRt = dynamic_cast<const RectTransform*>(parent())) {
+    if (const auto* parentRt = ComponentCast<RectTransform>(parent())) {
         parentRt->Space(parentRect, parentToScreen);
         return;
     }
@@ -162,7 +162,7 @@ void RectTransform::SyncPoseIn(const Rect& parentRect) {
             SetLocalScale(wantedScale);
         size = ScreenSize() / scale;
     } else {
-        if (dynamic_cast<const RectTransform*>(parent())) {
+        if (ComponentCast<RectTransform>(parent())) {
             const Vector2 reference = ReferenceIn(parentRect, anchorMin, anchorMax, pivot);
             const Vector3 local = localPosition();
             if (local != syncedLocalPosition_ && anchoredPosition == syncedAnchoredPosition_)
@@ -177,16 +177,20 @@ void RectTransform::SyncPoseIn(const Rect& parentRect) {
     syncedAnchoredPosition_ = anchoredPosition;
     const Rect own{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     for (Transform* child : children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child))
+        if (auto* rt = ComponentCast<RectTransform>(child))
             rt->SyncPoseIn(own);
     }
 }
 
 void RectTransform::SyncAllPoses() {
-    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) {
-        if (!canvas->isRootCanvas())
+    // By index: a canvas made while syncing (none should be) would move the list.
+    const auto& canvases = Canvas::allCanvases();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        if (!canvas->attached() || canvas->isDestroying() || canvas->gameObject().isTemplate() ||
+            !canvas->isRootCanvas())
             continue;
-        if (auto* rt = dynamic_cast<RectTransform*>(&canvas->transform()))
+        if (auto* rt = ComponentCast<RectTransform>(&canvas->transform()))
             rt->SyncPose();
     }
 }

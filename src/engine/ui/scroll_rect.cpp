@@ -20,7 +20,7 @@ float RubberDelta(float overStretch, float viewSize) {
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.get())
         return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 void ScrollRect::Bounds(Rect& view, Rect& bounds, Vector2 delta) const {

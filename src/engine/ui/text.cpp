@@ -25,6 +25,28 @@ Vector2 PreferredSize(const Text& t) {
 
 }  // namespace
 
+bool Text::MeshKey::Matches(const Text& t, float ppu, const Rect& rect) const {
+    return text == t.text && font == t.font && fontSize == t.fontSize && fontStyle == t.fontStyle &&
+           alignment == t.alignment && horizontal == t.horizontalOverflow &&
+           vertical == t.verticalOverflow && lineSpacing == t.lineSpacing && pixelsPerUnit == ppu &&
+           richText == t.supportRichText && color == t.color && area == rect;
+}
+
+void Text::MeshKey::Take(const Text& t, float ppu, const Rect& rect) {
+    text = t.text;
+    font = t.font;
+    fontSize = t.fontSize;
+    fontStyle = t.fontStyle;
+    alignment = t.alignment;
+    horizontal = t.horizontalOverflow;
+    vertical = t.verticalOverflow;
+    lineSpacing = t.lineSpacing;
+    pixelsPerUnit = ppu;
+    richText = t.supportRichText;
+    color = t.color;
+    area = rect;
+}
+
 Text::Text() {
     color = Color::Black();
     raycastTarget = false;
@@ -46,23 +68,11 @@ void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
     if (!f)
         return;
     const Rect area = rt->rect();
-    MeshKey key{text,
-                font,
-                fontSize,
-                fontStyle,
-                alignment,
-                horizontalOverflow,
-                verticalOverflow,
-                lineSpacing,
-                pixelsPerUnit,
-                supportRichText,
-                color,
-                area};
-    if (!(key == meshKey_) || !mesh_.texture) {
+    if (!meshKey_.Matches(*this, pixelsPerUnit, area) || !mesh_.texture) {
         mesh_.Clear();
         const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), area);
         AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh_);
-        meshKey_ = std::move(key);
+        meshKey_.Take(*this, pixelsPerUnit, area);
     }
     mesh.texture = mesh_.texture;
     mesh.vertices.insert(mesh.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());

@@ -60,7 +60,9 @@ private:
         bool richText = false;
         Color color;
         Rect area;
-        bool operator==(const MeshKey&) const = default;
+        // Compares in place, so an unchanged text costs no copy of its strings.
+        bool Matches(const Text& t, float ppu, const Rect& rect) const;
+        void Take(const Text& t, float ppu, const Rect& rect);
     };
     mutable MeshKey meshKey_;
     mutable UiMesh mesh_;

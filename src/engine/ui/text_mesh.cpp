@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/objects.h"
 #include "engine/render/camera.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
@@ -33,24 +32,44 @@ struct Visible {
     Vector3 screen;
 };
 
+// Enabled text meshes on active objects.
+std::vector<TextMesh*>& Enabled() {
+    static std::vector<TextMesh*> meshes;
+    return meshes;
+}
+
 }  // namespace
+
+void TextMesh::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void TextMesh::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 void TextMesh::AddAll(UiBatcher& batcher) {
     const Camera* camera = Camera::main();
     if (!camera)
         return;
-    std::vector<Visible> visible;
-    for (TextMesh* mesh : FindObjectsOfType<TextMesh>()) {
-        if (!mesh->enabled() || mesh->text.empty())
+    // Kept between frames: the frame thread draws one frame at a time.
+    static std::vector<Visible> visible;
+    static UiMesh quads;
+    visible.clear();
+    for (TextMesh* mesh : Enabled()) {
+        if (mesh->text.empty())
             continue;
         const Vector3 screen = camera->WorldToScreenPoint(mesh->transform().position());
         if (screen.z <= camera->nearClipPlane)
             continue;
         visible.push_back({mesh, screen});
     }
-    std::stable_sort(visible.begin(), visible.end(),
-                     [](const Visible& a, const Visible& b) { return a.screen.z > b.screen.z; });
-    UiMesh quads;
+    // Farthest first; equal depths in creation order, as a scan of the scene gave them.
+    std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
+        if (a.screen.z != b.screen.z)
+            return a.screen.z > b.screen.z;
+        return a.mesh->GetInstanceID() < b.mesh->GetInstanceID();
+    });
     for (const Visible& v : visible) {
         const TextMesh& m = *v.mesh;
         Font* font = Font::Get(m.font, m.fontStyle);

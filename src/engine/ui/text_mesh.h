@@ -25,6 +25,9 @@ public:
     Color color = Color::White();
     bool richText = true;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Adds every visible text mesh to `batcher`, farthest first.
     static void AddAll(UiBatcher& batcher);
 };

@@ -22,9 +22,17 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+void UiBatcher::Clear() {
+    for (size_t i = 0; i < used_; ++i) {
+        batches_[i].vertices.clear();
+        batches_[i].indices.clear();
+    }
+    used_ = 0;
+}
+
 UiBatch& UiBatcher::BatchFor(const TextureSource* texture, bool clipped, const Rect& clip,
                              const Rect& bounds) {
-    for (size_t i = batches_.size(); i-- > 0;) {
+    for (size_t i = used_; i-- > 0;) {
         UiBatch& batch = batches_[i];
         if (batch.texture == texture && batch.clipped == clipped &&
             (!clipped || batch.clip == clip)) {
@@ -34,8 +42,14 @@ UiBatch& UiBatcher::BatchFor(const TextureSource* texture, bool clipped, const R
         if (Overlaps(batch.bounds, bounds))
             break;
     }
-    batches_.push_back({texture, clipped, clip, bounds, {}, {}});
-    return batches_.back();
+    if (used_ == batches_.size())
+        batches_.emplace_back();
+    UiBatch& batch = batches_[used_++];
+    batch.texture = texture;
+    batch.clipped = clipped;
+    batch.clip = clip;
+    batch.bounds = bounds;
+    return batch;
 }
 
 void UiBatcher::Add(const Graphic& graphic, const UiState& state) {
@@ -75,7 +89,8 @@ void UiBatcher::AddScreenMesh(const UiMesh& mesh, bool clipped, const Rect& clip
 }
 
 void UiBatcher::AddAllCanvases() {
-    for (Canvas* canvas : CanvasesInDrawOrder()) {
+    CanvasesInDrawOrder(canvases_);
+    for (Canvas* canvas : canvases_) {
         ForEachGraphic(*canvas, [this](Graphic& g, const UiState& state) { Add(g, state); });
     }
 }

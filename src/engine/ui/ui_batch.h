@@ -3,6 +3,7 @@
 // drawn after that batch overlaps it, so what is on top stays on top.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/rect.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
 struct UiState;
 
@@ -31,15 +33,18 @@ public:
     // Every canvas, lowest sorting order first.
     void AddAllCanvases();
 
-    const std::vector<UiBatch>& batches() const { return batches_; }
-    void Clear() { batches_.clear(); }
+    std::span<const UiBatch> batches() const { return {batches_.data(), used_}; }
+    // Empties the batches but keeps their storage for the next frame.
+    void Clear();
 
 private:
     UiBatch& BatchFor(const TextureSource* texture, bool clipped, const Rect& clip,
                       const Rect& bounds);
 
-    std::vector<UiBatch> batches_;
+    std::vector<UiBatch> batches_;  // the first `used_` are this frame's
+    size_t used_ = 0;
     UiMesh scratch_;
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace engine

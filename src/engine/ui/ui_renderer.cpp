@@ -57,6 +57,7 @@ struct UiRenderer::Gpu {
     GLuint indexBuffer = 0;
     std::unordered_map<uint64_t, GpuTexture> textures;
     int64_t frame = 0;
+    int64_t uploads = 0;  // texture uploads since the GL objects were made
 
     bool Build() {
         program = render::BuildProgram(kVertexShader, kFragmentShader, "UI");
@@ -87,8 +88,10 @@ struct UiRenderer::Gpu {
 
     GLuint Texture(const TextureSource& source) {
         GpuTexture& gpu = textures[source.textureId()];
+        gpu.lastUsed = frame;
         if (gpu.texture && gpu.version == source.version())
             return gpu.texture;
+        ++uploads;
         if (!gpu.texture)
             glGenTextures(1, &gpu.texture);
         glBindTexture(GL_TEXTURE_2D, gpu.texture);
@@ -153,6 +156,10 @@ UiRenderer::UiRenderer() {
 
 UiRenderer::~UiRenderer() = default;
 
+int64_t UiRenderer::textureUploads() const {
+    return gpu_ ? gpu_->uploads : 0;
+}
+
 void UiRenderer::Release() {
     if (gpu_)
         gpu_->Destroy();
@@ -186,13 +193,13 @@ void UiRenderer::DrawFrame(int width, int height) {
 void UiRenderer::DrawImmediate(const UiMesh& mesh) {
     if (!drawing_ || !gpu_)
         return;
-    UiBatcher once;
-    once.AddScreenMesh(mesh);
-    Flush(once.batches());
+    immediate_.Clear();
+    immediate_.AddScreenMesh(mesh);
+    Flush(immediate_.batches());
     lastDrawCalls_ = drawCalls_;
 }
 
-void UiRenderer::Flush(const std::vector<UiBatch>& batches) {
+void UiRenderer::Flush(std::span<const UiBatch> batches) {
     if (batches.empty())
         return;
     glUseProgram(gpu_->program);

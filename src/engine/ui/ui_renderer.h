@@ -22,6 +22,8 @@ public:
 
     // Draw calls the UI made in the last rendered frame.
     int lastDrawCalls() const { return lastDrawCalls_; }
+    // Textures sent to the GPU since its objects were made (a texture in use goes once).
+    int64_t textureUploads() const;
     // Whether a frame is being drawn now (immediate-mode calls draw only then).
     bool drawing() const { return drawing_; }
     // Draws screen-pixel triangles at once; only while drawing.
@@ -31,11 +33,12 @@ private:
     struct Gpu;
     UiRenderer();
     void DrawFrame(int width, int height);
-    void Flush(const std::vector<UiBatch>& batches);
+    void Flush(std::span<const UiBatch> batches);
     void Release();
 
     std::unique_ptr<Gpu> gpu_;
     UiBatcher batcher_;
+    UiBatcher immediate_;  // one immediate-mode draw at a time
     int width_ = 0;
     int height_ = 0;
     bool drawing_ = false;

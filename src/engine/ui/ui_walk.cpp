@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/objects.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -18,20 +18,20 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void Apply(const GameObject& object, UiState& state) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled())
-            continue;
-        if (group->ignoreParentGroups) {
+    object.ForEachComponent<CanvasGroup>([&state](const CanvasGroup& group) {
+        if (!group.enabled())
+            return;
+        if (group.ignoreParentGroups) {
             state.alpha = 1.0f;
             state.interactable = true;
             state.blocksRaycasts = true;
         }
-        state.alpha *= Mathf::Clamp01(group->alpha);
-        state.interactable = state.interactable && group->interactable;
-        state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    }
+        state.alpha *= Mathf::Clamp01(group.alpha);
+        state.interactable = state.interactable && group.interactable;
+        state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
+    });
     const RectMask2D* mask = object.GetComponent<RectMask2D>();
-    const auto* rt = dynamic_cast<const RectTransform*>(&object.transform());
+    const auto* rt = ComponentCast<RectTransform>(&object.transform());
     if (mask && mask->enabled() && rt) {
         const Rect r = rt->screenRect();
         state.clip = state.clipped ? Intersect(state.clip, r) : r;
@@ -44,7 +44,7 @@ bool SortsOnItsOwn(const Canvas& canvas) {
 }
 
 void Walk(GameObject& object, const Canvas& canvas, UiState state,
-          const std::function<void(Graphic&, const UiState&)>& visit) {
+          FunctionRef<void(Graphic&, const UiState&)> visit) {
     if (!object.activeInHierarchy())
         return;
     if (const Canvas* own = object.GetComponent<Canvas>(); own && own != &canvas) {
@@ -52,10 +52,10 @@ void Walk(GameObject& object, const Canvas& canvas, UiState state,
             return;
     }
     Apply(object, state);
-    for (Graphic* g : object.GetComponents<Graphic>()) {
-        if (g->enabled())
-            visit(*g, state);
-    }
+    object.ForEachComponent<Graphic>([&](Graphic& g) {
+        if (g.enabled())
+            visit(g, state);
+    });
     for (Transform* child : object.transform().children()) {
         Walk(child->gameObject(), canvas, state, visit);
     }
@@ -63,30 +63,48 @@ void Walk(GameObject& object, const Canvas& canvas, UiState state,
 
 }  // namespace
 
+void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : Canvas::allCanvases()) {
+        if (c->isActiveAndEnabled() && SortsOnItsOwn(*c))
+            out.push_back(c);
+    }
+    // Insertion sort: stable, allocation-free, and the list is short. Ties keep the order
+    // the objects were created in.
+    const auto before = [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder)
+            return a->sortingOrder < b->sortingOrder;
+        return a->gameObject().GetInstanceID() < b->gameObject().GetInstanceID();
+    };
+    for (size_t i = 1; i < out.size(); ++i) {
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j)
+            std::swap(out[j], out[j - 1]);
+    }
+}
+
 std::vector<Canvas*> CanvasesInDrawOrder() {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && SortsOnItsOwn(*c))
-            canvases.push_back(c);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    CanvasesInDrawOrder(canvases);
     return canvases;
 }
 
+namespace {
+
+void ApplyFromRoot(const GameObject& object, UiState& state) {
+    if (const Transform* parent = object.transform().parent())
+        ApplyFromRoot(parent->gameObject(), state);
+    Apply(object, state);
+}
+
+}  // namespace
+
 UiState StateOf(const GameObject& object) {
-    std::vector<const GameObject*> chain;
-    for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        chain.push_back(&t->gameObject());
-    }
     UiState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        Apply(**it, state);
+    ApplyFromRoot(object, state);
     return state;
 }
 
-void ForEachGraphic(Canvas& canvas, const std::function<void(Graphic&, const UiState&)>& visit) {
+void ForEachGraphic(Canvas& canvas, FunctionRef<void(Graphic&, const UiState&)> visit) {
     const Transform* parent = canvas.transform().parent();
     const UiState above = parent ? StateOf(parent->gameObject()) : UiState{};
     Walk(canvas.gameObject(), canvas, above, visit);

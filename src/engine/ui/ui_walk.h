@@ -3,9 +3,9 @@
 // children and earlier siblings before later ones. Later means on top.
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/core/rect.h"
 
 namespace engine {
@@ -23,10 +23,12 @@ struct UiState {
     Rect clip;  // screen pixels, when clipped
 };
 
-// Enabled canvases on active objects that sort on their own, bottom first.
+// Enabled canvases on active objects that sort on their own, bottom first; the fill form
+// allocates nothing once `out` has grown.
+void CanvasesInDrawOrder(std::vector<Canvas*>& out);
 std::vector<Canvas*> CanvasesInDrawOrder();
 // Every enabled graphic of `canvas` (without nested canvases that sort on their own).
-void ForEachGraphic(Canvas& canvas, const std::function<void(Graphic&, const UiState&)>& visit);
+void ForEachGraphic(Canvas& canvas, FunctionRef<void(Graphic&, const UiState&)> visit);
 // The state that the groups and masks above (and on) `object` give it.
 UiState StateOf(const GameObject& object);
 

@@ -108,6 +108,18 @@ TEST_F(RenderUi, PanelImagesAndTextLandWhereTheirAnchorsSay) {
     EXPECT_LE(engine::UiRenderer::Get().lastDrawCalls(), 2);
 }
 
+TEST_F(RenderUi, TexturesInUseStayOnTheGpuPastTheIdleTime) {
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    MakeImage("Panel", canvas, {{0, 0}, {0, 0}, {10, 10}, {60, 40}, {0, 0}}, Color::Blue());
+    MakeText("Label", canvas, {{0, 1}, {0, 1}, {10, -10}, {120, 40}, {0, 1}}, "HELLO");
+    Render();
+    const int64_t uploads = engine::UiRenderer::Get().textureUploads();
+    EXPECT_GT(uploads, 0);
+    Frames(650);  // past the 600 frames after which an unused texture is freed
+    EXPECT_EQ(engine::UiRenderer::Get().textureUploads(), uploads);
+    EXPECT_EQ(At(12, 12), kBlue);
+}
+
 TEST_F(RenderUi, AResizedSurfaceKeepsAnchoredUiInPlace) {
     engine::Canvas& canvas = MakeCanvas("Canvas");
     MakeImage("TopRight", canvas, {{1, 1}, {1, 1}, {0, 0}, {20, 20}, {1, 1}}, Color::Red());

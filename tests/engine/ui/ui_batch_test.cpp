@@ -24,7 +24,7 @@ protected:
     std::vector<engine::UiBatch> Batches() {
         engine::UiBatcher batcher;
         batcher.AddAllCanvases();
-        return batcher.batches();
+        return {batcher.batches().begin(), batcher.batches().end()};
     }
 
     engine::Canvas* canvas = nullptr;

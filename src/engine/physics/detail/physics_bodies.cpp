@@ -30,10 +30,13 @@ btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyCons
 
 Rigidbody* PhysicsWorld::CarrierOf(const Collider& collider) {
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        for (Rigidbody* body : t->gameObject().GetComponents<Rigidbody>()) {
-            if (body->runtime_)
-                return body;
-        }
+        Rigidbody* found = nullptr;
+        t->gameObject().ForEachComponent<Rigidbody>([&found](Rigidbody& body) {
+            if (!found && body.runtime_)
+                found = &body;
+        });
+        if (found)
+            return found;
     }
     return nullptr;
 }

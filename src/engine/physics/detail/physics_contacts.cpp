@@ -2,6 +2,7 @@
 // combined material, and the enter callbacks.
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/game_object.h"
@@ -89,9 +90,21 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int child) {
     return owner ? owner->MemberAt(child) : nullptr;
 }
 
-void PhysicsWorld::CollectContacts(std::vector<BeganContact>& began) {
-    std::unordered_map<uint64_t, size_t> found;
-    std::unordered_set<uint64_t> now;
+PhysicsWorld::BeganContact& PhysicsWorld::NewContact(Collider& a, Collider& b) {
+    if (beganCount_ == began_.size())
+        began_.emplace_back();
+    BeganContact& contact = began_[beganCount_++];
+    contact.a = &a;
+    contact.b = &b;
+    contact.trigger = a.isTrigger() || b.isTrigger();
+    contact.points.clear();
+    return contact;
+}
+
+void PhysicsWorld::CollectContacts() {
+    beganCount_ = 0;
+    pairsSeen_.clear();
+    touchingNow_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(m);
@@ -102,22 +115,24 @@ void PhysicsWorld::CollectContacts(std::vector<BeganContact>& began) {
             if (!a || !b)
                 continue;
             const uint64_t key = PairKey(*a, *b);
-            if (touching_.count(key)) {
-                now.insert(key);
+            if (std::binary_search(touching_.begin(), touching_.end(), key)) {
+                touchingNow_.push_back(key);
                 continue;
             }
-            auto [slot, fresh] = found.emplace(key, began.size());
-            if (fresh) {
-                if (SameBody(*a, *b)) {
-                    slot->second = SIZE_MAX;
-                    continue;
-                }
-                began.push_back({a, b, a->isTrigger() || b->isTrigger(), {}});
+            // A step begins few contacts: a list beats a hash map and allocates nothing.
+            auto seen = std::find_if(pairsSeen_.begin(), pairsSeen_.end(),
+                                     [key](const auto& entry) { return entry.first == key; });
+            if (seen == pairsSeen_.end()) {
+                const size_t index = SameBody(*a, *b) ? SIZE_MAX : beganCount_;
+                if (index != SIZE_MAX)
+                    NewContact(*a, *b);
+                pairsSeen_.emplace_back(key, index);
+                seen = pairsSeen_.end() - 1;
             }
-            if (slot->second == SIZE_MAX)
+            if (seen->second == SIZE_MAX)
                 continue;
-            now.insert(key);
-            BeganContact& contact = began[slot->second];
+            touchingNow_.push_back(key);
+            BeganContact& contact = began_[seen->second];
             const float towardsA = contact.a.get() == a ? 1.0f : -1.0f;
             const Vector3 at =
                 FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
@@ -125,15 +140,18 @@ void PhysicsWorld::CollectContacts(std::vector<BeganContact>& began) {
                 {at, FromBt(point.m_normalWorldOnB) * towardsA, nullptr, nullptr});
         }
     }
-    touching_ = std::move(now);
+    std::sort(touchingNow_.begin(), touchingNow_.end());
+    touchingNow_.erase(std::unique(touchingNow_.begin(), touchingNow_.end()), touchingNow_.end());
+    touching_.swap(touchingNow_);
 }
 
-void PhysicsWorld::DispatchContacts(std::vector<BeganContact>& began) {
+void PhysicsWorld::DispatchContacts() {
     const auto velocityOf = [](Collider& c) {
         Rigidbody* body = CarrierOf(c);
         return body ? body->runtime_->preStepVelocity : Vector3(0);
     };
-    for (BeganContact& contact : began) {
+    for (size_t i = 0; i < beganCount_; ++i) {
+        BeganContact& contact = began_[i];
         Collider* a = contact.a.get();
         Collider* b = contact.b.get();
         // An earlier callback of this step may have disabled or destroyed either side.
@@ -146,24 +164,27 @@ void PhysicsWorld::DispatchContacts(std::vector<BeganContact>& began) {
             SendToSide(*b, "OnTriggerEnter", [&](Component& c) { c.OnTriggerEnter(*a); });
             continue;
         }
-        std::vector<ContactPoint> pointsForA = contact.points;
-        for (ContactPoint& p : pointsForA) {
+        pointsForA_.assign(contact.points.begin(), contact.points.end());
+        for (ContactPoint& p : pointsForA_) {
             p.thisCollider = a;
             p.otherCollider = b;
         }
-        std::vector<ContactPoint> pointsForB = pointsForA;
-        for (ContactPoint& p : pointsForB) {
+        pointsForB_.assign(pointsForA_.begin(), pointsForA_.end());
+        for (ContactPoint& p : pointsForB_) {
             p.normal = -p.normal;
             std::swap(p.thisCollider, p.otherCollider);
         }
+        // The point lists move into the collisions and back, keeping their storage.
         Collision forA{*b, b->gameObject(), b->attachedRigidbody(), velocityOf(*b) - velocityOf(*a),
-                       std::move(pointsForA)};
+                       std::move(pointsForA_)};
         SendToSide(*a, "OnCollisionEnter", [&](Component& c) { c.OnCollisionEnter(forA); });
+        pointsForA_ = std::move(forA.contacts);
         if (!InWorld(a) || !InWorld(b))
             continue;
         Collision forB{*a, a->gameObject(), a->attachedRigidbody(), velocityOf(*a) - velocityOf(*b),
-                       std::move(pointsForB)};
+                       std::move(pointsForB_)};
         SendToSide(*b, "OnCollisionEnter", [&](Component& c) { c.OnCollisionEnter(forB); });
+        pointsForB_ = std::move(forB.contacts);
     }
 }
 

@@ -1,30 +1,42 @@
 // Still colliders: grouping under anchors, watching the transforms they depend on, and
 // re-posing pieces whose own pose changed.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/detail/convert.h"
+#include "engine/physics/detail/group_shape.h"
 #include "engine/physics/detail/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine::detail {
 namespace {
 
-uint64_t GroupKey(uint32_t anchorId, bool trigger) {
-    return uint64_t(anchorId) * 2 + (trigger ? 1 : 0);
+// Pieces per Bullet object of a group: a body touching a compound visits every child of it
+// each step, so a tower's thousands of pieces go into several objects of this size, one
+// after another in the order they arrive (a platform's pieces together).
+constexpr size_t kGroupChunk = 256;
+
+uint64_t GroupKey(uint32_t anchorId, bool trigger, uint32_t chunk) {
+    return (uint64_t(anchorId) << 32) | (uint64_t(chunk) << 1) | (trigger ? 1 : 0);
+}
+
+// The key of a group's first chunk: the chunk bits (1 to 31) cleared.
+uint64_t FirstChunkKey(uint64_t key) {
+    return key & ~(uint64_t(INT32_MAX) << 1);
 }
 
 }  // namespace
 
 void PhysicsWorld::OnLocalChange(Transform& transform) {
     PhysicsWorld& world = Get();
-    for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
-        ColliderRuntime* rt = c->runtime_.get();
-        if (!rt || !rt->owner || rt->queued || IsOnBodyObject(*c))
-            continue;
+    transform.gameObject().ForEachComponent<Collider>([&world](Collider& c) {
+        ColliderRuntime* rt = c.runtime_.get();
+        if (!rt || !rt->owner || rt->queued || IsOnBodyObject(c))
+            return;
         rt->queued = true;
         world.moved_.emplace_back(c);
-    }
+    });
     const uint32_t id = transform.GetInstanceID();
     if (!world.chainUsers_.count(id))
         return;
@@ -55,10 +67,10 @@ bool PhysicsWorld::IsOnBodyObject(const Collider& collider) {
 // Watched while a collider of the object is placed by its local pose.
 void PhysicsWorld::UpdateWatch(Transform& transform) {
     bool watched = chainUsers_.count(transform.GetInstanceID()) > 0;
-    for (Collider* c : transform.gameObject().GetComponents<Collider>()) {
-        const ColliderRuntime* rt = c->runtime_.get();
-        watched = watched || (rt && rt->owner && !IsOnBodyObject(*c));
-    }
+    transform.gameObject().ForEachComponent<Collider>([&watched](const Collider& c) {
+        const ColliderRuntime* rt = c.runtime_.get();
+        watched = watched || (rt && rt->owner && !IsOnBodyObject(c));
+    });
     transform.SetWatched(watched);
 }
 
@@ -118,17 +130,24 @@ void PhysicsWorld::SetChain(Collider& collider, std::vector<Ref<Transform>> chai
 
 Compound& PhysicsWorld::GroupFor(Transform* parent, bool trigger) {
     const uint32_t anchorId = parent ? parent->GetInstanceID() : 0;
-    const uint64_t key = GroupKey(anchorId, trigger);
+    const uint64_t first = GroupKey(anchorId, trigger, 0);
+    uint32_t& chunk = openChunk_[first];
+    for (;; ++chunk) {
+        const auto it = groups_.find(GroupKey(anchorId, trigger, chunk));
+        if (it == groups_.end())
+            break;
+        if (it->second->members.size() < kGroupChunk)
+            return *it->second;
+    }
+    const uint64_t key = GroupKey(anchorId, trigger, chunk);
     auto& slot = groups_[key];
-    if (slot)
-        return *slot;
     slot = std::make_unique<Compound>();
     Compound& group = *slot;
     group.kind = trigger ? Compound::Kind::Trigger : Compound::Kind::Solid;
     group.key = key;
     group.anchor = parent;
     group.anchorId = anchorId;
-    group.compound = std::make_unique<btCompoundShape>(true);
+    group.compound = std::make_unique<GroupShape>();
     group.object = std::make_unique<btCollisionObject>();
     group.object->setCollisionShape(group.compound.get());
     group.object->setUserPointer(&group);
@@ -169,7 +188,7 @@ void PhysicsWorld::AddToGroup(Collider& collider) {
     const Vector3 position = group.anchorScale * rt.localPosition;
     const btTransform pose =
         ToBt(position + rt.localRotation * rt.shape.offset(), rt.localRotation);
-    group.compound->addChildShape(pose, rt.shape.shape.get());
+    static_cast<GroupShape&>(*group.compound).AddChild(pose, rt.shape.shape.get());
     world_->updateSingleAabb(group.object.get());
 }
 
@@ -188,6 +207,8 @@ void PhysicsWorld::RemoveFromGroup(Collider& collider) {
     UpdateWatch(collider.transform());
     if (group.members.empty()) {
         world_->removeCollisionObject(group.object.get());
+        // The next piece of this anchor looks for room from the first chunk again.
+        openChunk_.erase(FirstChunkKey(group.key));
         groups_.erase(group.key);
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/detail/convert.h"
+#include "engine/physics/detail/group_shape.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine::detail {
@@ -77,6 +78,7 @@ void PhysicsWorld::Reset() {
     colliders_.clear();
     bodies_.clear();
     groups_.clear();
+    openChunk_.clear();
     moved_.clear();
     meshes_.clear();
     chainUsers_.clear();
@@ -127,7 +129,10 @@ void PhysicsWorld::Place(Collider& collider) {
         return;
     }
     std::string error;
-    rt.shape = BuildShape(request, false, error);
+    std::shared_ptr<const MeshTree> tree;
+    if (request.kind == ColliderShape::Kind::Mesh && request.mesh && !request.convex)
+        tree = SharedTree(*request.mesh);
+    rt.shape = BuildShape(request, false, error, std::move(tree));
     if (!rt.shape) {
         ReportRejected(collider, error);
         return;
@@ -167,6 +172,18 @@ void PhysicsWorld::TrackMesh(Collider& collider) {
         use.version = mesh->version();
 }
 
+std::shared_ptr<const MeshTree> PhysicsWorld::SharedTree(const Mesh& mesh) {
+    const auto it = meshes_.find(&mesh);
+    if (it == meshes_.end())
+        return nullptr;
+    MeshUse& use = it->second;
+    if (!use.tree) {
+        std::string error;  // reported by the collider's own build
+        use.tree = BuildMeshTree(mesh, error);
+    }
+    return use.tree;
+}
+
 void PhysicsWorld::UntrackMesh(Collider& collider) {
     const Mesh* mesh = std::exchange(collider.runtime_->trackedMesh, nullptr);
     if (!mesh)
@@ -185,6 +202,7 @@ void PhysicsWorld::Step() {
     SyncGroups();
     SyncMoved();
     for (auto& [key, group] : groups_) {
+        static_cast<GroupShape&>(*group->compound).BuildTree();
         if (!group->aabbDirty)
             continue;
         group->compound->recalculateLocalAabb();
@@ -193,9 +211,8 @@ void PhysicsWorld::Step() {
     PrepareBodies(dt);
     world_->stepSimulation(dt, 0);
     WriteBackBodies();
-    std::vector<BeganContact> began;
-    CollectContacts(began);
-    DispatchContacts(began);
+    CollectContacts();
+    DispatchContacts();
 }
 
 void PhysicsWorld::SyncMeshes() {
@@ -204,6 +221,7 @@ void PhysicsWorld::SyncMeshes() {
         if (mesh->version() == use.version)
             continue;
         use.version = mesh->version();
+        use.tree.reset();
         edited.push_back(mesh);
     }
     if (edited.empty())

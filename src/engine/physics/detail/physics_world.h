@@ -1,8 +1,9 @@
 // The Bullet world behind the physics components. Internal to engine/physics.
 //
-// Still colliders are grouped into one Bullet object per anchor, carrying a compound shape
-// of the pieces. The anchor is the lowest ancestor seen moving on its own (else the root of
-// the hierarchy): when it turns, one pose moves every piece under it. The transforms between
+// Still colliders are grouped into Bullet objects per anchor (a few hundred pieces each),
+// carrying a compound shape of the pieces. The anchor is the lowest ancestor seen moving on
+// its own (else the root of the hierarchy): when it turns, one pose per object moves every
+// piece under it. The transforms between
 // a piece and its anchor are watched; one that moves in two different steps becomes an
 // anchor itself.
 // A body is one Bullet rigid body with the shapes of the colliders it carries.
@@ -147,8 +148,10 @@ private:
     void PrepareBodies(float dt);
     void WriteBackBodies();
 
-    void CollectContacts(std::vector<BeganContact>& began);
-    void DispatchContacts(std::vector<BeganContact>& began);
+    // Into `began_`, whose storage (and its points') is kept from step to step.
+    void CollectContacts();
+    void DispatchContacts();
+    BeganContact& NewContact(Collider& a, Collider& b);
     void ForgetContacts(const Collider& collider);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -160,17 +163,26 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<uint64_t, std::unique_ptr<Compound>> groups_;
+    std::unordered_map<uint64_t, uint32_t> openChunk_;  // per group: the chunk being filled
     std::vector<Ref<Collider>> moved_;  // still colliders whose own local pose changed
     struct MeshUse {
         uint64_t version = 0;
         int users = 0;
+        std::shared_ptr<const MeshTree> tree;  // built for `version`, on first need
     };
+    // The tree every still collider of `mesh` shares; null when it cannot be built.
+    std::shared_ptr<const MeshTree> SharedTree(const Mesh& mesh);
     std::unordered_map<const Mesh*, MeshUse> meshes_;
     std::unordered_map<uint32_t, int> chainUsers_;       // transform id -> colliders below it
     std::unordered_map<uint32_t, uint64_t> chainMoves_;  // transform id -> step of its last move
     std::unordered_set<uint32_t> movers_;  // transforms seen moving on their own in two steps
     uint64_t steps_ = 0;
-    std::unordered_set<uint64_t> touching_;  // collider pairs in contact after the last step
+    std::vector<uint64_t> touching_;  // collider pairs in contact after the last step, sorted
+    std::vector<uint64_t> touchingNow_;
+    std::vector<BeganContact> began_;  // the first `beganCount_` are this step's
+    size_t beganCount_ = 0;
+    std::vector<std::pair<uint64_t, size_t>> pairsSeen_;  // this step: pair -> began index
+    std::vector<ContactPoint> pointsForA_, pointsForB_;
     Vector3 gravity_{0, -9.81f, 0};
 };
 

@@ -45,15 +45,17 @@ bool CollectTriangles(const Mesh& mesh, btTriangleMesh& out, std::string& error)
     return true;
 }
 
-void BuildMesh(BuiltShape& built, bool convex, std::string& error) {
+void BuildMesh(BuiltShape& built, bool convex, std::string& error,
+               std::shared_ptr<const MeshTree> tree) {
     if (!built.request.mesh) {
         error = "has no mesh";
         return;
     }
-    auto triangles = std::make_unique<btTriangleMesh>(true, false);
-    if (!CollectTriangles(*built.request.mesh, *triangles, error))
-        return;
     if (convex) {
+        // The same checks as a triangle tree: a hull of unusable triangles is rejected too.
+        btTriangleMesh triangles(true, false);
+        if (!CollectTriangles(*built.request.mesh, triangles, error))
+            return;
         auto hull = std::make_unique<btConvexHullShape>();
         for (const Vector3& v : built.request.mesh->vertices())
             hull->addPoint(ToBt(v), false);
@@ -61,15 +63,28 @@ void BuildMesh(BuiltShape& built, bool convex, std::string& error) {
         built.shape = std::move(hull);
         return;
     }
-    auto tree = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
-    built.shape = std::make_unique<btScaledBvhTriangleMeshShape>(tree.get(), btVector3(1, 1, 1));
-    built.inner = std::move(tree);
-    built.triangles = std::move(triangles);
+    if (!tree)
+        tree = BuildMeshTree(*built.request.mesh, error);
+    if (!tree)
+        return;
+    built.shape =
+        std::make_unique<btScaledBvhTriangleMeshShape>(tree->tree.get(), btVector3(1, 1, 1));
+    built.tree = std::move(tree);
 }
 
 }  // namespace
 
-BuiltShape BuildShape(const ColliderShape& request, bool forceConvex, std::string& error) {
+std::shared_ptr<const MeshTree> BuildMeshTree(const Mesh& mesh, std::string& error) {
+    auto built = std::make_shared<MeshTree>();
+    built->triangles = std::make_unique<btTriangleMesh>(true, false);
+    if (!CollectTriangles(mesh, *built->triangles, error))
+        return nullptr;
+    built->tree = std::make_unique<btBvhTriangleMeshShape>(built->triangles.get(), true);
+    return built;
+}
+
+BuiltShape BuildShape(const ColliderShape& request, bool forceConvex, std::string& error,
+                      std::shared_ptr<const MeshTree> tree) {
     BuiltShape built;
     built.request = request;
     switch (request.kind) {
@@ -80,7 +95,7 @@ BuiltShape BuildShape(const ColliderShape& request, bool forceConvex, std::strin
             built.shape = std::make_unique<btSphereShape>(std::abs(request.radius));
             break;
         case ColliderShape::Kind::Mesh:
-            BuildMesh(built, request.convex || forceConvex, error);
+            BuildMesh(built, request.convex || forceConvex, error, std::move(tree));
             break;
     }
     return built;

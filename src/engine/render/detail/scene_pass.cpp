@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/detail/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -110,6 +111,7 @@ void ScenePass::Draw(const Camera& camera, int64_t frame, FrameStats& stats) {
         return;
     BeginCamera(camera);
     Prepare(camera);
+    stats.culled += int(culled_);
     DrawRuns(frame, stats);
     DrawParticles(camera, frame, stats);
     glBindVertexArray(0);
@@ -180,6 +182,8 @@ void ScenePass::Gather(const Camera& camera) {
     lastBatch_ = 0;
     const Vector3 eye = camera.transform().position();
     const Vector3 forward = camera.transform().forward();
+    const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    culled_ = 0;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         const int layer = renderer->gameObject().layer;
         if (layer < 0 || layer > 31 || !((unsigned(camera.cullingMask) >> layer) & 1u))
@@ -188,6 +192,10 @@ void ScenePass::Gather(const Camera& camera) {
         if (!mesh || mesh->triangles().empty())
             continue;
         const Matrix4x4& model = renderer->transform().localToWorldMatrix();
+        if (!frustum.Touches(mesh->bounds(), model)) {
+            ++culled_;
+            continue;
+        }
         for (const auto& material : renderer->sharedMaterials) {
             if (!material)
                 continue;
@@ -224,8 +232,9 @@ void ScenePass::UploadInstances() {
         instances_[i].color[3] = c.a;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
-                 instances_.data(), GL_STREAM_DRAW);
+    // From storage kept between frames; what the driver does with it is its own affair.
+    const size_t bytes = instances_.size() * sizeof(Instance);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), instances_.data(), GL_STREAM_DRAW);
 }
 
 void ScenePass::DrawRuns(int64_t frame, FrameStats& stats) {

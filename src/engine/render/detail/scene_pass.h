@@ -69,6 +69,8 @@ public:
     // The CPU side of a camera's meshes: gather, sort and upload the instance data.
     void Prepare(const Camera& camera);
     size_t preparedItems() const { return items_.size(); }
+    // Renderers of the last prepared camera left out as outside its view.
+    size_t culledRenderers() const { return culled_; }
     // Frees GPU copies of meshes and textures no longer drawn.
     void EndFrame(int64_t frame);
 
@@ -96,6 +98,7 @@ private:
     std::vector<BatchKey> batches_;
     uint32_t lastBatch_ = 0;
     std::vector<Instance> instances_;
+    size_t culled_ = 0;
     std::vector<ParticleVertex> particleVertices_;
     bool ready_ = false;
 };

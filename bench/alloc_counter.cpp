@@ -1,0 +1,142 @@
+#include "alloc_counter.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+std::atomic<uint64_t> allocations{0};
+std::atomic<uint64_t> libraryAllocations{0};
+std::atomic<bool> attributing{false};
+thread_local bool walking = false;
+
+bool IsLibrary(const char* path) {
+    static const char* const kLibraries[] = {"/dri/",    "libGL",   "libEGL",     "libgbm",
+                                             "libglapi", "libLLVM", "libgallium", "libSDL2"};
+    for (const char* name : kLibraries) {
+        if (std::strstr(path, name))
+            return true;
+    }
+    return false;
+}
+
+bool FromLibrary() {
+    void* frames[64];
+    const int count = backtrace(frames, 64);
+    for (int i = 0; i < count; ++i) {
+        Dl_info info{};
+        if (dladdr(frames[i], &info) && info.dli_fname && IsLibrary(info.dli_fname))
+            return true;
+    }
+    return false;
+}
+
+void Attribute() {
+    if (!attributing.load(std::memory_order_relaxed) || walking)
+        return;
+    walking = true;  // backtrace may allocate once, on its first call
+    if (FromLibrary())
+        libraryAllocations.fetch_add(1, std::memory_order_relaxed);
+    walking = false;
+}
+
+void* Allocate(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    Attribute();
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    Attribute();
+    const std::size_t alignment = std::size_t(align);
+    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+    if (void* p = std::aligned_alloc(alignment, rounded ? rounded : alignment))
+        return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+namespace bench {
+
+uint64_t AllocationCount() {
+    return allocations.load(std::memory_order_relaxed);
+}
+
+uint64_t LibraryAllocationCount() {
+    return libraryAllocations.load(std::memory_order_relaxed);
+}
+
+Attribution::Attribution() {
+    attributing.store(true);
+}
+
+Attribution::~Attribution() {
+    attributing.store(false);
+}
+
+size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+}  // namespace bench
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    return AllocateAligned(size, align);
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return AllocateAligned(size, align);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}

@@ -1,0 +1,40 @@
+// Counts every global operator new of the process (the benchmarks link a replacement), so
+// a benchmark can report allocations per steady frame. Heap figures come from malloc's
+// own totals, which also see the libraries that bypass operator new (Bullet, the driver).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace bench {
+
+uint64_t AllocationCount();
+// Allocations made while attributing whose call stack passes through the GL driver or the
+// window system library (Mesa, libGL/EGL, LLVM, SDL): theirs, not the engine's.
+uint64_t LibraryAllocationCount();
+
+// While alive, each allocation walks its stack to tell the engine's from the libraries'.
+// Slow: for untimed frames only.
+class Attribution {
+public:
+    Attribution();
+    ~Attribution();
+    Attribution(const Attribution&) = delete;
+    Attribution& operator=(const Attribution&) = delete;
+};
+// Bytes in use on the heap now.
+size_t HeapInUse();
+
+// Allocations made between construction and perFrame(frames).
+class AllocationMeter {
+public:
+    AllocationMeter() : start_(AllocationCount()) {}
+    double perFrame(uint64_t frames) const {
+        return frames ? double(AllocationCount() - start_) / double(frames) : 0.0;
+    }
+
+private:
+    uint64_t start_;
+};
+
+}  // namespace bench
