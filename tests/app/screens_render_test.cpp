@@ -61,7 +61,7 @@ TEST_F(RenderScreens, TheCardThenTheStartScreen) {
     Tap("7dayClose");
     Frames(2);
     EXPECT_TRUE(Orange(At("PlayBTN")));
-    const Rgb sky = At("mainScence", -200, -200);  // beside the tower
+    const Rgb sky = At("mainScence", -240, 0);  // beside the tower, left of its rings
     EXPECT_GT(sky.r + sky.g + sky.b, 600) << "the pale background";
 }
 
