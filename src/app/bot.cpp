@@ -147,7 +147,9 @@ void Bot::ReleaseDrag() {
 void Bot::Report(bool won) {
     attemptOpen_ = false;
     ++attempts_;
-    const int seconds = won ? winSeconds_.value_or(0) : mc::PlaySeconds();
+    // A death has banked the attempt's play time; the clock since the last start keeps
+    // running on the fail screen.
+    const int seconds = won ? winSeconds_.value_or(0) : int(mc::_durTime);
     winSeconds_.reset();
     out_ << attemptLabel_ << " result=" << (won ? "win" : "fail") << " score=" << mc::score
          << " time=" << seconds << std::endl;
@@ -165,6 +167,10 @@ void Bot::OnFrameStart() {
         engine::Input::PushMouseButton(0, false, *release_);
         release_.reset();
     }
+    // Read at once: a skin question or a tap's cooldown may hold the bot back for frames
+    // while the finish sequence restarts the clock.
+    if (attemptOpen_ && mc::stat == userstat::EVENT && !winSeconds_)
+        winSeconds_ = mc::PlaySeconds();
     if (result_ || !GateIsOpen())
         return;
     if (cooldown_ > 0) {
@@ -187,8 +193,6 @@ void Bot::OnFrameStart() {
         Report(false);
         return;
     }
-    if (attemptOpen_ && mc::stat == userstat::EVENT && !winSeconds_)
-        winSeconds_ = mc::PlaySeconds();  // before the finish sequence restarts the clock
     if (attemptOpen_ && meta::UI::IsShown(ball->finishMenu) && mc::stat == userstat::WAITTING) {
         Report(true);
         return;

@@ -156,6 +156,7 @@ private:
     engine::GameObject& ClonePlatform(const engine::GameObject& original, float angle);
     void BuildFinishAndPole();
     void LoadLaunchDays();
+    void LoadPendingReward();
     void LoadLevelLook();
 
     std::map<const engine::Material*, std::vector<std::shared_ptr<engine::Material>>> _matsCached;

@@ -72,9 +72,7 @@ void Base::GetBaseData() {
     }
     currentTickets = PlayerPrefs::GetInt(Keys::currentTickets, 3);
     currentDepth = PlayerPrefs::GetInt(Keys::currentDepth, 0);
-    const int pending = PlayerPrefs::GetInt(Keys::pendingRewards, -1);
-    if (pending > 0)
-        mc::nextRewards = pending;
+    LoadPendingReward();
     RefreshCurrency();
     LoadLevelLook();
     if (!platforms.empty() && platforms[0]) {
@@ -100,6 +98,22 @@ void Base::LoadLaunchDays() {
     lastTime = ProfileEncoding::LaunchStamp(now);
     PlayerPrefs::SetString(Keys::lastTime, lastTime);
     loginDays = PlayerPrefs::GetInt(Keys::loginDays, 0);
+}
+
+// A bonus level owed from before a quit; a row the reward table lacks would build an empty
+// tower, so it is logged and left for the next tenth win to replace.
+void Base::LoadPendingReward() {
+    const int pending = PlayerPrefs::GetInt(Keys::pendingRewards, -1);
+    if (pending == -1)
+        return;
+    const int rows = data::Config::Instance().rewardsdata().length;
+    if (pending < 1 || pending > rows) {
+        engine::Log::Warning("Saved pendingRewards " + std::to_string(pending) +
+                             " is not a row of the reward table (1.." + std::to_string(rows) +
+                             "); no bonus level");
+        return;
+    }
+    mc::nextRewards = pending;
 }
 
 void Base::LoadLevelLook() {

@@ -27,8 +27,9 @@ void colorManager::CopyFrom(const std::shared_ptr<engine::Material>& target,
 void colorManager::ChangeThemes() {
     using game::Base;
     data::Config& config = data::Config::Instance();
-    Base::currentLevel = engine::PlayerPrefs::GetInt("currentLevel", 0);
-    const int level = std::max(0, Base::currentLevel);
+    // The store's level replaces the static; a negative one counts as 0, as in the load.
+    Base::currentLevel = std::max(0, engine::PlayerPrefs::GetInt("currentLevel", 0));
+    const int level = Base::currentLevel;
     color = level % kSchemes;
     const int row = level % 300 + 1;
     int type = config.basedata().getInt(row, "type");

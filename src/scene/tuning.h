@@ -26,10 +26,11 @@ inline constexpr float kGravity = 95.0f;
 inline constexpr float kStartDrag = 0.8f;
 inline constexpr float kFinalDrag = 1.2f;
 
-// Camera: behind and above the ball, looking down the tower.
-inline constexpr float kCameraYOffset = 14.0f;
-inline constexpr float kCameraPitch = 24.0f;
-inline constexpr float kCameraFov = 40.0f;
+// Camera: behind and above the ball, looking down the tower; high and wide enough that the
+// top of a bounce stays under the score and the next platform shows above the banner.
+inline constexpr float kCameraYOffset = 30.0f;
+inline constexpr float kCameraPitch = 30.0f;
+inline constexpr float kCameraFov = 44.0f;
 
 // Input: degrees per screen width, so a swipe of a quarter screen turns a quarter.
 inline constexpr float kRotateSpeed = 360.0f;

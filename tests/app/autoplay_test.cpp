@@ -21,6 +21,7 @@ struct Attempt {
     std::string label;  // "level=3" or "reward=1"
     bool won = false;
     int score = 0;
+    int seconds = 0;
 };
 
 class Autoplay : public GameTest {
@@ -44,7 +45,8 @@ protected:
         while (lines >> label >> result >> score) {
             std::string time;
             lines >> time;
-            attempts.push_back({label, result == "result=win", std::stoi(score.substr(6))});
+            attempts.push_back({label, result == "result=win", std::stoi(score.substr(6)),
+                                std::stoi(time.substr(5))});
         }
         return attempts;
     }
@@ -57,6 +59,8 @@ TEST_F(Autoplay, TheBotWinsTheFirstTenLevelsAndTheKeysAddUp) {
     int level = 1, deaths = 0, bestAtDeath = 0;
     for (const Attempt& a : Attempts()) {
         EXPECT_EQ(a.label, "level=" + std::to_string(level)) << out_.str();
+        // Every level takes its seconds, also one won with a skin question on the screen.
+        EXPECT_GE(a.seconds, 1) << a.label;
         if (a.won) {
             ++level;
         } else {

@@ -61,7 +61,7 @@ TEST_F(RenderScreens, TheCardThenTheStartScreen) {
     Tap("7dayClose");
     Frames(2);
     EXPECT_TRUE(Orange(At("PlayBTN")));
-    const Rgb sky = At("mainScence", 0, -200);
+    const Rgb sky = At("mainScence", -240, 0);  // beside the tower, left of its rings
     EXPECT_GT(sky.r + sky.g + sky.b, 600) << "the pale background";
 }
 
@@ -71,7 +71,7 @@ TEST_F(RenderScreens, TheHudShowsTheLevelBarAndTheTower) {
     Frames(10);
     EXPECT_TRUE(Orange(At("levelFrom", 18, 18)));
     EXPECT_TRUE(Green(At("levelTo", 18, 18)));
-    const Rgb tower = At("InfoBox", -150, -200);  // a platform below the ball
+    const Rgb tower = At("InfoBox", -100, -50);  // the platform under the ball
     EXPECT_GT(tower.b, tower.r + 60) << "a blue ring piece";
 }
 

@@ -48,6 +48,25 @@ TEST_F(Profile, FirstLaunchWritesTheDefaults) {
     EXPECT_FALSE(PlayerPrefs::HasKey("startTime"));
 }
 
+TEST_F(Profile, TheResetSwitchErasesTheStoreBeforeTheLoad) {
+    PlayerPrefs::SetInt("currentLevel", 7);
+    PlayerPrefs::SetInt("currentCoin", 40);
+    PlayerPrefs::SetString("firstTime", "2025#1#1#0#0");
+    PlayerPrefs::SetString("lastTime", "2025#1#1#0#0");
+    PlayerPrefs::SetInt("loginDays", 9);
+    engine::GameObject& holder = engine::GameObject::Create("Base");
+    holder.SetActive(false);  // set in the scene before it wakes
+    Base& base = holder.AddComponent<Base>();
+    base.reset = true;
+    holder.SetActive(true);
+    EXPECT_FALSE(base.reset);
+    EXPECT_EQ(Base::currentLevel, 0);
+    EXPECT_EQ(Base::currentCoin, 0);
+    EXPECT_FALSE(PlayerPrefs::HasKey("currentLevel"));
+    EXPECT_EQ(Base::loginDays, 1) << "a first launch again";
+    EXPECT_EQ(PlayerPrefs::GetString("firstTime"), "2026#1#31#0#0");
+}
+
 TEST_F(Profile, ALaunchOnAnotherCalendarDayCountsOneMoreDay) {
     struct Case {
         const char* lastTime;
@@ -147,6 +166,7 @@ TEST_F(Profile, BadSavedValuesReadAsTheirDefaultsAndRepairedListsAreSavedBack) {
     PlayerPrefs::SetString("strShopData", "1,2,x,4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     PlayerPrefs::SetString("strHellData", "5,5,5");
     PlayerPrefs::SetInt("currentLevel", -4);
+    PlayerPrefs::SetInt("pendingRewards", 999);  // no such reward row
     Launch();
     EXPECT_EQ(Base::currentCoin, 0);
     EXPECT_EQ(Base::shopDatas[0], 1);
@@ -156,6 +176,8 @@ TEST_F(Profile, BadSavedValuesReadAsTheirDefaultsAndRepairedListsAreSavedBack) {
     EXPECT_EQ(PlayerPrefs::GetString("strHellData"), kZeros);
     EXPECT_EQ(Base::currentLevel, 0);
     EXPECT_TRUE(log.Contains("is negative; level 0 is played"));
+    EXPECT_EQ(mc::nextRewards, -1);
+    EXPECT_TRUE(log.Contains("Saved pendingRewards 999 is not a row of the reward table"));
     mc::setPrefs("coin", 5);  // a later write replaces the odd value
     EXPECT_EQ(PlayerPrefs::GetInt("currentCoin"), 5);
 }
@@ -173,6 +195,19 @@ TEST_F(Profile, ShortSkinStringAndAShortMaterialListStayInMemoryOnly) {
     EXPECT_EQ(Base::skinMaterial[4], 7) << "left unchanged";
     EXPECT_EQ(PlayerPrefs::GetString("strSkin"), "101") << "not saved until a skin changes";
     EXPECT_EQ(PlayerPrefs::GetString("strMaterial"), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+}
+
+TEST_F(Profile, AMaterialEntryThatIsNoNumberReadsZeroAndTheOthersAreKeptInMemoryOnly) {
+    const std::string saved = "1,2,3,x,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9";
+    PlayerPrefs::SetString("strMaterial", saved);
+    engine::GameObject::Create("Ball").AddComponent<mc>();
+    Frames(1);
+    EXPECT_EQ(Base::skinMaterial[2], 3);
+    EXPECT_EQ(Base::skinMaterial[3], 0);
+    EXPECT_EQ(Base::skinMaterial[19], 9);
+    EXPECT_EQ(Base::strMaterial, "1,2,3,0,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9");
+    EXPECT_EQ(PlayerPrefs::GetString("strMaterial"), saved);
+    EXPECT_TRUE(log.Contains("strMaterial entry 3 \"x\" is not a number"));
 }
 
 TEST_F(Profile, DiamondsAndInfiniteStaminaSurviveARestartOfTheApplication) {

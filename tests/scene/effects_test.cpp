@@ -2,7 +2,10 @@
 // flying icons, the restart, the level after a win, and the cohort switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/player_prefs.h"
+#include "engine/render/camera.h"
 #include "game/main_camera.h"
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pic_move_by_cruve.h"
@@ -65,6 +68,20 @@ TEST_F(Effects, TheCameraFollowsTheBallDownButNeverUp) {
     ball().transform().SetPosition(at);
     Frames(1);
     EXPECT_NEAR(camera().transform().position().y, followed, 0.01f);
+}
+
+// The whole bounce stays on screen under the level bar and the score, and the platform
+// below shows above the banner.
+TEST_F(Effects, TheBallStaysInViewThroughItsBounce) {
+    const engine::Camera& view = *camera().GetComponent<engine::Camera>();
+    float highest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        Frames(1);
+        highest = std::max(highest, view.WorldToViewportPoint(ball().transform().position()).y);
+    }
+    EXPECT_LT(highest, 0.8f);
+    EXPECT_GT(highest, 0.6f) << "it bounces";
+    EXPECT_GT(view.WorldToViewportPoint(base().platforms[1]->transform().position()).y, 0.1f);
 }
 
 TEST_F(Effects, OnlyKnownRewardsFlyAndATicketOnlyWhileTheHellBoxIsOpen) {

@@ -512,6 +512,15 @@ TEST_F(Menus, TheMenuShowsTheSavedLevelAndTheDayOfTheBonus) {
     EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
 }
 
+TEST_F(Menus, ANegativeSavedLevelShowsAndPlaysLevelOne) {
+    PlayerPrefs::SetInt("currentLevel", -4);
+    LoadGame();
+    EXPECT_EQ(Base::currentLevel, 0) << "the colour scheme reads the store too";
+    EXPECT_EQ(engine::GameObject::Find("MenuLevel")->GetComponent<engine::Text>()->text, "Level 1");
+    EXPECT_EQ(ball().levelFrom->text, "1");
+    EXPECT_EQ(ball().levelTo->text, "2");
+}
+
 TEST_F(Menus, TheBonusComesOncePerCalendarDay) {
     struct Case {
         double hoursLater;

@@ -94,6 +94,58 @@ TEST_F(TowerBuild, UnparsableManualEntryTakesTheMalformedFallbackAndIsLogged) {
     EXPECT_TRUE(log.Contains("'z' in the boost field is not a whole number"));
 }
 
+// The level's own pickups: a boost from level 4 (on a fixed platform up to level 8), a flash
+// from level 48, pumpkins on every fifth level while a pumpkin skin is missing, less those
+// already collected. Boosts count the row's extra ones too (two on levels 9 and 49, one on
+// level 48).
+TEST_F(TowerBuild, StagePickupsFollowTheLevel) {
+    struct Case {
+        int level, collected;
+        const char* skins;
+        int boosts, flashes, pumpkins, boostOn;  // boostOn: its platform, -1 anywhere
+    };
+    const char* fresh = "10000000000000000000";
+    const Case cases[] = {
+        {3, 0, fresh, 0, 0, 0, -1},  {4, 0, fresh, 1, 0, 3, 1},
+        {4, 2, fresh, 1, 0, 1, 1},   {4, 0, "10000011000000000000", 1, 0, 0, 1},
+        {8, 0, fresh, 1, 0, 0, 5},   {9, 0, "10000001000000000000", 3, 0, 3, -1},
+        {47, 0, fresh, 1, 0, 0, -1}, {48, 0, fresh, 2, 1, 0, -1},
+        {49, 3, fresh, 3, 1, 0, -1},
+    };
+    for (const Case& c : cases) {
+        PlayerPrefs::SetInt("GotPumpinCount", c.collected);
+        PlayerPrefs::SetString("strSkin", c.skins);
+        PlayerPrefs::SetInt("currentSpirit", 10);
+        PlayerPrefs::SetInt("currentLevel", c.level);
+        engine::Random::InitState(7);
+        LoadGame();
+        base().StartGame();  // counted before a frame: a pass breaks its platform apart
+        int boosts = 0, flashes = 0, pumpkins = 0, boostOn = -1;
+        const int n = int(base().platforms.size());
+        for (int i = 0; i < n; ++i) {
+            for (engine::Transform* child : base().platforms[size_t(i)]->transform().children()) {
+                if (child->CompareTag("boost")) {
+                    ++boosts;
+                    boostOn = i;
+                }
+                flashes += child->CompareTag("flash");
+                if (child->CompareTag("pumpin")) {
+                    ++pumpkins;
+                    EXPECT_TRUE(i >= 2 && i < n - 2) << "level " << c.level;
+                }
+            }
+        }
+        EXPECT_EQ(boosts, c.boosts) << "level " << c.level;
+        EXPECT_EQ(flashes, c.flashes) << "level " << c.level;
+        EXPECT_EQ(pumpkins, c.pumpkins) << "level " << c.level << ", " << c.collected;
+        if (c.boostOn >= 0) {
+            EXPECT_EQ(boostOn, c.boostOn) << "level " << c.level;
+        }
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
 TEST_F(TowerBuild, FailuresEaseEarlyLevelsOnePassPerFailureBeyondTwiceTheBlessing) {
     // Level 10 (row 11): quotas 4, 3, 2 for grades 1 to 3; FailBlessCount is 3.
     struct Case {
