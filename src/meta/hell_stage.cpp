@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/base.h"
 #include "game/start_game_with_animation.h"
+#include "meta/ui.h"
 
 namespace meta {
 
@@ -50,6 +51,11 @@ void HellStage::onClickCell(StageCell* cell) {
         return;
     }
     rig->StartAnimation(cell->id);
+    // A started stage closes the box; its tap blocker goes with it, or a later message's
+    // shop would sit under it.
+    UI* ui = UI::Instance();
+    if (ui && !UI::IsShown(ui->hellModeBox))
+        SetShown(ui->clickProtection, false);
 }
 
 void SkinStageCheck::Awake() {

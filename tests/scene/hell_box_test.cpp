@@ -88,6 +88,7 @@ TEST_F(HellBox, AStageCellSpendsATicketAndStartsItsStage) {
     EXPECT_EQ(PlayerPrefs::GetInt("currentTickets"), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("crazyStat"), 1);
     EXPECT_FALSE(UI::IsShown(ui().hellModeBox));
+    EXPECT_FALSE(UI::IsShown(ui().clickProtection));
 }
 
 TEST_F(HellBox, WithoutTicketsAStageRefusesAndACellWithoutAStageDoesNothing) {
@@ -100,6 +101,8 @@ TEST_F(HellBox, WithoutTicketsAStageRefusesAndACellWithoutAStageDoesNothing) {
     EXPECT_EQ(Base::GameMode, 0);
     EXPECT_EQ(PlayerPrefs::GetInt("currentTickets"), 0);
     EXPECT_EQ(ui().messageText->text, game::Localized("NOTICKET"));
+    EXPECT_TRUE(UI::IsShown(ui().hellModeBox)) << "the box stays for another choice";
+    EXPECT_TRUE(UI::IsShown(ui().clickProtection));
     ui().CloseMessageBox(0);
     meta::StageCell* cell = Cell(1);
     cell->id = 0;
