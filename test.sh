@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole suite: once as a debug build, then
-# under address and undefined-behaviour sanitizers, then the threaded parts under the
-# thread sanitizer. Exits non-zero on any failure.
+# Installs what is missing, builds, and runs the whole suite under address and
+# undefined-behaviour sanitizers (a debug build; the benchmarks are compiled too), then the
+# threaded parts under the thread sanitizer, then the fuzzers. Exits non-zero on any
+# failure. One full build, not two, keeps it within twenty minutes on two cores.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,13 +16,11 @@ export CTEST_PARALLEL_LEVEL="$jobs"
 # Rendering tests draw off-screen through Mesa; no display server is needed.
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 
-for preset in debug asan; do
-  echo "== ${preset}: configure and build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
-  echo "== ${preset}: tests"
-  ctest --preset "$preset" -j "$jobs" --label-exclude fuzz
-done
+echo "== asan: configure and build"
+cmake --preset asan -DSPINDROP_BUILD_BENCH=ON >/dev/null
+cmake --build --preset asan -j "$jobs"
+echo "== asan: tests"
+ctest --preset asan -j "$jobs" --label-exclude fuzz
 
 # Thread sanitizer: only the binaries whose code crosses threads (the web worker and the
 # SDK stand-ins' event delivery, the ad layer's hand-over, remote configuration); it
