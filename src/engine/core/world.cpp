@@ -60,7 +60,7 @@ GameObject& World::NewObject(std::string name, Scene& scene) {
 }
 
 void World::ForEachSceneObject(bool includeInactive, bool includeTemplates,
-                               const std::function<void(GameObject&)>& visit) const {
+                               FunctionRef<void(GameObject&)> visit) const {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& go = *objects_[i];
         if (go.destroyPending_)

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/function_ref.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
@@ -61,7 +62,7 @@ public:
     // Visits live objects of the playing and persistent scenes in creation order;
     // with `includeTemplates`, templates too.
     void ForEachSceneObject(bool includeInactive, bool includeTemplates,
-                            const std::function<void(GameObject&)>& visit) const;
+                            FunctionRef<void(GameObject&)> visit) const;
 
     size_t objectCount() const { return objects_.size(); }
 
