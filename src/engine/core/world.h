@@ -147,6 +147,9 @@ private:
     HookList fixedUpdates_, updates_, lateUpdates_, guis_;
     uint64_t nextSeq_ = 0;
     std::vector<Ref<Component>> deferredAwakes_;
+    // The storage of the last batch of deferred awakes, so an Instantiate at every bounce
+    // allocates no list; a nested batch (an Awake that instantiates) finds it taken.
+    std::vector<Ref<Component>> spareAwakeBatch_;
     int deferAwake_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> taskHosts_;
