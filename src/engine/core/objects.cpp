@@ -1,6 +1,7 @@
 #include "engine/core/objects.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,13 @@ GameObject& CloneTree(const GameObject& source, Transform* parent, CopyMap& copi
     const auto& components = source.components();
     for (size_t i = 0; i < components.size(); ++i) {
         const Component& original = *components[i];
+        if (i == 0 && typeid(original) == typeid(Transform)) {
+            // A plain Transform: the copy's own takes the pose below rather than a clone
+            // replacing it.
+            copy.transform().name = original.name;
+            copies.emplace_back(detail::Key(original.id()), copy.transform().id());
+            continue;
+        }
         std::unique_ptr<Component> clone = ComponentAccess::CloneOf(original);
         if (!clone) {
             if (original.isDestroying())
