@@ -15,10 +15,6 @@ namespace {
 constexpr float kConsentPollSeconds = 0.1f;
 constexpr float kRetrySeconds = 5.0f;
 
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
 }  // namespace
 
 std::string GAIDGetter::gaid() {
@@ -43,7 +39,11 @@ bool GAIDGetter::IsConsentSet() {
     const GDPRConsent* consent = GDPRConsent::instance();
     const bool ads = consent && consent->IsConsentAdsSet();
     const bool analytics = consent && consent->IsConsentAnalyticsSet();
-    Log(std::string("IsConsentSet = ") + BoolText(ads) + " && " + BoolText(analytics));
+    // Four fixed lines, so the wait for consent, which asks this often, builds no text.
+    static constexpr std::string_view kLines[2][2] = {
+        {"IsConsentSet = False && False", "IsConsentSet = False && True"},
+        {"IsConsentSet = True && False", "IsConsentSet = True && True"}};
+    Log(kLines[ads][analytics]);
     return ads && analytics;
 }
 
@@ -180,10 +180,13 @@ engine::Task GAIDGetter::RetryAppSetId() {
     GetAppSetId(gameObject().name);
 }
 
-void GAIDGetter::Log(const std::string& message) {
+void GAIDGetter::Log(std::string_view message) {
     const GAIDGetter* live = _logSwitch.get();
-    if (!live || live->isLog)
-        foundation::Debug::Log("UserIdGetter: " + message);
+    if (live && !live->isLog)
+        return;
+    thread_local std::string line;  // reused: the consent wait logs several times a second
+    line.assign("UserIdGetter: ").append(message);
+    foundation::Debug::Log(line);
 }
 
 void GAIDGetter::LogSensitive(const std::string& message) {

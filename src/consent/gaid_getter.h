@@ -58,7 +58,7 @@ private:
     static void GetAppSetId(const std::string& name);
     static void CheckTasksExec();
     static void _SetAdvertisingIdDone();
-    static void Log(const std::string& message);
+    static void Log(std::string_view message);
     // Lines carrying an identifier: only written where sensitive data may be logged.
     static void LogSensitive(const std::string& message);
     static void EnsureResetHook();

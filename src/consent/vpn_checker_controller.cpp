@@ -338,9 +338,12 @@ void VpnCheckerController::BuildPanel() {
     _cg = &group;
 }
 
-void VpnCheckerController::Log(const std::string& message) const {
-    if (isLog)
-        foundation::Debug::Log("###VpnCheck: " + message);
+void VpnCheckerController::Log(std::string_view message) const {
+    if (!isLog)
+        return;
+    thread_local std::string line;  // reused: an unpassed gate checks every frame
+    line.assign("###VpnCheck: ").append(message);
+    foundation::Debug::Log(line);
 }
 
 }  // namespace consent

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "consent/server_response_data.h"
@@ -62,7 +63,7 @@ public:
     void OnApplicationFocus(bool focus) override;
 
 private:
-    void Log(const std::string& message) const;
+    void Log(std::string_view message) const;
     void Detect();
     void _OnVpnFoundHandler();
     void _OnVpnNotFoundHandler();

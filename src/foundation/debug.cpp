@@ -1,6 +1,6 @@
 #include "foundation/debug.h"
 
-#include <deque>
+#include <array>
 #include <mutex>
 
 #include "engine/core/game_object.h"
@@ -12,10 +12,15 @@
 namespace foundation {
 namespace {
 
+// The last kMaxLines lines in a ring whose strings keep their storage, so a steady stream
+// of lines allocates nothing once each slot has held a line as long.
 struct LogState {
     std::mutex mutex;
-    std::deque<std::string> lines;  // _logList
-    bool viewStale = false;         // lines changed since the "LogUI" text was set
+    std::array<std::string, Debug::kMaxLines> lines;  // _logList, oldest at `first`
+    size_t first = 0;
+    size_t count = 0;
+    bool viewStale = false;  // lines changed since the "LogUI" text was set
+    std::string joined;      // frame thread only: the view's text before it is copied
 };
 
 LogState& State() {
@@ -23,31 +28,34 @@ LogState& State() {
     return state;
 }
 
-std::string JoinLines(const std::deque<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
+template <class Visit>
+void ForEachLine(const LogState& state, Visit visit) {
+    for (size_t i = 0; i < state.count; ++i)
+        visit(state.lines[(state.first + i) % state.lines.size()]);
 }
 
-// Frame thread only: it searches the scene.
+// Frame thread only: it searches the scene. Without a view nothing is joined.
 void RefreshLogView() {
     LogState& state = State();
-    std::string text;
     {
         std::lock_guard lock(state.mutex);
         if (!state.viewStale)
             return;
         state.viewStale = false;
-        text = JoinLines(state.lines);
     }
     engine::GameObject* view = engine::GameObject::Find("LogUI");
-    if (!view)
+    auto* element = view ? view->GetComponent<engine::Text>() : nullptr;
+    if (!element)
         return;
-    if (auto* element = view->GetComponent<engine::Text>())
-        element->text = std::move(text);
+    {
+        std::lock_guard lock(state.mutex);
+        state.joined.clear();
+        ForEachLine(state, [&state](const std::string& line) {
+            state.joined += line;
+            state.joined += '\n';
+        });
+    }
+    element->text = state.joined;
 }
 
 // Registered while the program loads, so lines logged first from a worker thread are
@@ -56,7 +64,8 @@ const bool kHooksRegistered = [] {
     engine::World::AddResetHook([] {
         LogState& state = State();
         std::lock_guard lock(state.mutex);
-        state.lines.clear();
+        state.first = 0;
+        state.count = 0;
         state.viewStale = false;
     });
     engine::World::Get().AddPhaseHook(engine::FramePhase::FrameStart,
@@ -84,9 +93,13 @@ void Debug::LogOutput(std::string_view text) {
     LogState& state = State();
     {
         std::lock_guard lock(state.mutex);
-        if (state.lines.size() >= kMaxLines)
-            state.lines.pop_front();
-        state.lines.emplace_back(text);
+        if (state.count == state.lines.size()) {
+            state.lines[state.first].assign(text);
+            state.first = (state.first + 1) % state.lines.size();
+        } else {
+            state.lines[(state.first + state.count) % state.lines.size()].assign(text);
+            ++state.count;
+        }
         state.viewStale = true;
     }
     if (IsMainThread())
@@ -96,7 +109,10 @@ void Debug::LogOutput(std::string_view text) {
 std::vector<std::string> Debug::logList() {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    return {state.lines.begin(), state.lines.end()};
+    std::vector<std::string> lines;
+    lines.reserve(state.count);
+    ForEachLine(state, [&lines](const std::string& line) { lines.push_back(line); });
+    return lines;
 }
 
 }  // namespace foundation

@@ -37,6 +37,22 @@ TEST_F(DebugTest, KeepsTheLastElevenLinesAndMirrorsThemIntoLogUI) {
     EXPECT_EQ(view.text, expected);
 }
 
+TEST_F(DebugTest, KeepsTheNewestLinesInOrderAfterWrappingSeveralTimes) {
+    engine::Text& view = MakeLogView();
+    // Lines of varied length, so reused slots both grow and shrink.
+    for (int i = 0; i < 30; ++i)
+        Debug::Log(std::string(size_t(i % 7) * 9, 'x') + std::to_string(i));
+
+    std::vector<std::string> expected;
+    std::string joined;
+    for (int i = 19; i < 30; ++i) {
+        expected.push_back(std::string(size_t(i % 7) * 9, 'x') + std::to_string(i));
+        joined += expected.back() + "\n";
+    }
+    EXPECT_EQ(Debug::logList(), expected);
+    EXPECT_EQ(view.text, joined);
+}
+
 TEST_F(DebugTest, OnlyInformationalLinesReachTheEngineLog) {
     Debug::Log("plain");
     Debug::LogWarning("careful");

@@ -48,16 +48,15 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    const std::string line(text);
     std::vector<LogSink> sinks;
     {
         LogState& s = State();
         std::lock_guard lock(s.mutex);
         if (s.stderrEnabled) {
-            std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.c_str());
+            std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(text.size()), text.data());
         }
         if (s.file.is_open() && !s.fileFailed) {
-            s.file << '[' << LogLevelName(level) << "] " << line << '\n';
+            s.file << '[' << LogLevelName(level) << "] " << text << '\n';
             s.file.flush();
             if (!s.file) {
                 s.fileFailed = true;
@@ -65,11 +64,14 @@ void Log::Write(LogLevel level, std::string_view text) {
                              s.filePath.c_str());
             }
         }
+        if (s.sinks.empty())
+            return;  // the usual case in a frame: no copy of the line or the sinks
         sinks.reserve(s.sinks.size());
         for (auto& [token, sink] : s.sinks)
             sinks.push_back(sink);
     }
     // Sinks run outside the lock so a sink may log or add sinks itself.
+    const std::string line(text);
     for (auto& sink : sinks)
         sink(level, line);
 }

@@ -1,6 +1,9 @@
 #include "engine/core/objects.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -43,7 +46,18 @@ void NoteRefGone(ObjectId* slot) {
 
 namespace {
 
-using CopyMap = std::unordered_map<uint64_t, ObjectId>;
+// Original id key → clone id, sorted by key once the tree is copied.
+using CopyMap = std::vector<std::pair<uint64_t, ObjectId>>;
+
+// The working lists of the last Instantiate on this thread, kept with their storage so the
+// next one (an effect cloned at every bounce) allocates none for them. A nested Instantiate
+// finds them taken and starts lists of its own.
+struct CloneScratch {
+    std::vector<ObjectId*> refs;
+    CopyMap copies;
+};
+
+thread_local CloneScratch spareScratch;
 
 GameObject& CloneTree(const GameObject& source, Transform* parent, CopyMap& copies) {
     GameObject& copy = GameObject::Create(source.name, parent);
@@ -54,6 +68,13 @@ GameObject& CloneTree(const GameObject& source, Transform* parent, CopyMap& copi
     const auto& components = source.components();
     for (size_t i = 0; i < components.size(); ++i) {
         const Component& original = *components[i];
+        if (i == 0 && typeid(original) == typeid(Transform)) {
+            // A plain Transform: the copy's own takes the pose below rather than a clone
+            // replacing it.
+            copy.transform().name = original.name;
+            copies.emplace_back(detail::Key(original.id()), copy.transform().id());
+            continue;
+        }
         std::unique_ptr<Component> clone = ComponentAccess::CloneOf(original);
         if (!clone) {
             if (original.isDestroying())
@@ -63,9 +84,9 @@ GameObject& CloneTree(const GameObject& source, Transform* parent, CopyMap& copi
             continue;
         }
         Component& attached = ComponentAccess::AttachClone(copy, std::move(clone), i == 0);
-        copies[detail::Key(original.id())] = attached.id();
+        copies.emplace_back(detail::Key(original.id()), attached.id());
     }
-    copies[detail::Key(source.id())] = copy.id();
+    copies.emplace_back(detail::Key(source.id()), copy.id());
     copy.transform().SetLocalPosition(source.transform().localPosition());
     copy.transform().SetLocalRotation(source.transform().localRotation());
     copy.transform().SetLocalScale(source.transform().localScale());
@@ -81,9 +102,9 @@ GameObject& CloneTree(const GameObject& source, Transform* parent, CopyMap& copi
 GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
     World& world = World::Get();
     world.BeginDeferredAwake();
-    detail::CloneSession session;
+    detail::CloneSession session{std::exchange(spareScratch.refs, {})};
     detail::currentSession = &session;
-    CopyMap copies;
+    CopyMap copies = std::exchange(spareScratch.copies, {});
     GameObject* root = nullptr;
     try {
         root = &CloneTree(original, nullptr, copies);
@@ -93,11 +114,18 @@ GameObject& Instantiate(const GameObject& original, Transform* parent, bool worl
         throw;
     }
     detail::currentSession = nullptr;
+    std::sort(copies.begin(), copies.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (ObjectId* slot : session.refs) {
-        auto it = copies.find(detail::Key(*slot));
-        if (it != copies.end())
+        const uint64_t key = detail::Key(*slot);
+        auto it = std::lower_bound(copies.begin(), copies.end(), key,
+                                   [](const auto& entry, uint64_t k) { return entry.first < k; });
+        if (it != copies.end() && it->first == key)
             *slot = it->second;
     }
+    session.refs.clear();
+    copies.clear();
+    spareScratch = {std::move(session.refs), std::move(copies)};
     if (parent)
         root->transform().SetParent(parent, worldPositionStays);
     world.EndDeferredAwake();

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/date_time.h"
 #include "engine/core/input.h"
@@ -60,7 +61,7 @@ GameObject& World::NewObject(std::string name, Scene& scene) {
 }
 
 void World::ForEachSceneObject(bool includeInactive, bool includeTemplates,
-                               const std::function<void(GameObject&)>& visit) const {
+                               FunctionRef<void(GameObject&)> visit) const {
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject& go = *objects_[i];
         if (go.destroyPending_)
@@ -114,13 +115,15 @@ void World::EndDeferredAwake() {
     if (--deferAwake_ > 0)
         return;
     while (!deferredAwakes_.empty()) {
-        std::vector<Ref<Component>> batch;
+        std::vector<Ref<Component>> batch = std::exchange(spareAwakeBatch_, {});
         batch.swap(deferredAwakes_);
         for (Ref<Component>& ref : batch) {
             Component* c = ref.get();
             if (c && c->gameObject_->activeInHierarchy_)
                 OnBecameActive(*c);
         }
+        batch.clear();
+        spareAwakeBatch_ = std::move(batch);
     }
 }
 
@@ -391,6 +394,7 @@ void World::Reset() {
     pendingStarts_.clear();
     startBatch_.clear();
     deferredAwakes_.clear();
+    spareAwakeBatch_.clear();
     deferAwake_ = 0;
     pendingDestroys_.clear();
     taskHosts_.clear();

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/function_ref.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
@@ -61,7 +62,7 @@ public:
     // Visits live objects of the playing and persistent scenes in creation order;
     // with `includeTemplates`, templates too.
     void ForEachSceneObject(bool includeInactive, bool includeTemplates,
-                            const std::function<void(GameObject&)>& visit) const;
+                            FunctionRef<void(GameObject&)> visit) const;
 
     size_t objectCount() const { return objects_.size(); }
 
@@ -146,6 +147,9 @@ private:
     HookList fixedUpdates_, updates_, lateUpdates_, guis_;
     uint64_t nextSeq_ = 0;
     std::vector<Ref<Component>> deferredAwakes_;
+    // The storage of the last batch of deferred awakes, so an Instantiate at every bounce
+    // allocates no list; a nested batch (an Awake that instantiates) finds it taken.
+    std::vector<Ref<Component>> spareAwakeBatch_;
     int deferAwake_ = 0;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Ref<Component>> taskHosts_;

@@ -1,5 +1,7 @@
 #include "engine/render/particle_system.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 
@@ -97,6 +99,11 @@ void ParticleSystem::Emit(int count) {
         random_.seed(randomSeed ? randomSeed : NextSeed());
         seeded_ = true;
     }
+    // A burst grows the buffer once, not by doubling through its count.
+    const size_t needed =
+        std::min(particles_.size() + size_t(std::max(count, 0)), size_t(std::max(maxParticles, 0)));
+    if (needed > particles_.capacity())
+        particles_.reserve(std::max(needed, 2 * particles_.capacity()));
     for (int i = 0; i < count; ++i)
         EmitOne();
 }

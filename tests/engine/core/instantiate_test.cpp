@@ -10,6 +10,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+using engine::Transform;
 
 // Points at objects inside and outside its own tree.
 class Linker : public engine::Component {
@@ -29,6 +30,17 @@ public:
 class NotCopyable : public engine::Component {
 public:
     std::unique_ptr<int> owned = std::make_unique<int>(1);
+};
+
+// Instantiates `spawn` from its Awake, while the Instantiate that woke it is finishing.
+class Spawner : public engine::Component {
+public:
+    Ref<GameObject> spawn;
+    GameObject* spawned = nullptr;
+    void Awake() override {
+        if (spawn)
+            spawned = &engine::Instantiate(*spawn);
+    }
 };
 
 class InstantiateTest : public spindrop::test::EngineTest {};
@@ -57,6 +69,37 @@ TEST_F(InstantiateTest, ReferencesIntoTheClonedTreeAreRemappedOthersKept) {
     EXPECT_TRUE(cloned->sawRemappedTarget);
     EXPECT_FALSE(copy.isTemplate());
     EXPECT_TRUE(copy.activeInHierarchy());
+}
+
+TEST_F(InstantiateTest, AnInstantiateFromAwakeRemapsItsOwnTreeAndLeavesTheOuterOneIntact) {
+    GameObject& inner = GameObject::CreateTemplate("Inner");
+    GameObject& innerChild = GameObject::Create("Child", &inner.transform());
+    Linker& innerLinker = inner.AddComponent<Linker>();
+    innerLinker.target = &innerChild;
+    innerLinker.inside = &innerChild.transform();
+
+    GameObject& outer = GameObject::CreateTemplate("Outer");
+    GameObject& outerChild = GameObject::Create("Child", &outer.transform());
+    outer.AddComponent<Spawner>().spawn = &inner;
+    Linker& outerLinker = outer.AddComponent<Linker>();
+    outerLinker.target = &outerChild;
+    outerLinker.inside = &outerChild.transform();
+
+    for (int round = 0; round < 3; ++round) {  // later rounds reuse the working lists
+        GameObject& copy = engine::Instantiate(outer);
+        GameObject* spawned = copy.GetComponent<Spawner>()->spawned;
+        ASSERT_NE(spawned, nullptr);
+        for (GameObject* root : {&copy, spawned}) {
+            Linker* linker = root->GetComponent<Linker>();
+            ASSERT_NE(linker, nullptr);
+            Transform* child = root->transform().GetChild(0);
+            EXPECT_EQ(linker->target.get(), &child->gameObject());
+            EXPECT_EQ(linker->inside.get(), child);
+            EXPECT_EQ(linker->awakes, 1);
+        }
+    }
+    EXPECT_EQ(outerLinker.target.get(), &outerChild);
+    EXPECT_EQ(innerLinker.inside.get(), &innerChild.transform());
 }
 
 TEST_F(InstantiateTest, CloneKeepsPoseNamesTagsAndActiveFlags) {
