@@ -7,6 +7,7 @@
 #include "platform/facebook_sdk.h"
 #include "platform/firebase.h"
 #include "platform/game_services.h"
+#include "platform/local_firebase.h"
 #include "platform/mediation_sdk.h"
 #include "platform/native_dialogs.h"
 #include "platform/review_service.h"
@@ -37,6 +38,13 @@ void ResetAll() {
     Service<IGameServices>::Reset();
     Service<IEngineAnalytics>::Reset();
     Settings::ResetToDefaults();
+}
+
+void FlushFirebaseWorkers() {
+    if (auto* app = dynamic_cast<LocalFirebaseApp*>(&Service<IFirebaseApp>::Get()))
+        app->Flush();
+    if (auto* config = dynamic_cast<LocalRemoteConfig*>(&Service<IRemoteConfig>::Get()))
+        config->Flush();
 }
 
 }  // namespace platform

@@ -11,4 +11,9 @@ void InstallForPlayer();
 // the settings to their defaults. For test fixtures.
 void ResetAll();
 
+// Waits for what the local Firebase app's and Remote Config's workers were handed so far
+// (fetches start on the app's worker and continue on the config's); implementations a
+// test installed itself are left alone. For test fixtures, before a reset or a check.
+void FlushFirebaseWorkers();
+
 }  // namespace platform

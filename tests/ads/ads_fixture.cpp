@@ -8,7 +8,6 @@
 #include "analytics/firebase_remote_config_controller.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
-#include "platform/local_firebase.h"
 #include "platform/platform.h"
 #include "platform/service.h"
 
@@ -76,12 +75,7 @@ void AdsTest::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine::World::Get().Tick(kFrame);
         sdk->Flush();
-        if (auto* app = dynamic_cast<platform::LocalFirebaseApp*>(
-                &platform::Service<platform::IFirebaseApp>::Get()))
-            app->Flush();
-        if (auto* config = dynamic_cast<platform::LocalRemoteConfig*>(
-                &platform::Service<platform::IRemoteConfig>::Get()))
-            config->Flush();
+        platform::FlushFirebaseWorkers();
     }
 }
 

@@ -56,16 +56,7 @@ void RemoteConfigTest::StepUntilUpdated(double seconds) {
 }
 
 void RemoteConfigTest::FlushWorkers() {
-    // The app's worker starts fetches, whose continuations run on the config's. A test
-    // may have installed an app of its own.
-    if (auto* app = dynamic_cast<platform::LocalFirebaseApp*>(
-            &platform::Service<platform::IFirebaseApp>::Get())) {
-        app->Flush();
-    }
-    if (auto* config = dynamic_cast<platform::LocalRemoteConfig*>(
-            &platform::Service<platform::IRemoteConfig>::Get())) {
-        config->Flush();
-    }
+    platform::FlushFirebaseWorkers();
 }
 
 std::string RemoteConfigTest::RemoteFile(const std::string& text) {

@@ -14,28 +14,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "platform/local_analytics.h"
-#include "platform/local_firebase.h"
 #include "platform/platform.h"
 #include "platform/service.h"
 #include "platform/settings.h"
 
 namespace spindrop::test {
-namespace {
-
-// Waits for what the Firebase stand-ins' workers were handed so far (a test may have
-// installed others).
-void FlushFirebase() {
-    if (auto* app = dynamic_cast<platform::LocalFirebaseApp*>(
-            &platform::Service<platform::IFirebaseApp>::Get())) {
-        app->Flush();
-    }
-    if (auto* config = dynamic_cast<platform::LocalRemoteConfig*>(
-            &platform::Service<platform::IRemoteConfig>::Get())) {
-        config->Flush();
-    }
-}
-
-}  // namespace
 
 void ServiceTest::SetUp() {
     PlatformTest::SetUp();
@@ -55,7 +38,7 @@ void ServiceTest::SetUp() {
 }
 
 void ServiceTest::TearDown() {
-    FlushFirebase();
+    platform::FlushFirebaseWorkers();
     engine::World::Get().Reset();
     platform::ResetAll();
     engine::Application::Configure({});
@@ -74,7 +57,7 @@ bool ServiceTest::FramesUntil(const std::function<bool()>& done, int maxFrames) 
         if (done())
             return true;
         Frames(1);
-        FlushFirebase();
+        platform::FlushFirebaseWorkers();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();

@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "engine/web/network_interfaces.h"
 #include "platform/android_bridge.h"
-#include "platform/local_firebase.h"
 #include "platform/local_mediation_sdk.h"
 #include "platform/platform.h"
 #include "platform/service.h"
@@ -24,19 +23,6 @@ void FlushSdk() {
         &platform::Service<platform::IMediationSdk>::Get());
     if (sdk)
         sdk->Flush();
-}
-
-// The ad manager reads remote values, so the scene's start-up runs a Remote Config fetch
-// too; its continuation reads the service slot that a reset rewrites.
-void FlushFirebase() {
-    if (auto* app = dynamic_cast<platform::LocalFirebaseApp*>(
-            &platform::Service<platform::IFirebaseApp>::Get())) {
-        app->Flush();
-    }
-    if (auto* config = dynamic_cast<platform::LocalRemoteConfig*>(
-            &platform::Service<platform::IRemoteConfig>::Get())) {
-        config->Flush();
-    }
 }
 
 }  // namespace
@@ -58,7 +44,7 @@ void ConsentTest::SetUp() {
 }
 
 void ConsentTest::TearDown() {
-    FlushFirebase();
+    platform::FlushFirebaseWorkers();
     engine::World::Get().Reset();
     platform::ResetAll();
     engine::InstallReachability();
@@ -71,7 +57,7 @@ void ConsentTest::Set(const std::string& name, const std::string& value) {
 }
 
 void ConsentTest::Relaunch() {
-    FlushFirebase();
+    platform::FlushFirebaseWorkers();
     engine::World::Get().Reset();
     platform::ResetAll();
     for (const auto& [name, value] : settings_)
