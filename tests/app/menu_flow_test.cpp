@@ -5,7 +5,7 @@
 #include "data/config.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/time.h"
-#include "support/game_fixture.h"
+#include "press_flow.h"
 
 namespace spindrop::test {
 namespace {
@@ -16,19 +16,9 @@ using game::mc;
 using game::userstat;
 using meta::UI;
 
-class MenuFlow : public GameTest {
+class MenuFlow : public PressFlow {
 protected:
-    // A tap through the player's scripted presses in the next frame.
-    void Press(const std::string& name) {
-        app::UiPresses presses({{name, int(engine::Time::frameCount()) + 1}});
-        Frames(3);
-        EXPECT_TRUE(log.Contains("--press: tap on '" + name + "'")) << name;
-    }
     bool Active(const char* name) const { return engine::GameObject::Find(name) != nullptr; }
-    void WaitForPlay() {
-        ASSERT_TRUE(RunUntil([] { return mc::stat == userstat::PLAYING; }, 600));
-        FreezeBall();
-    }
     static int Var(int entry) { return data::Config::Instance().vardata().getInt(entry, "NULL"); }
 };
 
@@ -41,12 +31,7 @@ TEST_F(MenuFlow, FirstDayPanelDeathRestartWinAndNextLevel) {
     Press("PlayBTN");
     WaitForPlay();
 
-    // A death on a deadly piece of the first platform.
-    engine::GameObject* piece = PieceOf(ball().currentPlayformId, "Untagged");
-    ASSERT_NE(piece, nullptr);
-    piece->SetTag("Fail");
-    Touch(*piece);
-    ASSERT_EQ(mc::stat, userstat::DEAD);
+    Die();  // on a deadly piece of the first platform
     Frames(50);
     EXPECT_FALSE(Active("restartBTN"));
     Frames(20);

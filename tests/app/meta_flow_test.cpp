@@ -3,10 +3,8 @@
 // a gift paid with crowns.
 #include <gtest/gtest.h>
 
-#include "app/ui_presses.h"
 #include "engine/core/player_prefs.h"
-#include "engine/core/time.h"
-#include "support/game_fixture.h"
+#include "press_flow.h"
 #include "support/scripted_ads.h"
 
 namespace spindrop::test {
@@ -18,25 +16,7 @@ using game::mc;
 using game::userstat;
 using meta::UI;
 
-class MetaFlow : public GameTest {
-protected:
-    void Press(const std::string& name) {
-        app::UiPresses presses({{name, int(engine::Time::frameCount()) + 1}});
-        Frames(3);
-        EXPECT_TRUE(log.Contains("--press: tap on '" + name + "'")) << name;
-    }
-    void WaitForPlay() {
-        ASSERT_TRUE(RunUntil([] { return mc::stat == userstat::PLAYING; }, 600));
-        FreezeBall();
-    }
-    void Die() {
-        engine::GameObject* piece = PieceOf(ball().currentPlayformId, "Untagged");
-        ASSERT_NE(piece, nullptr);
-        piece->SetTag("Fail");
-        Touch(*piece);
-        ASSERT_EQ(mc::stat, userstat::DEAD);
-    }
-};
+using MetaFlow = PressFlow;
 
 TEST_F(MetaFlow, AFreshPlayerRevivesWithATokenAndWins) {
     LoadGame();

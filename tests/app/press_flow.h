@@ -1,0 +1,37 @@
+// The game on the player's --press path: taps as scripted presses, and the steps the
+// whole-flow tests share.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/ui_presses.h"
+#include "engine/core/time.h"
+#include "support/game_fixture.h"
+
+namespace spindrop::test {
+
+class PressFlow : public GameTest {
+protected:
+    // A tap through the player's scripted presses in the next frame.
+    void Press(const std::string& name) {
+        app::UiPresses presses({{name, int(engine::Time::frameCount()) + 1}});
+        Frames(3);
+        EXPECT_TRUE(log.Contains("--press: tap on '" + name + "'")) << name;
+    }
+    void WaitForPlay() {
+        ASSERT_TRUE(RunUntil([] { return game::mc::stat == game::userstat::PLAYING; }, 600));
+        FreezeBall();
+    }
+    // A death on a deadly piece of the ball's platform.
+    void Die() {
+        engine::GameObject* piece = PieceOf(ball().currentPlayformId, "Untagged");
+        ASSERT_NE(piece, nullptr);
+        piece->SetTag("Fail");
+        Touch(*piece);
+        ASSERT_EQ(game::mc::stat, game::userstat::DEAD);
+    }
+};
+
+}  // namespace spindrop::test
