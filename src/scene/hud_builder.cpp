@@ -9,11 +9,11 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base.h"
-#include "game/localized.h"
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
 #include "scene/menu_builder.h"
+#include "scene/menu_style.h"
 #include "scene/meta_builder.h"
 #include "scene/skin_portraits.h"
 #include "scene/ui_kit.h"
@@ -27,6 +27,8 @@ using engine::Transform;
 using engine::Vector2;
 using namespace ui_kit;
 
+using menu_style::Text;
+
 constexpr Vector2 kReference{1080, 1920};
 constexpr Color kShade{0.05f, 0.06f, 0.12f, 0.72f};
 constexpr Color kCard{0.12f, 0.14f, 0.26f, 0.96f};
@@ -36,10 +38,6 @@ constexpr Color kGrey{0.45f, 0.47f, 0.55f, 1};
 constexpr Color kGold{1.0f, 0.83f, 0.25f, 1};
 constexpr Color kInk{0.2f, 0.16f, 0.38f, 1};  // dark text over the pale background
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
-
-std::string Text(const char* key) {
-    return game::Localized(key);
-}
 
 void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);

@@ -5,7 +5,6 @@
 #include "data/activity_7day_config.h"
 #include "engine/core/resources.h"
 #include "engine/ui/layout_group.h"
-#include "game/localized.h"
 #include "game/mc.h"
 #include "meta/acitivity_7day_init.h"
 #include "meta/m_7day_show_check.h"
@@ -23,19 +22,6 @@ using engine::Transform;
 using engine::Vector2;
 using namespace ui_kit;
 using namespace menu_style;
-
-std::string Text(const char* key) {
-    return game::Localized(key);
-}
-
-template <class F>
-void OnTap(engine::Button& button, meta::UI& ui, F action) {
-    engine::Ref<meta::UI> owner(&ui);
-    button.onClick.AddListener([owner, action] {
-        if (owner)
-            action(*owner);
-    });
-}
 
 // A round icon button with a caption under it, in the menu's row of four.
 engine::Button& RowButton(const std::string& name, Transform& menu, float x, engine::Color color,

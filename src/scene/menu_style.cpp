@@ -1,10 +1,15 @@
 #include "scene/menu_style.h"
 
 #include "engine/core/game_object.h"
+#include "game/localized.h"
 
 namespace scene::menu_style {
 
 using namespace ui_kit;
+
+std::string Text(const char* key) {
+    return game::Localized(key);
+}
 
 engine::Button& IconButton(const std::string& name, engine::Transform& parent,
                            engine::Vector2 anchor, engine::Vector2 position, float size,

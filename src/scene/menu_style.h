@@ -1,7 +1,12 @@
 // The menus' palette and placement helpers, shared by the menu and second-box builders.
 #pragma once
 
+#include <string>
+
 #include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "meta/ui.h"
 #include "scene/ui_kit.h"
 
 namespace scene::menu_style {
@@ -30,5 +35,18 @@ engine::Image& Card(engine::GameObject& box, engine::Vector2 size, engine::Vecto
 engine::Text& Caption(const std::string& name, engine::Transform& parent,
                       const ui_kit::Place& place, const std::string& text, int size,
                       engine::Color color = kWhite, bool bold = false);
+
+// The text of a localisation key in the player's language.
+std::string Text(const char* key);
+
+// Runs `action` on the UI at a tap, while the UI still exists.
+template <class F>
+void OnTap(engine::Button& button, meta::UI& ui, F action) {
+    engine::Ref<meta::UI> owner(&ui);
+    button.onClick.AddListener([owner, action] {
+        if (owner)
+            action(*owner);
+    });
+}
 
 }  // namespace scene::menu_style

@@ -4,7 +4,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/localized.h"
 #include "meta/hell_stage.h"
 #include "meta/m_chance_to_get_revive_show_check.h"
 #include "meta/revive_offers.h"
@@ -20,19 +19,6 @@ using namespace ui_kit;
 using namespace menu_style;
 
 constexpr float kStageHeight = 150, kStageGap = 16;
-
-std::string Text(const char* key) {
-    return game::Localized(key);
-}
-
-template <class F>
-void OnTap(engine::Button& button, meta::UI& ui, F action) {
-    engine::Ref<meta::UI> owner(&ui);
-    button.onClick.AddListener([owner, action] {
-        if (owner)
-            action(*owner);
-    });
-}
 
 GameObject& StageCellTemplate(Transform& list) {
     engine::Image& back =

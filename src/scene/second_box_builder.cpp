@@ -6,7 +6,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/localized.h"
 #include "meta/shop_show_controll.h"
 #include "meta/skin_portraits.h"
 #include "meta/skin_setting.h"
@@ -27,19 +26,6 @@ using namespace menu_style;
 constexpr int kSkins = 20;
 // Below the title and tabs, above the banner strip.
 constexpr engine::UiPlacement kPageArea{{0, 0}, {1, 1}, {0, -80}, {0, -480}};
-
-std::string Text(const char* key) {
-    return game::Localized(key);
-}
-
-template <class F>
-void OnTap(engine::Button& button, meta::UI& ui, F action) {
-    engine::Ref<meta::UI> owner(&ui);
-    button.onClick.AddListener([owner, action] {
-        if (owner)
-            action(*owner);
-    });
-}
 
 // Skin pictures: each skin's portrait (the UI's icon k + 1), one template per skin.
 std::vector<engine::Ref<GameObject>> SkinPictures(Transform& holder, const meta::UI& ui) {
