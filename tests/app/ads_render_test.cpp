@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "ads/ad_networks_manager.h"
@@ -18,35 +17,24 @@
 #include "ads/loading_screen_popup.h"
 #include "engine/core/application.h"
 #include "engine/core/player_prefs.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/local_mediation_sdk.h"
 #include "platform/overlays/overlays.h"
 #include "platform/service.h"
 #include "platform/settings.h"
-#include "support/game_fixture.h"
+#include "render_fixture.h"
 
 namespace spindrop::test {
 namespace {
 
 constexpr const char* kBannerStrip = "Banner ba5e0c1d2e3f40b1";  // the stand-in's banner
 
-struct Rgb {
-    int r, g, b;
-    int sum() const { return r + g + b; }
-};
-
-class RenderAds : public GameTest {
+class RenderAds : public RenderedGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        gl_ = engine::render::GlContext::Create({.offscreen = true});
+        RenderedGameTest::SetUp();
         if (!gl_)
-            GTEST_SKIP() << "no off-screen GL here";
-        engine::Screen::SetSize(gl_->width(), gl_->height());
-        engine::render::Renderer::Get().Attach(gl_.get());
+            return;
         remote_ = std::filesystem::temp_directory_path() /
                   ("spindrop-ads-render-" + std::to_string(getpid()) + ".json");
         std::ofstream(remote_) << R"({"inter_delay": "0", "first_inter_delay": "0"})";
@@ -55,9 +43,7 @@ protected:
     }
     void TearDown() override {
         engine::Application::SetReachabilityProvider(nullptr);
-        engine::render::Renderer::Get().Attach(nullptr);
-        GameTest::TearDown();
-        gl_.reset();
+        RenderedGameTest::TearDown();
         std::filesystem::remove(remote_);
     }
     void StandInSettings() override {
@@ -80,13 +66,6 @@ protected:
             900));
         Frames(2);
         Capture();
-    }
-    // Reads the last drawn frame, which Pixel probes.
-    void Capture() { frame_ = gl_->ReadPixels(); }
-    Rgb Pixel(int x, int y) const {  // y from the bottom
-        const int row = gl_->height() - 1 - y;
-        const uint8_t* p = &frame_[(size_t(row) * size_t(gl_->width()) + size_t(x)) * 4];
-        return {p[0], p[1], p[2]};
     }
     // The stand-in banner's off-white.
     static bool IsBannerColour(Rgb c) {
@@ -119,8 +98,6 @@ protected:
             platform::Service<platform::IMediationSdk>::Get());
     }
 
-    std::unique_ptr<engine::render::GlContext> gl_;
-    std::vector<uint8_t> frame_;
     std::filesystem::path remote_;
 };
 

@@ -5,16 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 
 #include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
-#include "engine/render/gl_context.h"
 #include "engine/render/png_writer.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "support/game_fixture.h"
+#include "render_fixture.h"
 #include "support/scripted_ads.h"
 
 namespace spindrop::test {
@@ -22,35 +18,22 @@ namespace {
 
 using engine::PlayerPrefs;
 
-struct Rgb {
-    int r, g, b;
-};
-
-class RenderMeta : public GameTest {
+class RenderMeta : public RenderedGameTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        gl_ = engine::render::GlContext::Create({.width = 540, .height = 960, .offscreen = true});
+        RenderedGameTest::SetUp();
         if (!gl_)
-            GTEST_SKIP() << "no off-screen GL here";
-        engine::Screen::SetSize(gl_->width(), gl_->height());
-        engine::render::Renderer::Get().Attach(gl_.get());
+            return;
         PlayerPrefs::SetString("lastrewards",
                                data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
         PlayerPrefs::SetInt("rewardsTimes", 1);
     }
-    void TearDown() override {
-        engine::render::Renderer::Get().Attach(nullptr);
-        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        GameTest::TearDown();
-        gl_.reset();
-    }
     void Draw(const std::string& shot) {
         Frames(2);
-        pixels_ = gl_->ReadPixels();
+        Capture();
         if (const char* dir = std::getenv("SPINDROP_SHOTS"))
             engine::render::WritePng(std::string(dir) + "/" + shot + ".png", gl_->width(),
-                                     gl_->height(), pixels_);
+                                     gl_->height(), frame_);
     }
     // "name" or "name/child/…": the first active object named so, then its descendant.
     static engine::GameObject* Object(const std::string& path) {
@@ -72,9 +55,7 @@ protected:
         for (int y = std::max(0, int(r.yMin())); y < std::min(gl_->height(), int(r.yMax())); ++y) {
             for (int x = std::max(0, int(r.xMin())); x < std::min(gl_->width(), int(r.xMax()));
                  ++x) {
-                const int row = gl_->height() - 1 - y;
-                const uint8_t* p = &pixels_[(size_t(row) * size_t(gl_->width()) + size_t(x)) * 4];
-                inside.push_back({p[0], p[1], p[2]});
+                inside.push_back(Pixel(x, y));
             }
         }
         return inside;
@@ -97,9 +78,6 @@ protected:
     static bool Green(Rgb c) { return c.g > 150 && c.r < 120 && c.b < 160; }
     static bool Blue(Rgb c) { return c.b > 180 && c.r < 120; }
     static bool Dark(Rgb c) { return c.r + c.g + c.b < 3 * 110; }
-
-    std::unique_ptr<engine::render::GlContext> gl_;
-    std::vector<uint8_t> pixels_;
 };
 
 TEST_F(RenderMeta, TheGiftPageShowsItsCellsPricesAndPictures) {

@@ -2,37 +2,15 @@
 // and the finish screens, probed at their controls.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/core/player_prefs.h"
-#include "engine/render/gl_context.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
-#include "support/game_fixture.h"
+#include "render_fixture.h"
 
 namespace spindrop::test {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-class RenderScreens : public GameTest {
+class RenderScreens : public RenderedGameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        gl_ = engine::render::GlContext::Create({.offscreen = true});
-        if (!gl_)
-            GTEST_SKIP() << "no off-screen GL here";
-        engine::Screen::SetSize(gl_->width(), gl_->height());
-        engine::render::Renderer::Get().Attach(gl_.get());
-    }
-    void TearDown() override {
-        engine::render::Renderer::Get().Attach(nullptr);
-        GameTest::TearDown();
-        gl_.reset();
-    }
     // The drawn colour at the centre of the UI object `name` (offset in pixels).
     Rgb At(const std::string& name, float dx = 0, float dy = 0) {
         engine::GameObject* go = engine::GameObject::Find(name);
@@ -41,15 +19,11 @@ protected:
             return {};
         const engine::Vector2 c =
             dynamic_cast<engine::RectTransform&>(go->transform()).screenRect().center();
-        const std::vector<uint8_t> pixels = gl_->ReadPixels();
-        const int x = int(c.x + dx), y = gl_->height() - 1 - int(c.y + dy);
-        const uint8_t* p = &pixels[(size_t(y) * size_t(gl_->width()) + size_t(x)) * 4];
-        return {p[0], p[1], p[2]};
+        Capture();
+        return Pixel(int(c.x + dx), int(c.y + dy));
     }
     static bool Orange(Rgb c) { return c.r > 200 && c.g > 90 && c.g < 180 && c.b < 90; }
     static bool Green(Rgb c) { return c.g > 150 && c.r < 120 && c.b < 160; }
-
-    std::unique_ptr<engine::render::GlContext> gl_;
 };
 
 TEST_F(RenderScreens, TheCardThenTheStartScreen) {
