@@ -128,11 +128,7 @@ TEST_F(RenderAds, TheBannerAtTheBottomCentreInTheDarkStrip) {
 TEST_F(RenderAds, TheAdBreakCountdownThenTheInterstitialOverTheGame) {
     PlayWithAdsUp();
     const Rgb gameBefore = Pixel(20, gl_->height() / 2);
-    Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
-    Frames(2);
-    if (meta::UI::IsShown(ui().messagebox))
-        Tap("messageNo");
-    ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 300));
+    ASSERT_TRUE(WinToFinishScreen());
     Tap("NextBTN");
     Frames(20);
     Capture();

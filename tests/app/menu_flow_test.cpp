@@ -45,11 +45,7 @@ TEST_F(MenuFlow, FirstDayPanelDeathRestartWinAndNextLevel) {
 
     Press("PlayBTN");
     WaitForPlay();
-    Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
-    Frames(2);
-    if (UI::IsShown(ui().messagebox))
-        Press("messageNo");
-    ASSERT_TRUE(RunUntil([this] { return UI::IsShown(ball().finishMenu); }, 240));
+    ASSERT_TRUE(PressToFinishScreen());
     Press("NextBTN");
     ASSERT_TRUE(RunUntil([] { return mc::stat == userstat::PLAYING; }, 600));
     EXPECT_FALSE(Active("PlayBTN"));  // the next level starts without the menu

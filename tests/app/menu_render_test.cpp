@@ -142,11 +142,7 @@ TEST_F(RenderMenus, EveryScreenShowsWhatItMustAtEachShape) {
         LoadGame();
         Frames(1);
         FreezeBall();
-        Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
-        Frames(2);
-        if (meta::UI::IsShown(ui().messagebox))
-            Tap("messageNo");
-        ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }));
+        ASSERT_TRUE(WinToFinishScreen());
         Draw();
         ExpectCardInTheMiddle(at + " finish");
         game::mc::go2Next = false;

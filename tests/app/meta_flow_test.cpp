@@ -33,11 +33,7 @@ TEST_F(MetaFlow, AFreshPlayerRevivesWithATokenAndWins) {
     EXPECT_EQ(PlayerPrefs::GetInt("ReviveUseCount"), 1);
     EXPECT_TRUE(UI::toDataTime(PlayerPrefs::GetString("LastDieTime")).has_value());
     FreezeBall();
-    Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
-    Frames(2);
-    if (UI::IsShown(ui().messagebox))
-        Press("messageNo");
-    ASSERT_TRUE(RunUntil([this] { return UI::IsShown(ball().finishMenu); }, 240));
+    ASSERT_TRUE(PressToFinishScreen());
     EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("ReviveCount", 0), 0) << "cleared with the level";
     EXPECT_EQ(log.Count("--press: no active UI object"), 0);

@@ -24,6 +24,15 @@ protected:
         ASSERT_TRUE(RunUntil([] { return game::mc::stat == game::userstat::PLAYING; }, 600));
         FreezeBall();
     }
+    // A win, a question it raises declined on the --press path: true once the finish
+    // screen shows.
+    bool PressToFinishScreen() {
+        Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
+        Frames(2);
+        if (meta::UI::IsShown(ui().messagebox))
+            Press("messageNo");
+        return RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 240);
+    }
     // A death on a deadly piece of the ball's platform.
     void Die() {
         engine::GameObject* piece = PieceOf(ball().currentPlayformId, "Untagged");

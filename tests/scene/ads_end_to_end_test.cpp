@@ -141,11 +141,7 @@ TEST_F(AdsEndToEnd, ARewardedVideoRevivesTheBallOnTheSamePlatform) {
 // interstitial and then plays the next level.
 TEST_F(AdsEndToEnd, AfterAWinTheAdBreakThenTheInterstitialThenTheNextLevel) {
     PlayWithAdsLoaded(0);
-    Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
-    Frames(2);
-    if (meta::UI::IsShown(ui().messagebox))
-        Tap("messageNo");
-    ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 300));
+    ASSERT_TRUE(WinToFinishScreen());
     ASSERT_TRUE(analytics::FirebaseRemoteConfigController::instance()->isUpdated());
 
     Tap("NextBTN");  // NextStage

@@ -196,11 +196,7 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
             Check(at + " fail");
             StartPlay();
             FreezeBall();
-            Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
-            Frames(2);
-            if (meta::UI::IsShown(ui().messagebox))
-                Tap("messageNo");
-            ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }));
+            ASSERT_TRUE(WinToFinishScreen());
             Check(at + " finish");
             game::mc::go2Next = false;
         }

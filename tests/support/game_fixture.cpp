@@ -95,6 +95,14 @@ void GameTest::DropBelow(int index) {
     ball().transform().SetPosition(at);
 }
 
+bool GameTest::WinToFinishScreen() {
+    Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
+    Frames(2);
+    if (meta::UI::IsShown(ui().messagebox))
+        Tap("messageNo");
+    return RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); });
+}
+
 void GameTest::SwapTable(data::CSV& table, const std::string& text) {
     table.loadDataPublic(text);
 }

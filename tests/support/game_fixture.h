@@ -44,6 +44,9 @@ protected:
     engine::GameObject* PieceOf(int index, const std::string& tag) const;
     // Holds the ball still so tests place it by hand.
     void FreezeBall();
+    // Touches the last platform's finish piece and declines a question the win raises:
+    // true once the finish screen shows.
+    bool WinToFinishScreen();
     // Puts the ball just under platform `index`, so the next frame counts a pass.
     void DropBelow(int index);
 
