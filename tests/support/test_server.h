@@ -1,8 +1,9 @@
 // A real HTTP server on 127.0.0.1 for the tests that talk to the network, on a port of its
 // own, serving from its own thread until the test ends. It starts serving on the first
 // Url() call, so register the routes first (the route table is not safe to change while
-// serving). The HTTPS form presents a self-signed certificate made when it starts, which
-// a client that checks its peer refuses.
+// serving). The HTTPS form presents a certificate for 127.0.0.1 and localhost signed by a
+// test authority made in the test process: a client refuses it unless it trusts
+// TestCaFile().
 #pragma once
 
 #include <httplib.h>
@@ -40,6 +41,9 @@ private:
     std::condition_variable released_;
     bool isReleased_ = false;
 };
+
+// The test authority's certificate (PEM), for WebRequest::SetTrustedCaFile.
+const std::string& TestCaFile();
 
 // A port on 127.0.0.1 on which nothing listens.
 int ClosedPort();
