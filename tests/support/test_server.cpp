@@ -131,6 +131,14 @@ TestServer::~TestServer() {
 }
 
 std::string TestServer::Url(const std::string& path) {
+    return Address("127.0.0.1", path);
+}
+
+std::string TestServer::LocalhostUrl(const std::string& path) {
+    return Address("localhost", path);
+}
+
+std::string TestServer::Address(const std::string& host, const std::string& path) {
     if (!thread_.joinable()) {
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         // stop() only works once the accept loop runs.
@@ -138,7 +146,14 @@ std::string TestServer::Url(const std::string& path) {
             std::this_thread::yield();
     }
     const char* scheme = scheme_ == Scheme::Https ? "https" : "http";
-    return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + path;
+    return std::string(scheme) + "://" + host + ":" + std::to_string(port_) + path;
+}
+
+void TestServer::Redirect(const std::string& path, const std::string& target) {
+    server_->Get(path, [target](const httplib::Request& req, httplib::Response& res) {
+        const std::string query = httplib::detail::params_to_query_str(req.params);
+        res.set_redirect(query.empty() ? target : target + "?" + query);
+    });
 }
 
 void TestServer::WaitForRelease() {

@@ -27,12 +27,18 @@ public:
 
     httplib::Server& http() { return *server_; }
     std::string Url(const std::string& path);
+    // The same server by the name "localhost", which its certificate also covers.
+    std::string LocalhostUrl(const std::string& path);
+    // Answers GET `path` with a 302 to `target`, the request's query kept.
+    void Redirect(const std::string& path, const std::string& target);
 
     // Handlers may wait for the test to let them answer.
     void WaitForRelease();
     void Release();
 
 private:
+    std::string Address(const std::string& host, const std::string& path);
+
     Scheme scheme_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;

@@ -59,24 +59,9 @@ protected:
         tls.http().Get("/doc", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("tls document", "text/plain");
         });
-        const std::string toPlain = plain.Url("/doc");
-        // The same server under its other name: the certificate is valid for both.
-        const std::string toLocalhost = "https://localhost:" + Port(other.Url("/doc")) + "/doc";
-        tls.http().Get("/to-plain", [toPlain](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect(toPlain);
-        });
-        tls.http().Get("/to-localhost",
-                       [toLocalhost](const httplib::Request&, httplib::Response& res) {
-                           res.set_redirect(toLocalhost);
-                       });
-        tls.http().Get("/relative", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/doc");
-        });
-    }
-
-    static std::string Port(const std::string& url) {
-        const auto colon = url.rfind(':');
-        return url.substr(colon + 1, url.find('/', colon) - colon - 1);
+        tls.Redirect("/to-plain", plain.Url("/doc"));
+        tls.Redirect("/to-localhost", other.LocalhostUrl("/doc"));
+        tls.Redirect("/relative", "/doc");
     }
 
     std::unique_ptr<WebRequest> Fetch(const std::string& url, bool httpsOnly, bool trusted = true) {
@@ -99,8 +84,7 @@ protected:
 TEST_F(WebRedirectTest, HttpsOnlyRequestsNeverReachPlainHttp) {
     const auto refused = Fetch(tls.Url("/to-plain"), true);
     EXPECT_EQ(refused->result(), WebRequest::Result::ConnectionError);
-    EXPECT_EQ(refused->error(),
-              "refused a redirect that leaves https: http://127.0.0.1:" + Port(plain.Url("/")));
+    EXPECT_EQ(refused->error(), "refused a redirect that leaves https: " + plain.Url(""));
     EXPECT_TRUE(refused->text().empty());
     EXPECT_EQ(plainHits, 0);
 
