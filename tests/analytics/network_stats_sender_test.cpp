@@ -302,9 +302,9 @@ TEST_F(NetworkStatsSenderTest, RefusesUnverifiedTlsAndPlainHttpElsewhere) {
 
 // The https server redirects; its plain-http target is the test's own stats server.
 TEST_F(NetworkStatsSenderTest, RedirectsStayOnHttps) {
+    std::atomic<int> elsewhereHits{0};
     TestServer tls(TestServer::Scheme::Https);
     TestServer elsewhere(TestServer::Scheme::Https);
-    std::atomic<int> elsewhereHits{0};
     elsewhere.http().Get("/games/progress",
                          [&](const httplib::Request& req, httplib::Response& res) {
                              elsewhereHits += req.get_param_value("gaid") == kGaid;
@@ -332,8 +332,8 @@ TEST_F(NetworkStatsSenderTest, RedirectsStayOnHttps) {
 // The server holds the first report while 149 more are made: the 100 newest wait, the
 // others are dropped oldest first, and the ones kept go out in order once it answers.
 TEST_F(NetworkStatsSenderTest, ReportsQueuedBehindAHangingServerAreBounded) {
-    TestServer hanging;
     std::vector<std::string> scores;
+    TestServer hanging;
     hanging.http().Get("/games/progress", [&](const httplib::Request& req, httplib::Response& res) {
         const std::string score = req.get_param_value("score");
         if (score == "0")

@@ -75,10 +75,10 @@ protected:
         return request;
     }
 
+    std::atomic<int> plainHits{0};
     TestServer plain;
     TestServer other{TestServer::Scheme::Https};
     TestServer tls{TestServer::Scheme::Https};
-    std::atomic<int> plainHits{0};
 };
 
 TEST_F(WebRedirectTest, HttpsOnlyRequestsNeverReachPlainHttp) {
