@@ -1,7 +1,6 @@
 #include "engine/web/web_request.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/log.h"
 #include "engine/web/detail/header_name.h"
