@@ -215,8 +215,8 @@ TEST_F(GdprConsentHttpTest, SlowDripArrivesWhole) {
 
 TEST_F(GdprConsentHttpTest, UnreachableServersAreFailedAttempts) {
     SilentServer silent;
-    TestServer selfSigned(TestServer::Scheme::Https);
-    selfSigned.http().Get(kPath, [](const httplib::Request&, httplib::Response& res) {
+    TestServer untrusted(TestServer::Scheme::Https);
+    untrusted.http().Get(kPath, [](const httplib::Request&, httplib::Response& res) {
         res.set_content(kDocument, "application/json");
     });
     const struct {
@@ -228,7 +228,8 @@ TEST_F(GdprConsentHttpTest, UnreachableServersAreFailedAttempts) {
         {"silent server", silent.Url(), "timed out"},
         {"https to a server that speaks no TLS", "https" + server.Url("").substr(4),
          "Can't get data: "},
-        {"self-signed https", selfSigned.Url(""), "Can't get data: SSL certificate problem"},
+        {"https from an untrusted authority", untrusted.Url(""),
+         "Can't get data: SSL certificate problem"},
         {"plain http elsewhere", "http://consent.spindrop.example", "not https"},
     };
     for (const auto& c : cases) {
