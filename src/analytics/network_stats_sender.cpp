@@ -161,6 +161,13 @@ void NetworkStatsSender::_Send(const std::string& address) {
         foundation::Debug::Log("= Request Error: not an https address");
         return;
     }
+    // A hanging server holds each report up to its time-out; the oldest matter least.
+    if (_requests.size() >= kMaxQueuedReports) {
+        _requests.pop_front();
+        ++_droppedReports;
+        foundation::Debug::Log("= Request queue full, the oldest report dropped (" +
+                               std::to_string(_droppedReports) + " dropped)");
+    }
     _requests.push_back(address);
     if (!_isSending)
         StartCoroutine(SendRequests());
@@ -180,6 +187,7 @@ engine::Task NetworkStatsSender::SendRequest(std::string address) {
     Log("Send Request ");
     engine::WebRequest request(std::move(address));
     request.SetTimeout(requestTimeoutSeconds);
+    consent::SecureServerRequest(request, trustedCaFile);
     request.Send();
     Log("Send Request SENDED");
     while (!request.isDone())

@@ -20,6 +20,9 @@ class NetworkStatsSender : public GdprDependAnalyticsService<NetworkStatsSender,
 public:
     std::map<ServerType, std::string> _serverList;  // base addresses, ending in "/games/"
     int requestTimeoutSeconds = 30;
+    std::string trustedCaFile;  // tests only: a test authority, instead of the system's
+    // Reports waiting behind the one in flight; past it the oldest are dropped.
+    static constexpr size_t kMaxQueuedReports = 100;
 
     NetworkStatsSender();
 
@@ -69,6 +72,7 @@ private:
     // Requests go one after the other, so the server sees reports in their order.
     std::deque<std::string> _requests;
     bool _isSending = false;
+    int _droppedReports = 0;  // this session's, for the log
 };
 
 }  // namespace analytics

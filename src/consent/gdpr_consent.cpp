@@ -252,6 +252,10 @@ engine::Task GDPRConsent::RequestData() {
         engine::WebRequest request(url);
         request.SetRequestHeader("Accept-Encoding", "gzip, deflate");
         request.SetTimeout(requestTimeoutSeconds);
+        // A byte past the document limit, so the reader still refuses a body just over it
+        // while a far longer one stops arriving at once.
+        request.SetMaxBodyBytes(kMaxConsentBody + 1);
+        SecureServerRequest(request, trustedCaFile);
         Log("Request " + url);
         request.Send();
         co_await engine::WaitUntil{[&request] { return request.isDone(); }};
@@ -271,6 +275,11 @@ engine::Task GDPRConsent::RequestData() {
 }
 
 bool GDPRConsent::TakeDocument(const engine::WebRequest& request) {
+    // Another attempt would download as much again.
+    if (request.result() == engine::WebRequest::Result::BodyTooLarge) {
+        ApplyBuiltIn(request.error());
+        return true;
+    }
     if (request.result() == engine::WebRequest::Result::ConnectionError) {
         Log("Can't get data: " + request.error());
         return false;
@@ -290,12 +299,16 @@ bool GDPRConsent::TakeDocument(const engine::WebRequest& request) {
 void GDPRConsent::ApplyData(const std::string& json) {
     std::string error;
     std::optional<GdprData> document = ReadGdprData(json, &error);
-    if (!document) {
-        foundation::Debug::LogError("#GDPR_Consent ERROR: " + error);
-        Log("Consent document unreadable, showing the built-in texts: " + error);
-        document = GetDefaultJsonData();
-    }
-    ApplyDocument(std::move(*document));
+    if (document)
+        ApplyDocument(std::move(*document));
+    else
+        ApplyBuiltIn(error);
+}
+
+void GDPRConsent::ApplyBuiltIn(const std::string& why) {
+    foundation::Debug::LogError("#GDPR_Consent ERROR: " + why);
+    Log("Consent document unreadable, showing the built-in texts: " + why);
+    ApplyDocument(GetDefaultJsonData());
 }
 
 void GDPRConsent::ApplyDocument(GdprData document) {

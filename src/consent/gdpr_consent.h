@@ -33,6 +33,7 @@ public:
     std::string consentBasePrimary = spindrop::build::kConsentHostPrimary;
     std::string consentBaseSecondary = spindrop::build::kConsentHostSecondary;
     int requestTimeoutSeconds = 15;  // a mute server ends the attempt as a failure
+    std::string trustedCaFile;       // tests only: a test authority, instead of the system's
 
     // The live instance, or null; never creates one.
     static GDPRConsent* instance();
@@ -61,6 +62,8 @@ public:
     std::string GetUrl() const;
     static GdprData GetDefaultJsonData();
     void ApplyData(const std::string& json);
+    // The built-in texts in place of a document that could not be used, for `why`.
+    void ApplyBuiltIn(const std::string& why);
 
     void Awake() override;
     void Start() override;

@@ -10,6 +10,11 @@ void ReadJson(const nlohmann::json& object, ServerResponseData& answer) {
 
 ServerResponseData ReadServerResponse(std::string_view body, std::string* error) {
     ServerResponseData answer;
+    if (body.size() > kMaxServerResponse) {
+        if (error)
+            *error = "answer of " + std::to_string(body.size()) + " bytes is too large";
+        return answer;
+    }
     std::string parseError;
     const auto json = engine::ParseJson(body, &parseError);
     if (json && json->is_object()) {

@@ -1,5 +1,7 @@
 #include "consent/service_address.h"
 
+#include "engine/web/web_request.h"
+
 namespace consent {
 
 bool IsAllowedServerBase(std::string_view base) {
@@ -10,6 +12,12 @@ bool IsAllowedServerBase(std::string_view base) {
         return false;
     const std::string_view rest = base.substr(kLocal.size());
     return rest.empty() || rest.front() == ':' || rest.front() == '/';
+}
+
+void SecureServerRequest(engine::WebRequest& request, const std::string& trustedCaFile) {
+    request.SetHttpsRedirectsOnly();
+    if (!trustedCaFile.empty())
+        request.SetTrustedCaFile(trustedCaFile);
 }
 
 std::string BodyForLog(std::string_view body) {

@@ -185,6 +185,8 @@ engine::Task VpnCheckerController::SendRequest() {
         engine::WebRequest request(_requestUri);
         request.SetRequestHeader("vd", CheckVpnNetworkInterfaces() ? "true" : "false");
         request.SetTimeout(int(std::ceil(timeoutSeconds)) + kRequestGraceSeconds);
+        request.SetMaxBodyBytes(kMaxServerResponse);
+        SecureServerRequest(request, trustedCaFile);
         request.Send();
         float timer = 0;
         while (!request.isDone() && !timedOut) {

@@ -44,6 +44,7 @@ public:
     // The server check's base address and how long the check waits for it (real seconds).
     std::string vpnCheckBase = spindrop::build::kVpnCheckHost;
     float timeoutSeconds = TIMEOUT;
+    std::string trustedCaFile;  // tests only: a test authority, instead of the system's
 
     bool isTestPassed() const { return _isTestPassed; }
     void SetIsTestPassed(bool value);

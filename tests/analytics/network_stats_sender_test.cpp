@@ -300,5 +300,64 @@ TEST_F(NetworkStatsSenderTest, RefusesUnverifiedTlsAndPlainHttpElsewhere) {
     EXPECT_TRUE(log.Contains("= Request Error: not an https address"));
 }
 
+// The https server redirects; its plain-http target is the test's own stats server.
+TEST_F(NetworkStatsSenderTest, RedirectsStayOnHttps) {
+    std::atomic<int> elsewhereHits{0};
+    TestServer tls(TestServer::Scheme::Https);
+    TestServer elsewhere(TestServer::Scheme::Https);
+    elsewhere.http().Get("/games/progress",
+                         [&](const httplib::Request& req, httplib::Response& res) {
+                             elsewhereHits += req.get_param_value("gaid") == kGaid;
+                             res.set_content("{}", "application/json");
+                         });
+    tls.Redirect("/games/progress", server.Url("/games/progress"));
+    tls.Redirect("/tls/games/progress", elsewhere.LocalhostUrl("/games/progress"));
+    SubmitGaid(kGaid);
+    NetworkStatsSender& sender = MakeSender(tls.Url("/games/"));
+    sender.trustedCaFile = TestCaFile();
+
+    sender.SubmitScore(1, false);
+    ASSERT_TRUE(AwaitOutcomes(1));
+    EXPECT_TRUE(
+        log.Contains("= Request Error: refused a redirect that leaves https: " + server.Url("")));
+    EXPECT_TRUE(Requests().empty());
+
+    sender._serverList[ServerType::newServer] = tls.Url("/tls/games/");
+    sender.SubmitScore(2, false);
+    ASSERT_TRUE(AwaitOutcomes(2));
+    EXPECT_EQ(log.Count("= Request responce: {}"), 1);
+    EXPECT_EQ(elsewhereHits, 1);
+}
+
+// The server holds the first report while 149 more are made: the 100 newest wait, the
+// others are dropped oldest first, and the ones kept go out in order once it answers.
+TEST_F(NetworkStatsSenderTest, ReportsQueuedBehindAHangingServerAreBounded) {
+    std::vector<std::string> scores;
+    TestServer hanging;
+    hanging.http().Get("/games/progress", [&](const httplib::Request& req, httplib::Response& res) {
+        const std::string score = req.get_param_value("score");
+        if (score == "0")
+            hanging.WaitForRelease();
+        std::lock_guard lock(mutex);
+        scores.push_back(score);
+        res.set_content("{}", "application/json");
+    });
+    SubmitGaid(kGaid);
+    NetworkStatsSender& sender = MakeSender(hanging.Url("/games/"));
+    for (int score = 0; score < 150; ++score)
+        sender.SubmitScore(score, false);
+    ASSERT_TRUE(FramesUntil([&] { return RequestStrings().size() == 150; }));
+    EXPECT_EQ(log.Count("= Request queue full, the oldest report dropped ("), 49);
+    EXPECT_TRUE(log.Contains("= Request queue full, the oldest report dropped (49 dropped)"));
+
+    hanging.Release();
+    ASSERT_TRUE(AwaitOutcomes(101));
+    std::vector<std::string> expected{"0"};
+    for (int score = 50; score < 150; ++score)
+        expected.push_back(std::to_string(score));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(scores, expected);
+}
+
 }  // namespace
 }  // namespace spindrop::test

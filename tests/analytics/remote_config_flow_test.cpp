@@ -252,12 +252,19 @@ TEST_P(BadRemoteSource, FailsTheFetchAndLeavesTheDefaults) {
     EXPECT_EQ(controller.GetValue<std::string>("mode", "normal"), "normal");
 }
 
+// Walking it (the stand-in turns values into texts) would overflow the stack.
+const std::string kDeepDocument =
+    R"({"mode":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+
 INSTANTIATE_TEST_SUITE_P(
     Sources, BadRemoteSource,
     ::testing::Values(BadSource{"Missing", nullptr, "cannot read remote config file"},
                       BadSource{"NotJson", "{mode: hard", "remote config is not a JSON object"},
                       BadSource{"NotAnObject", R"(["mode", "hard"])",
-                                "remote config is not a JSON object"}),
+                                "remote config is not a JSON object"},
+                      BadSource{"Deep", kDeepDocument.c_str(),
+                                "remote config is not a JSON object: the document is nested "
+                                "deeper than 256 levels"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

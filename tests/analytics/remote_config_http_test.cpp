@@ -68,7 +68,7 @@ TEST_F(RemoteConfigOverHttp, SilentServerFailsTheFetchAfterItsTimeoutWhileFrames
     EXPECT_TRUE(controller.GetValue<bool>("difficulty_mod", false));
 }
 
-TEST_F(RemoteConfigOverHttp, SelfSignedCertificateIsRefused) {
+TEST_F(RemoteConfigOverHttp, CertificateOfAnUntrustedAuthorityIsRefused) {
     TestServer server(TestServer::Scheme::Https);
     Serve(server, 200, R"({"difficulty_mod": "true"})");
     Set("firebase.remote_config", server.Url("/remote.json"));

@@ -95,8 +95,6 @@ TEST_F(GdprConsentHttpTest, ThreeFailuresShowTheBuiltInTexts) {
 }
 
 TEST_F(GdprConsentHttpTest, BadAnswersEndInTheBuiltInTexts) {
-    std::string big(10 * 1024 * 1024, 'x');
-    big = R"({"data":[{"name":"analytics_text","text":")" + big + "\"}]}";
     const struct {
         const char* name;
         std::string body;
@@ -104,7 +102,8 @@ TEST_F(GdprConsentHttpTest, BadAnswersEndInTheBuiltInTexts) {
     } cases[] = {
         {"garbage", "<html>busy</html>", "Consent document unreadable"},
         {"array", "[1,2,3]", "not a JSON object"},
-        {"ten megabytes", big, "too large"},
+        {"deep", R"({"data":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "the document is nested deeper than 256 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +121,77 @@ TEST_F(GdprConsentHttpTest, BadAnswersEndInTheBuiltInTexts) {
         for (const std::string& line : log.lines())
             EXPECT_LT(line.size(), 1200u);
     }
+}
+
+// A document whose analytics text is the server's, padded out to `bytes`.
+std::string DocumentOf(size_t bytes) {
+    const std::string head =
+        R"({"data":[{"name":"analytics_text","text":"Server analytics"},{"name":"pad","text":")";
+    return head + std::string(bytes - head.size() - 4, 'x') + "\"}]}";
+}
+
+// Past the limit the transfer stops at once and is not tried again: one GET each.
+TEST_F(GdprConsentHttpTest, DocumentsUpToOneMebibyteAreApplied) {
+    constexpr size_t kMebibyte = 1024 * 1024;
+    const struct {
+        size_t bytes;
+        const char* analytics;
+        const char* logged;
+    } cases[] = {
+        {kMebibyte, "Server analytics", "#GDPR_Consent: Data retrieved OK: "},
+        {kMebibyte + 1, kBuiltInAnalytics, "document of 1048577 bytes is too large"},
+        {20'000'000, kBuiltInAnalytics,
+         "#GDPR_Consent: Consent document unreadable, showing the built-in texts: the body is "
+         "larger than the limit of 1048577 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        TearDown();
+        SetUp();
+        log.Clear();
+        std::atomic<int> served = 0;
+        TestServer local;
+        local.http().Get(kPath, [&](const httplib::Request&, httplib::Response& res) {
+            ++served;
+            res.set_content(DocumentOf(c.bytes), "application/json");
+        });
+        Launch(local.Url(""));
+        ASSERT_TRUE(DialogShown());
+        EXPECT_EQ(AnalyticsText(), c.analytics);
+        EXPECT_TRUE(log.Contains(c.logged));
+        Seconds(2);
+        EXPECT_EQ(served.load(), 1);
+        EXPECT_EQ(Consent().tryCounter, 1);
+    }
+}
+
+// The https server redirects; its plain-http target would serve the document.
+TEST_F(GdprConsentHttpTest, RedirectsStayOnHttps) {
+    ServeOn(kDocument);
+    TestServer tls(TestServer::Scheme::Https);
+    TestServer elsewhere(TestServer::Scheme::Https);
+    elsewhere.http().Get(kPath, [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(kDocument, "application/json");
+    });
+    tls.Redirect(kPath, server.Url(kPath));
+    tls.Redirect(std::string("/tls") + kPath, elsewhere.LocalhostUrl(kPath));
+
+    Launch(tls.Url(""));
+    Consent().trustedCaFile = TestCaFile();
+    ASSERT_TRUE(DialogShown());
+    EXPECT_EQ(gets.load(), 0);
+    EXPECT_EQ(AnalyticsText(), kBuiltInAnalytics);
+    EXPECT_EQ(log.Count("#GDPR_Consent: Can't get data: refused a redirect that leaves https: " +
+                        server.Url("")),
+              3);
+
+    TearDown();
+    SetUp();
+    Launch(tls.Url("/tls"));
+    Consent().trustedCaFile = TestCaFile();
+    ASSERT_TRUE(DialogShown());
+    EXPECT_EQ(AnalyticsText(), "Server analytics");
+    EXPECT_EQ(Consent().tryCounter, 1);
 }
 
 TEST_F(GdprConsentHttpTest, SlowDripArrivesWhole) {
@@ -145,8 +215,8 @@ TEST_F(GdprConsentHttpTest, SlowDripArrivesWhole) {
 
 TEST_F(GdprConsentHttpTest, UnreachableServersAreFailedAttempts) {
     SilentServer silent;
-    TestServer selfSigned(TestServer::Scheme::Https);
-    selfSigned.http().Get(kPath, [](const httplib::Request&, httplib::Response& res) {
+    TestServer untrusted(TestServer::Scheme::Https);
+    untrusted.http().Get(kPath, [](const httplib::Request&, httplib::Response& res) {
         res.set_content(kDocument, "application/json");
     });
     const struct {
@@ -158,7 +228,8 @@ TEST_F(GdprConsentHttpTest, UnreachableServersAreFailedAttempts) {
         {"silent server", silent.Url(), "timed out"},
         {"https to a server that speaks no TLS", "https" + server.Url("").substr(4),
          "Can't get data: "},
-        {"self-signed https", selfSigned.Url(""), "Can't get data: SSL certificate problem"},
+        {"https from an untrusted authority", untrusted.Url(""),
+         "Can't get data: SSL certificate problem"},
         {"plain http elsewhere", "http://consent.spindrop.example", "not https"},
     };
     for (const auto& c : cases) {

@@ -109,4 +109,37 @@ TEST(VpnAnswer, OnlyAnObjectWithTrueAllows) {
     }
 }
 
+// Both are read on the frame thread: a long answer is refused before it is parsed, and a
+// deep one where the parse reaches the depth limit.
+TEST(ServerReaders, DeepOrOversizedDocumentsAreRefused) {
+    const auto nested = [](size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    const auto allowing = [](std::string pad) {
+        return R"({"isValidUser":true,"pad":)" + pad + "}";
+    };
+    const struct {
+        std::string body;
+        bool allowed;
+        const char* error;
+    } vpnCases[] = {
+        {allowing("\"" + std::string(consent::kMaxServerResponse - 30, 'x') + "\""), true, ""},
+        {allowing("\"" + std::string(consent::kMaxServerResponse, 'x') + "\""), false,
+         "answer of 4125 bytes is too large"},
+        {allowing("\"" + std::string(10'000'000, 'x') + "\""), false,
+         "answer of 10000029 bytes is too large"},
+        {allowing(nested(255)), true, ""},
+        {allowing(nested(256)), false, "the document is nested deeper than 256 levels"},
+    };
+    for (const auto& c : vpnCases) {
+        SCOPED_TRACE(c.body.size());
+        std::string error;
+        EXPECT_EQ(consent::ReadServerResponse(c.body, &error).isValidUser, c.allowed);
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    EXPECT_FALSE(consent::ReadGdprData(R"({"data":)" + nested(100000) + "}", &error));
+    EXPECT_EQ(error, "the document is nested deeper than 256 levels");
+}
+
 }  // namespace

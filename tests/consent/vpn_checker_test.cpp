@@ -92,17 +92,39 @@ TEST_F(VpnCheckerTest, AllowedTunnelPassesAndTheQueryArrivesWhole) {
     EXPECT_EQ(changes, std::vector<bool>{true});
 }
 
+// An allowing answer padded out to `bytes`.
+std::string PaddedAllowed(size_t bytes) {
+    const std::string head = R"({"isValidUser":true,"pad":")";
+    return head + std::string(bytes - head.size() - 2, 'x') + "\"}";
+}
+
+// An allowing answer whose other field nests `depth` arrays.
+std::string DeepAllowed(size_t depth) {
+    return R"({"isValidUser":true,"pad":)" + std::string(depth, '[') + std::string(depth, ']') +
+           "}";
+}
+
+// The answer is read on the frame thread: past 4 KiB the transfer stops and nothing is
+// parsed, and a deep one stops the parse at its depth limit, so neither costs a frame.
 TEST_F(VpnCheckerTest, RefusedOrBrokenAnswersShowTheWarning) {
     const struct {
         const char* name;
         int status;
-        const char* body;
+        std::string body;
+        const char* logged;
     } cases[] = {
-        {"refused", 200, R"({"isValidUser":false})"},
-        {"server error", 500, R"({"isValidUser":true})"},
-        {"garbage", 200, "<html>"},
-        {"not an object", 200, "[true]"},
-        {"string true", 200, R"({"isValidUser":"true"})"},
+        {"refused", 200, R"({"isValidUser":false})", "= Request responce: "},
+        {"server error", 500, R"({"isValidUser":true})", "= Request Error: HTTP 500"},
+        {"garbage", 200, "<html>", "Unreadable answer, taken as not allowed: "},
+        {"not an object", 200, "[true]", "answer is not a JSON object"},
+        {"string true", 200, R"({"isValidUser":"true"})", "= Request responce: "},
+        {"5 KiB", 200, PaddedAllowed(5 * 1024),
+         "= Request Error: the body is larger than the limit of 4096 bytes"},
+        {"10 MB", 200, PaddedAllowed(10'000'000),
+         "= Request Error: the body is larger than the limit of 4096 bytes"},
+        {"deep", 200, DeepAllowed(1500),
+         "Unreadable answer, taken as not allowed: the document is nested deeper than 256 "
+         "levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +143,45 @@ TEST_F(VpnCheckerTest, RefusedOrBrokenAnswersShowTheWarning) {
         EXPECT_TRUE(OverlayVisible());
         EXPECT_EQ(Dialogs().pending()->title, "Warning");
         EXPECT_EQ(Dialogs().pending()->buttons, std::vector<std::string>{"Try Again"});
+        EXPECT_TRUE(log.Contains("###VpnCheck: VPN not allowed!"));
+        EXPECT_TRUE(log.Contains(c.logged));
     }
+}
+
+// An answer just under the limit is still read.
+TEST_F(VpnCheckerTest, AnAnswerOfFourKibibytesIsRead) {
+    Answer(200, PaddedAllowed(4 * 1024));
+    Launch(server.Url(""));
+    ASSERT_TRUE(Passed());
+    EXPECT_TRUE(log.Contains("###VpnCheck: VPN allowed. Continue."));
+}
+
+// The https server redirects; its plain-http target would allow the tunnel.
+TEST_F(VpnCheckerTest, RedirectsStayOnHttps) {
+    Answer(200, R"({"isValidUser":true})");
+    TestServer tls(TestServer::Scheme::Https);
+    TestServer elsewhere(TestServer::Scheme::Https);
+    elsewhere.http().Get("/c/s", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"isValidUser":true})", "application/json");
+    });
+    tls.Redirect("/c/s", server.Url("/c/s"));
+    tls.Redirect("/tls/c/s", elsewhere.LocalhostUrl("/c/s"));
+
+    Launch(tls.Url(""));
+    Vpn().trustedCaFile = TestCaFile();
+    ASSERT_TRUE(DialogUp(VpnCheckerController::_MSG_TEXT));
+    EXPECT_TRUE(log.Contains(
+        "###VpnCheck: = Request Error: refused a redirect that leaves https: " + server.Url("")));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(gets, 0);
+    }
+
+    TearDown();
+    SetUp();
+    Launch(tls.Url("/tls"));
+    Vpn().trustedCaFile = TestCaFile();
+    ASSERT_TRUE(Passed());
 }
 
 TEST_F(VpnCheckerTest, TryAgainAsksAgainAndDismissingQuits) {

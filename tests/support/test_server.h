@@ -1,8 +1,9 @@
 // A real HTTP server on 127.0.0.1 for the tests that talk to the network, on a port of its
 // own, serving from its own thread until the test ends. It starts serving on the first
 // Url() call, so register the routes first (the route table is not safe to change while
-// serving). The HTTPS form presents a self-signed certificate made when it starts, which
-// a client that checks its peer refuses.
+// serving). The HTTPS form presents a certificate for 127.0.0.1 and localhost signed by a
+// test authority made in the test process: a client refuses it unless it trusts
+// TestCaFile().
 #pragma once
 
 #include <httplib.h>
@@ -26,12 +27,18 @@ public:
 
     httplib::Server& http() { return *server_; }
     std::string Url(const std::string& path);
+    // The same server by the name "localhost", which its certificate also covers.
+    std::string LocalhostUrl(const std::string& path);
+    // Answers GET `path` with a 302 to `target`, the request's query kept.
+    void Redirect(const std::string& path, const std::string& target);
 
     // Handlers may wait for the test to let them answer.
     void WaitForRelease();
     void Release();
 
 private:
+    std::string Address(const std::string& host, const std::string& path);
+
     Scheme scheme_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
@@ -40,6 +47,9 @@ private:
     std::condition_variable released_;
     bool isReleased_ = false;
 };
+
+// The test authority's certificate (PEM), for WebRequest::SetTrustedCaFile.
+const std::string& TestCaFile();
 
 // A port on 127.0.0.1 on which nothing listens.
 int ClosedPort();

@@ -18,7 +18,12 @@
 
 namespace engine {
 
-// The document, or nothing with the parser's message in `error`.
+// Deeper documents are refused: code that walks a document recursively (dump, copies,
+// readers) would run out of stack on a hostile one.
+inline constexpr int kMaxJsonDepth = 256;
+
+// The document, or nothing with the reason in `error`: the parser's message, or the depth
+// limit when the document nests more than kMaxJsonDepth arrays and objects.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 // Reads one value into `out` when its type fits; returns whether it did.

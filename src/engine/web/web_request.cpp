@@ -1,21 +1,14 @@
 #include "engine/web/web_request.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/web/detail/header_name.h"
 #include "engine/web/detail/web_transfer.h"
 #include "engine/web/http_status.h"
 
 namespace engine {
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -64,7 +57,7 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
         Log::Error("WebRequest: refused malformed header '" + name + "'");
         return;
     }
-    if (EqualsIgnoreCase(name, "Accept-Encoding")) {
+    if (detail::SameHeaderName(name, "Accept-Encoding")) {
         transfer_->acceptEncoding = std::move(value);
         return;
     }
@@ -81,6 +74,22 @@ void WebRequest::SetMaxBodyBytes(size_t bytes) {
         return;
     }
     transfer_->maxBodyBytes = bytes;
+}
+
+void WebRequest::SetHttpsRedirectsOnly() {
+    if (transfer_->sent) {
+        Log::Error("WebRequest: redirect rule set after Send, ignored");
+        return;
+    }
+    transfer_->httpsRedirectsOnly = true;
+}
+
+void WebRequest::SetTrustedCaFile(std::string path) {
+    if (transfer_->sent) {
+        Log::Error("WebRequest: trusted authorities set after Send, ignored");
+        return;
+    }
+    transfer_->trustedCaFile = std::move(path);
 }
 
 void WebRequest::Cancel() {
@@ -139,7 +148,7 @@ const HttpHeaders& WebRequest::responseHeaders() const {
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
     for (const auto& [key, value] : responseHeaders()) {
-        if (EqualsIgnoreCase(key, name))
+        if (detail::SameHeaderName(key, name))
             return value;
     }
     return {};
@@ -155,6 +164,8 @@ const char* WebResultName(WebRequest::Result result) {
             return "ConnectionError";
         case WebRequest::Result::ProtocolError:
             return "ProtocolError";
+        case WebRequest::Result::BodyTooLarge:
+            return "BodyTooLarge";
     }
     return "InProgress";
 }

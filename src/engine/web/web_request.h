@@ -10,8 +10,9 @@
 //
 // Destroying a request that is still running cancels its transfer; whatever its body, the
 // memory is freed on the web worker, so destroying costs the frame thread next to nothing.
-// A body is held to a size limit (16 MiB unless set), counted after decoding, and a
-// compressed body must end where its stream ends: either fault fails the request.
+// A body is held to a size limit (16 MiB unless set), counted after decoding: a longer one
+// ends the request as BodyTooLarge. A compressed body must end where its stream ends, or
+// the request fails.
 #pragma once
 
 #include <chrono>
@@ -32,7 +33,7 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 class WebRequest {
 public:
-    enum class Result { InProgress, Success, ConnectionError, ProtocolError };
+    enum class Result { InProgress, Success, ConnectionError, ProtocolError, BodyTooLarge };
     static constexpr size_t kDefaultMaxBodyBytes = size_t(16) << 20;
 
     explicit WebRequest(std::string url);
@@ -48,8 +49,14 @@ public:
     void SetRequestHeader(std::string name, std::string value);
     // Whole transfer limit in seconds; 0 (the default) waits as long as the server does.
     void SetTimeout(int seconds);
-    // Before Send only. A longer decoded body ends the request with a ConnectionError.
+    // Before Send only. A longer decoded body ends the request at once as BodyTooLarge.
     void SetMaxBodyBytes(size_t bytes);
+    // Before Send only. A redirect is then followed only to https, or from plain http on the
+    // loopback to the loopback; any other ends the request with a ConnectionError.
+    void SetHttpsRedirectsOnly();
+    // Before Send only. Peers are verified against the authorities in this PEM file instead
+    // of the system's: for test servers with a test authority, never set in a release.
+    void SetTrustedCaFile(std::string path);
 
     // Starts the transfer; a second call does nothing.
     void Send();

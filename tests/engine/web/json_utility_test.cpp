@@ -79,3 +79,37 @@ TEST(JsonUtility, ParseErrorsReportTheParsersMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Arrays and objects count alike; a refused document says why, whatever its size.
+TEST(JsonUtility, DocumentsDeeperThanTheLimitAreRefused) {
+    const auto arrays = [](size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    const auto objects = [](size_t depth) {
+        std::string text;
+        for (size_t i = 0; i < depth; ++i)
+            text += "{\"a\":";
+        return text + "1" + std::string(depth, '}');
+    };
+    struct Case {
+        std::string text;
+        bool read;
+    };
+    for (const Case& c :
+         {Case{arrays(engine::kMaxJsonDepth), true}, Case{objects(engine::kMaxJsonDepth), true},
+          Case{arrays(engine::kMaxJsonDepth + 1), false},
+          Case{objects(engine::kMaxJsonDepth + 1), false}, Case{arrays(100000), false},
+          Case{"{\"data\":" + arrays(50000).substr(0, 50000), false}}) {
+        SCOPED_TRACE(c.text.substr(0, 40) + "... " + std::to_string(c.text.size()) + " bytes");
+        std::string error;
+        const auto document = engine::ParseJson(c.text, &error);
+        EXPECT_EQ(document.has_value(), c.read) << error;
+        if (!c.read) {
+            EXPECT_EQ(error, "the document is nested deeper than 256 levels");
+        }
+    }
+}
+
+}  // namespace

@@ -60,27 +60,30 @@ TEST_F(WebLimitsTest, BodiesPastTheLimitAndBrokenStreamsFail) {
     Serve("/whole", gzip, "gzip");
     Serve("/plain", text, "");
 
+    using R = WebRequest::Result;
     struct Case {
         const char* path;
         size_t limit;
-        const char* error;  // null: success with the whole text
+        R result;
+        const char* error;  // null: the whole text
     };
+    const char* tooLarge = "larger than the limit";
     for (const Case& c : {
-             Case{"/bomb", 0, "the body is larger than the limit of 16777216 bytes"},
-             Case{"/truncated", 0, "truncated"},
-             Case{"/corrupt", 0, "corrupt"},
-             Case{"/whole", 0, nullptr},
-             Case{"/whole", text.size(), nullptr},
-             Case{"/whole", text.size() - 1, "larger than the limit"},
-             Case{"/plain", text.size() - 1, "larger than the limit"},
+             Case{"/bomb", 0, R::BodyTooLarge,
+                  "the body is larger than the limit of 16777216 bytes"},
+             Case{"/truncated", 0, R::ConnectionError, "truncated"},
+             Case{"/corrupt", 0, R::ConnectionError, "corrupt"},
+             Case{"/whole", 0, R::Success, nullptr},
+             Case{"/whole", text.size(), R::Success, nullptr},
+             Case{"/whole", text.size() - 1, R::BodyTooLarge, tooLarge},
+             Case{"/plain", text.size() - 1, R::BodyTooLarge, tooLarge},
          }) {
         SCOPED_TRACE(std::string(c.path) + " limit " + std::to_string(c.limit));
         const auto request = Fetch(c.path, c.limit);
+        EXPECT_EQ(request->result(), c.result) << request->error();
         if (!c.error) {
-            EXPECT_EQ(request->result(), WebRequest::Result::Success) << request->error();
             EXPECT_EQ(request->text(), text);
         } else {
-            EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
             EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
             EXPECT_TRUE(request->text().empty());
         }

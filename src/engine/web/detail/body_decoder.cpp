@@ -126,6 +126,7 @@ bool BodyDecoder::Feed(size_t index, std::string_view bytes) {
 
 bool BodyDecoder::Append(std::string_view decoded) {
     if (decoded.size() > maxBytes_ - body_.size()) {
+        isOverLimit_ = true;
         return Fail("the body is larger than the limit of " + std::to_string(maxBytes_) + " bytes");
     }
     body_.append(decoded);

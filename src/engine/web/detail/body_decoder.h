@@ -29,6 +29,8 @@ public:
 
     std::string& body() { return body_; }
     const std::string& error() const { return error_; }
+    // The body grew past the limit (error() says so too).
+    bool isOverLimit() const { return isOverLimit_; }
 
 private:
     struct Layer;
@@ -41,6 +43,7 @@ private:
     std::vector<std::unique_ptr<Layer>> layers_;  // outermost first
     std::string body_;
     std::string error_;
+    bool isOverLimit_ = false;
 };
 
 }  // namespace engine::detail

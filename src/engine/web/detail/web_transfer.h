@@ -17,7 +17,9 @@ struct WebTransfer {
     std::string acceptEncoding;  // empty: ask for no compression
     int timeoutSeconds = 0;
     size_t maxBodyBytes = WebRequest::kDefaultMaxBodyBytes;
-    bool sent = false;  // main thread only
+    bool httpsRedirectsOnly = false;
+    std::string trustedCaFile;  // empty: the system's authorities
+    bool sent = false;          // main thread only
 
     // The owner went away; the worker drops the transfer.
     std::atomic<bool> cancelled{false};

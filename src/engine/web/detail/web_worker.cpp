@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +13,8 @@
 
 #include "engine/core/log.h"
 #include "engine/web/detail/body_decoder.h"
+#include "engine/web/detail/header_name.h"
+#include "engine/web/detail/redirect_rule.h"
 #include "engine/web/detail/web_transfer.h"
 #include "engine/web/http_status.h"
 
@@ -32,6 +34,8 @@ struct ActiveTransfer {
     BodyDecoder decoder;
     bool bodyStarted = false;
     HttpHeaders responseHeaders;
+    long headerStatus = 0;        // of the answer whose headers are arriving
+    std::string redirectRefusal;  // why a redirect was not followed
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~ActiveTransfer() {
@@ -44,12 +48,7 @@ struct ActiveTransfer {
 std::string HeaderValues(const HttpHeaders& headers, std::string_view name) {
     std::string joined;
     for (const auto& [key, value] : headers) {
-        const bool same = key.size() == name.size() &&
-                          std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) ==
-                                     std::tolower(static_cast<unsigned char>(b));
-                          });
-        if (same)
+        if (SameHeaderName(key, name))
             joined += (joined.empty() ? "" : ", ") + value;
     }
     return joined;
@@ -78,15 +77,37 @@ std::string Trim(std::string text) {
     return text.substr(first, last - first + 1);
 }
 
+bool IsFollowedRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// False when the answer redirects where the request may not follow; curl has no hook of
+// its own before it follows.
+bool MayFollow(ActiveTransfer& active, const std::string& name, const std::string& value) {
+    if (!active.transfer->httpsRedirectsOnly || !IsFollowedRedirect(active.headerStatus) ||
+        !SameHeaderName(name, "Location")) {
+        return true;
+    }
+    const char* from = nullptr;
+    curl_easy_getinfo(active.easy, CURLINFO_EFFECTIVE_URL, &from);
+    active.redirectRefusal = RedirectRefusal(from ? from : "", value);
+    return active.redirectRefusal.empty();
+}
+
+// Returning less than given makes curl end the transfer with CURLE_WRITE_ERROR.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto& active = *static_cast<ActiveTransfer*>(user);
     const std::string line(data, size * count);
     if (line.rfind("HTTP/", 0) == 0) {
         // A new status line: a redirect or an interim answer came before; keep the last.
         active.responseHeaders.clear();
+        const auto space = line.find(' ');
+        active.headerStatus = space == std::string::npos ? 0 : std::atol(line.c_str() + space);
     } else if (const auto colon = line.find(':'); colon != std::string::npos) {
-        active.responseHeaders.emplace_back(Trim(line.substr(0, colon)),
-                                            Trim(line.substr(colon + 1)));
+        std::string name = Trim(line.substr(0, colon)), value = Trim(line.substr(colon + 1));
+        if (!MayFollow(active, name, value))
+            return 0;
+        active.responseHeaders.emplace_back(std::move(name), std::move(value));
     }
     return size * count;
 }
@@ -169,6 +190,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         // The loopback host is never reached through a proxy.
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        if (!t.trustedCaFile.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, t.trustedCaFile.c_str());
         if (t.timeoutSeconds > 0) {
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(t.timeoutSeconds) * 1000L);
         }
@@ -226,7 +249,13 @@ private:
             return;
         t.responseCode = status;
         t.responseHeaders = std::move(active.responseHeaders);
-        if (!active.decoder.error().empty()) {
+        if (!active.redirectRefusal.empty()) {
+            t.result = WebRequest::Result::ConnectionError;
+            t.error = std::move(active.redirectRefusal);
+        } else if (active.decoder.isOverLimit()) {
+            t.result = WebRequest::Result::BodyTooLarge;
+            t.error = active.decoder.error();
+        } else if (!active.decoder.error().empty()) {
             t.result = WebRequest::Result::ConnectionError;
             t.error = active.decoder.error();
         } else if (!bodyWhole) {
