@@ -7,6 +7,7 @@
 #include "engine/core/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base.h"
 #include "game/new_add_nan_gua_reward.h"
@@ -69,6 +70,24 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
                            Text("TAP_TO_PLAY"), 78);
 }
 
+// A round badge that widens into a pill as its level number grows, never wrapping it.
+engine::Text& LevelBadge(const std::string& name, const std::string& labelName, Transform& parent,
+                         float x, Color color) {
+    engine::Image& back =
+        Rounded(name + "Back", parent, At(kTop, {x, -140}, {110, 110}), color, 1.5f);
+    back.raycastTarget = false;
+    auto& row = back.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    row.padding = {34, 34, 0, 0};
+    back.gameObject().AddComponent<engine::ContentSizeFitter>().horizontalFit =
+        engine::FitMode::PreferredSize;
+    engine::Text& label = Label(labelName, back.transform(), At(kTop, {0, 0}, {42, 110}), "1", 54,
+                                {1, 1, 1, 1}, true);
+    label.horizontalOverflow = engine::WrapMode::Overflow;
+    label.gameObject().AddComponent<engine::ContentSizeFitter>().horizontalFit =
+        engine::FitMode::PreferredSize;
+    return label;
+}
+
 void BuildProgress(GameObject& info, game::mc& ball) {
     Transform& t = info.transform();
     Rounded("BarBack", t, At(kTop, {0, -140}, {640, 60}), {1, 1, 1, 0.35f}, 1.5f).raycastTarget =
@@ -79,14 +98,11 @@ void BuildProgress(GameObject& info, game::mc& ball) {
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     ball.progression = &bar;
-    Rounded("FromBack", t, At(kTop, {-370, -140}, {110, 110}), kOrange, 1.5f).raycastTarget = false;
-    ball.levelFrom =
-        &Label("levelFrom", t, At(kTop, {-370, -140}, {110, 110}), "1", 54, {1, 1, 1, 1}, true);
-    Rounded("ToBack", t, At(kTop, {370, -140}, {110, 110}), kGreen, 1.5f).raycastTarget = false;
-    ball.levelTo =
-        &Label("levelTo", t, At(kTop, {370, -140}, {110, 110}), "2", 54, {1, 1, 1, 1}, true);
+    ball.levelFrom = &LevelBadge("From", "levelFrom", t, -370, kOrange);
+    ball.levelTo = &LevelBadge("To", "levelTo", t, 370, kGreen);
     ball.scoreText =
         &Label("scoreText", t, At(kTop, {0, -290}, {800, 170}), "0", 140, {1, 1, 1, 1}, true);
+    ShrinkToFit(*ball.scoreText, 110);  // ten digits still read at full height
     GameObject& best = Panel("bestUI", t, At(kTop, {0, -420}, {600, 80}));
     ball.bestUI = &best;
     ball.bestText = &Label("bestText", best.transform(), engine::kUiFill, "", 48, kInk, true);
