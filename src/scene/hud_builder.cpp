@@ -13,6 +13,7 @@
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
+#include "meta/play_button_wait.h"
 #include "scene/menu_builder.h"
 #include "scene/menu_style.h"
 #include "scene/meta_builder.h"
@@ -68,6 +69,9 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
+    auto& wait = hud.play->gameObject().AddComponent<meta::PlayButtonWait>();
+    wait.button = hud.play;
+    wait.label = hud.play->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
 }
 
 // A round badge that widens into a pill as its level number grows, never wrapping it.
