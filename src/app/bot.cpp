@@ -5,7 +5,6 @@
 #include <map>
 #include <ostream>
 
-#include "consent/vpn_checker_controller.h"
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -18,6 +17,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/play_button_wait.h"
 #include "meta/ui.h"
 
 namespace app {
@@ -95,13 +95,6 @@ engine::GameObject* Shown(const char* name) {
     return go && go->activeInHierarchy() ? go : nullptr;
 }
 
-// The VPN gate has passed and its overlay has faded out: a tap while it fades would land
-// on the overlay, which checks again.
-bool GateIsOpen() {
-    const consent::VpnCheckerController* gate = consent::VpnCheckerController::instance();
-    return gate->isTestPassed() && !(gate->_panel && gate->_panel->activeSelf());
-}
-
 }  // namespace
 
 Bot::Bot(int levels, std::ostream& out) : levels_(levels), out_(out) {
@@ -171,7 +164,7 @@ void Bot::OnFrameStart() {
     // while the finish sequence restarts the clock.
     if (attemptOpen_ && mc::stat == userstat::EVENT && !winSeconds_)
         winSeconds_ = mc::PlaySeconds();
-    if (result_ || !GateIsOpen())
+    if (result_ || !meta::PlayButtonWait::GateOpen())
         return;
     if (cooldown_ > 0) {
         --cooldown_;

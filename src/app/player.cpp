@@ -60,8 +60,8 @@ std::string OperatingSystem() {
     return std::string(name.sysname) + " " + name.release;
 }
 
-void ConfigureApplication(const std::string& dataDir) {
-    const char* locale = std::getenv("LC_ALL");
+void ConfigureApplication(const std::string& dataDir, const std::string& lang) {
+    const char* locale = lang.empty() ? std::getenv("LC_ALL") : lang.c_str();
     if (!locale || !*locale)
         locale = std::getenv("LANG");
     engine::Application::Configure({
@@ -114,12 +114,14 @@ std::string DefaultDataDir() {
 }
 
 int RunPlayer(const PlayerOptions& options, std::ostream& out) {
+    engine::Log::SetStderrLevel(options.verbose ? engine::LogLevel::Info
+                                                : engine::LogLevel::Warning);
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         engine::Log::Error("Cannot write the log file " + options.logFile);
         return 2;
     }
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    ConfigureApplication(dataDir);
+    ConfigureApplication(dataDir, options.lang);
     // In a window the person playing closes full-screen ads; headless runs and screenshots
     // let them close themselves. A --stand-in setting still decides.
     if (!options.headless && options.screenshot.empty())

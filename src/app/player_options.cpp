@@ -11,6 +11,10 @@
 namespace app {
 namespace {
 
+// A screen smaller than this has no room for the UI; a larger one outgrows GL's limits.
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+
 struct Flag {
     const char* name;
     const char* value;  // placeholder shown in --help; null for a switch
@@ -142,7 +146,38 @@ const std::vector<Flag>& Flags() {
              o.levels = *n;
              return std::string();
          }},
-        {"--log", "FILE", "also write the engine log to FILE",
+        {"--lang", "CODE",
+         "play in this language (en, de, it, es, pt, ja, zh, fr, ru); otherwise the game "
+         "follows LC_ALL, then LANG",
+         [](PlayerOptions& o, const std::string& v) {
+             for (const char* code : kLanguageCodes) {
+                 if (v == code) {
+                     o.lang = v;
+                     return std::string();
+                 }
+             }
+             return "--lang needs one of en, de, it, es, pt, ja, zh, fr, ru, not '" + v + "'";
+         }},
+        {"--size", "WxH", "the window's or the screenshot's size in pixels (default 540x960)",
+         [](PlayerOptions& o, const std::string& v) {
+             const size_t x = v.find('x');
+             auto w = ParseNumber<int>(v.substr(0, x));
+             auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(x + 1));
+             if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide) {
+                 return "--size needs WIDTHxHEIGHT, each from " + std::to_string(kMinSide) +
+                        " to " + std::to_string(kMaxSide) + " pixels, not '" + v + "'";
+             }
+             o.width = *w;
+             o.height = *h;
+             return std::string();
+         }},
+        {"--verbose", nullptr,
+         "every log line on standard error (otherwise only warnings and errors)",
+         [](PlayerOptions& o, const std::string&) {
+             o.verbose = true;
+             return std::string();
+         }},
+        {"--log", "FILE", "write every log line to FILE (emptied first)",
          [](PlayerOptions& o, const std::string& v) {
              if (v.empty())
                  return std::string("--log needs a file");

@@ -38,7 +38,15 @@ struct PlayerOptions {
     bool autoplay = false;
     int levels = 1;  // normal levels the bot wins before it stops
     bool help = false;
+    bool verbose = false;  // every log line on standard error, not only warnings and errors
+    std::string lang;      // a code of kLanguageCodes; empty: the system's locale
+    int width = 540;       // of the window or the screenshot
+    int height = 960;
 };
+
+// The languages of the localisation table's columns, as --lang takes them.
+inline constexpr const char* kLanguageCodes[] = {"en", "de", "it", "es", "pt",
+                                                 "ja", "zh", "fr", "ru"};
 
 struct ParseResult {
     PlayerOptions options;

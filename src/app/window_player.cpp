@@ -2,7 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
@@ -22,20 +27,37 @@ constexpr float kFixedFrameTime = 1.0f / 60.0f;
 
 // Frames are spaced to the target frame rate (60 when the game sets none): vsync alone
 // does not hold everywhere (drivers that ignore it, hidden windows), and a spinning loop
-// would burn a core.
-void WaitForFrameSlot(uint64_t frameStart, double ticksPerSecond) {
-    const int fps =
-        engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
-    const double elapsed = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-    const double wait = 1.0 / fps - elapsed;
-    if (wait > 0.001)
-        SDL_Delay(Uint32(wait * 1000.0));
-}
+// would burn a core. Slots follow one schedule, so rounding a wait never adds up.
+class FramePacer {
+public:
+    FramePacer() : ticksPerSecond_(double(SDL_GetPerformanceFrequency())) {}
+
+    void Wait() {
+        const int fps = engine::Application::targetFrameRate() > 0
+                            ? engine::Application::targetFrameRate()
+                            : 60;
+        const auto period = uint64_t(ticksPerSecond_ / fps);
+        const uint64_t now = SDL_GetPerformanceCounter();
+        // A frame that ran long (or a paused window) starts a new schedule: no burst after.
+        next_ = next_ == 0 || now > next_ + period ? now + period : next_ + period;
+        const double ahead = double(next_ - std::min(now, next_)) / ticksPerSecond_;
+        // SDL_Delay may oversleep by a millisecond; the rest is waited out in small steps.
+        if (ahead > 0.002)
+            SDL_Delay(Uint32((ahead - 0.002) * 1000.0));
+        while (SDL_GetPerformanceCounter() < next_)
+            SDL_Delay(0);
+    }
+
+private:
+    double ticksPerSecond_;
+    uint64_t next_ = 0;
+};
 
 bool RunLoop(engine::render::GlContext& gl, const PlayerOptions& options, int& frames) {
     engine::World& world = engine::World::Get();
     uint64_t last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    FramePacer pacer;
     while (!engine::Application::quitRequested() && (!options.frames || frames < *options.frames)) {
         if (!gl.offscreen() && !engine::render::PumpWindowEvents(gl))
             break;
@@ -49,13 +71,42 @@ bool RunLoop(engine::render::GlContext& gl, const PlayerOptions& options, int& f
             return true;
         gl.Swap();
         if (!gl.offscreen())
-            WaitForFrameSlot(now, ticksPerSecond);
+            pacer.Wait();
     }
     return false;
 }
 
+// The framebuffer's alpha is the blend's leftover, not transparency: pictures are opaque.
 bool WriteScreenshot(const engine::render::GlContext& gl, const std::string& path) {
-    return engine::render::WritePng(path, gl.width(), gl.height(), gl.ReadPixels());
+    std::vector<uint8_t> pixels = gl.ReadPixels();
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    return engine::render::WritePng(path, gl.width(), gl.height(), pixels);
+}
+
+bool SameText(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        if (std::tolower(static_cast<unsigned char>(*a)) !=
+            std::tolower(static_cast<unsigned char>(*b)))
+            return false;
+    }
+    return *a == *b;
+}
+
+// SDL falls back to a driver that draws nowhere when no display is reachable (over SSH,
+// say): a window nobody sees would run for ever. Asking for one through SDL_VIDEODRIVER
+// is fine.
+bool DrawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !(SameText(driver, "offscreen") || SameText(driver, "dummy")))
+        return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && SameText(asked, driver))
+        return false;
+    engine::Log::Error(std::string("No display to open a window on (SDL chose its '") + driver +
+                       "' video driver). Run with --headless to play without a window, or "
+                       "--screenshot FILE to draw a picture off-screen.");
+    return true;
 }
 
 }  // namespace
@@ -65,10 +116,15 @@ int RunRendered(const PlayerOptions& options, std::ostream& out) {
     const bool screenshot = !options.screenshot.empty();
     if (screenshot && !run.frames)
         run.frames = 1;
-    auto gl = engine::render::GlContext::Create({.offscreen = screenshot});
+    auto gl = engine::render::GlContext::Create(
+        {.width = options.width, .height = options.height, .offscreen = screenshot});
     if (!gl) {
         engine::Log::Error("No window could be opened; run with --headless to play without one");
         return 1;
+    }
+    if (!screenshot && DrawsNowhere()) {
+        engine::World::Get().Shutdown();
+        return 2;
     }
     // Start and Awake of the first frame already read the screen.
     engine::Screen::SetSize(gl->width(), gl->height());

@@ -18,9 +18,17 @@ void MainCamera::Start() {
     frameTime = 0.03f;
 }
 
-void MainCamera::ApplyViewport() {
-    if (selfCamera)
-        selfCamera->rect = changeRect;
+engine::Vector3 MainCamera::ShakeOffset() const {
+    if (!selfCamera || (changeRect.x == 0 && changeRect.y == 0))
+        return {0, 0, 0};
+    const engine::Vector3 forward = transform().forward();
+    const float depth =
+        mc ? glm::dot(mc->transform().position() - transform().position(), forward) : 50.0f;
+    // The picture moves by the shift, so the camera moves the other way.
+    const engine::Vector3 centre = selfCamera->ViewportToWorldPoint({0.5f, 0.5f, depth});
+    const engine::Vector3 shifted =
+        selfCamera->ViewportToWorldPoint({0.5f - changeRect.x, 0.5f - changeRect.y, depth});
+    return shifted - centre;
 }
 
 void MainCamera::Shake(float dt) {
@@ -30,7 +38,6 @@ void MainCamera::Shake(float dt) {
     if (shakeTime <= 0) {
         changeRect.x = 0;
         changeRect.y = 0;
-        ApplyViewport();
         isshakeCamera = false;
         fps = shakeFps;
         shakeTime = setShakeTime;
@@ -43,12 +50,19 @@ void MainCamera::Shake(float dt) {
         frameTime = 0;
         changeRect.x = shakeDelta * (shakeLevel * engine::Random::value() - 1);
         changeRect.y = shakeDelta * (shakeLevel * engine::Random::value() - 1);
-        ApplyViewport();
     }
 }
 
 void MainCamera::Update() {
+    // The follow works on the unshaken place; the shake goes on top of it again.
+    transform().Translate(-shakeOffset_, engine::Space::World);
     Shake(engine::Time::deltaTime());
+    Follow();
+    shakeOffset_ = ShakeOffset();
+    transform().Translate(shakeOffset_, engine::Space::World);
+}
+
+void MainCamera::Follow() {
     if (!isFolloving || !mc)
         return;
     const float ballY = mc->transform().position().y;

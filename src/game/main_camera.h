@@ -1,5 +1,6 @@
-// The camera controller: follows the falling ball (never up) and shakes the viewport on a
-// break.
+// The camera controller: follows the falling ball (never up) and shakes on a break. The
+// shake moves the camera inside the frame by the fractions of the view in changeRect; the
+// viewport itself stays whole, so the screen's edges never show.
 #pragma once
 
 #include "engine/core/component.h"
@@ -35,8 +36,12 @@ public:
 
 private:
     void Shake(float dt);
-    void ApplyViewport();
+    void Follow();
+    // The camera's offset for changeRect's shift of the picture, at the ball's depth.
+    engine::Vector3 ShakeOffset() const;
     engine::Task RiseForASecond();
+
+    engine::Vector3 shakeOffset_{0, 0, 0};  // world units, applied on top of the follow
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "scene/ad_break_screen.h"
 
 #include "ads/loading_screen_popup.h"
+#include "data/localized_text.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kSortingOrder = 500;
 constexpr engine::Vector2 kReferenceResolution{1080, 1920};
 constexpr int kCountdownFontSize = 320;
+constexpr int kLabelFontSize = 84;
 
 }  // namespace
 
@@ -42,6 +44,15 @@ void BuildAdBreakScreen() {
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.color = engine::Color::White();
     text.raycastTarget = false;
+    // Says what the number counts down to; filled when shown, in the player's language.
+    engine::RectTransform& label = engine::CreateUiRect(
+        "CounterLabel", dim, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 310}, {900, 130}});
+    auto& caption = label.gameObject().AddComponent<engine::Text>();
+    caption.fontSize = kLabelFontSize;
+    caption.alignment = engine::TextAnchor::MiddleCenter;
+    caption.color = {0.85f, 0.88f, 0.95f, 1};
+    caption.raycastTarget = false;
+    label.gameObject().AddComponent<data::LocalizedText>().textID = "AD_IN";
     screen._panel = &panel;
     screen._counterPanel = &counter.gameObject();
     screen._textCountdown = &text;

@@ -3,8 +3,9 @@
 namespace scene {
 namespace {
 
-constexpr float kDelayBetweenAds = 60;  // seconds
-constexpr float kDelayFirst = 30;       // seconds
+// A new player sees a few levels before the first interstitial; the remote keys override.
+constexpr float kDelayBetweenAds = 120;  // seconds
+constexpr float kDelayFirst = 180;       // seconds
 
 }  // namespace
 

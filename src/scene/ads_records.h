@@ -14,7 +14,7 @@ struct AdIdentifiers {
     const char* rewarded;
 };
 
-// A banner shown on load at the bottom; an interstitial 30 s after start and 60 s apart
+// A banner shown on load at the bottom; an interstitial 180 s after start and 120 s apart
 // ("first_inter_delay", "inter_delay", both remote) behind an ad break; a rewarded unit.
 std::shared_ptr<ads::AdsSettings> MakeAdsSettings(const AdIdentifiers& ids);
 

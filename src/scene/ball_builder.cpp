@@ -8,6 +8,7 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_gen.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/text_mesh.h"
 #include "game/active_skin_effect.h"
 #include "game/new_add_core_text.h"
@@ -78,14 +79,16 @@ engine::AudioSource& Sound(GameObject& ball, const char* name, const char* clip,
     return source;
 }
 
-// Skin k's colour: skin 0 wears the scheme's ball material, the others their own.
+// Skin k's surface: skin 0 wears the scheme's ball material, the others their own picture
+// (tools/gen_skins.py), wrapped round the sphere.
 std::shared_ptr<engine::Material> SkinMaterial(int k, const Look& look) {
     if (k == 0)
         return look.ball;
-    const float hue = float(k) / 20.0f;
-    return Lit({0.5f + 0.5f * std::sin(hue * 6.28f), 0.5f + 0.5f * std::sin(hue * 6.28f + 2.1f),
-                0.5f + 0.5f * std::sin(hue * 6.28f + 4.2f), 1},
-               0.6f);
+    auto material = Lit(engine::Color::White(), 0.6f);
+    material->mainTexture = engine::Texture2D::Load("skin_" + std::to_string(k));
+    if (material->mainTexture)
+        material->mainTexture->wrapMode = engine::TextureWrapMode::Repeat;
+    return material;
 }
 
 void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
@@ -111,7 +114,8 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
 
     GameObject& list = GameObject::Create("SkinsList", &ball.transform());
     auto& info = list.AddComponent<meta::SkinsListInfo>();
-    const auto sphere = engine::MeshGen::Sphere(tuning::kBallMeshRadius, 14, 28);
+    // Fine enough for the skins' pictures to keep their shapes.
+    const auto sphere = engine::MeshGen::Sphere(tuning::kBallMeshRadius, 24, 48);
     for (int k = 0; k < 20; ++k) {
         GameObject& skin = Shape(("Skin" + std::to_string(k)).c_str(), &list.transform(), sphere,
                                  SkinMaterial(k, look));

@@ -7,11 +7,13 @@
 #include "engine/core/player_prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base.h"
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
+#include "meta/play_button_wait.h"
 #include "scene/menu_builder.h"
 #include "scene/menu_style.h"
 #include "scene/meta_builder.h"
@@ -67,6 +69,27 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
+    auto& wait = hud.play->gameObject().AddComponent<meta::PlayButtonWait>();
+    wait.button = hud.play;
+    wait.label = hud.play->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+}
+
+// A round badge that widens into a pill as its level number grows, never wrapping it.
+engine::Text& LevelBadge(const std::string& name, const std::string& labelName, Transform& parent,
+                         float x, Color color) {
+    engine::Image& back =
+        Rounded(name + "Back", parent, At(kTop, {x, -140}, {110, 110}), color, 1.5f);
+    back.raycastTarget = false;
+    auto& row = back.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    row.padding = {34, 34, 0, 0};
+    back.gameObject().AddComponent<engine::ContentSizeFitter>().horizontalFit =
+        engine::FitMode::PreferredSize;
+    engine::Text& label = Label(labelName, back.transform(), At(kTop, {0, 0}, {42, 110}), "1", 54,
+                                {1, 1, 1, 1}, true);
+    label.horizontalOverflow = engine::WrapMode::Overflow;
+    label.gameObject().AddComponent<engine::ContentSizeFitter>().horizontalFit =
+        engine::FitMode::PreferredSize;
+    return label;
 }
 
 void BuildProgress(GameObject& info, game::mc& ball) {
@@ -79,14 +102,11 @@ void BuildProgress(GameObject& info, game::mc& ball) {
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     ball.progression = &bar;
-    Rounded("FromBack", t, At(kTop, {-370, -140}, {110, 110}), kOrange, 1.5f).raycastTarget = false;
-    ball.levelFrom =
-        &Label("levelFrom", t, At(kTop, {-370, -140}, {110, 110}), "1", 54, {1, 1, 1, 1}, true);
-    Rounded("ToBack", t, At(kTop, {370, -140}, {110, 110}), kGreen, 1.5f).raycastTarget = false;
-    ball.levelTo =
-        &Label("levelTo", t, At(kTop, {370, -140}, {110, 110}), "2", 54, {1, 1, 1, 1}, true);
+    ball.levelFrom = &LevelBadge("From", "levelFrom", t, -370, kOrange);
+    ball.levelTo = &LevelBadge("To", "levelTo", t, 370, kGreen);
     ball.scoreText =
         &Label("scoreText", t, At(kTop, {0, -290}, {800, 170}), "0", 140, {1, 1, 1, 1}, true);
+    ShrinkToFit(*ball.scoreText, 110);  // ten digits still read at full height
     GameObject& best = Panel("bestUI", t, At(kTop, {0, -420}, {600, 80}));
     ball.bestUI = &best;
     ball.bestText = &Label("bestText", best.transform(), engine::kUiFill, "", 48, kInk, true);

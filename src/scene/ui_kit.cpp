@@ -61,12 +61,8 @@ engine::Image& Icon(const std::string& name, engine::Transform& parent, const Pl
 }
 
 void ShrinkToFit(engine::Text& label, int smallest) {
-    const auto* rect = label.rectTransform();
-    if (!rect)
-        return;
-    const float width = rect->rect().width;
-    while (label.fontSize > smallest && label.preferredWidth() > width)
-        label.fontSize -= 2;
+    label.resizeTextForBestFit = true;
+    label.resizeTextMinSize = smallest;
 }
 
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, const Place& place,

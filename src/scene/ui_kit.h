@@ -29,7 +29,8 @@ engine::Image& Rounded(const std::string& name, engine::Transform& parent, const
 // An icon picture ("icon_<icon>.png") tinted `color`, not a raycast target.
 engine::Image& Icon(const std::string& name, engine::Transform& parent, const Place& place,
                     const std::string& icon, engine::Color color = {1, 1, 1, 1});
-// Shrinks the label's font until its text fits its rectangle's width on one line.
+// Lets the label's font shrink, down to `smallest`, whenever its text (in any language,
+// any value) would not fit its rectangle.
 void ShrinkToFit(engine::Text& label, int smallest = 22);
 // A rounded coloured button with a centred label as its first child.
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, const Place& place,

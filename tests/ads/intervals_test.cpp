@@ -4,6 +4,7 @@
 #include "ads/intervals_settings.h"
 #include "ads_fixture.h"
 #include "engine/core/player_prefs.h"
+#include "scene/ads_records.h"
 
 namespace {
 
@@ -120,6 +121,19 @@ TEST_F(IntervalsTest, RemoteDelaysAfterTheFetchWithCustomKeys) {
     EXPECT_EQ(bad.DelayCurrent(), 60);
     EXPECT_TRUE(
         log.Contains("remote \"bad_delay\" is not a number (\"soon\"), using the local 60"));
+}
+
+// The scene's own rule leaves a new player three minutes, then two between interstitials;
+// the remote keys still decide once fetched.
+TEST_F(IntervalsTest, TheScenesRuleWaitsThreeMinutesThenTwoUnlessRemoteSaysOtherwise) {
+    const auto records = scene::MakeAdsSettings({"banner", "inter", "rewarded"});
+    ads::IntervalsSettings& rule = records->interstitialUnits().adUnit()->intervals;
+    RemoteValues(R"({"first_inter_delay": "5", "inter_delay": "40"})", false);
+    EXPECT_EQ(rule.DelayCurrent(), 180);
+    rule.SetAdsShowed();
+    EXPECT_EQ(rule.DelayCurrent(), 120);
+    RemoteValues(R"({"first_inter_delay": "5", "inter_delay": "40"})");
+    EXPECT_EQ(rule.DelayCurrent(), 40);
 }
 
 // The unit marks the first interstitial as shown, but not when the show skipped the

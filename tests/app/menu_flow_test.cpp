@@ -5,6 +5,8 @@
 #include "data/config.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/time.h"
+#include "game/localized.h"
+#include "meta/play_button_wait.h"
 #include "press_flow.h"
 
 namespace spindrop::test {
@@ -21,6 +23,31 @@ protected:
     bool Active(const char* name) const { return engine::GameObject::Find(name) != nullptr; }
     static int Var(int entry) { return data::Config::Instance().vardata().getInt(entry, "NULL"); }
 };
+
+// A tap while the start-up gate runs lands on its overlay: the Play button says it waits
+// and takes no tap, then goes live and a later tap plays.
+TEST_F(MenuFlow, PlayWaitsVisiblyForTheStartUpGate) {
+    LoadGameBehindTheGate();
+    engine::Button& play = *engine::GameObject::Find("PlayBTN")->GetComponent<engine::Button>();
+    const engine::Text& label =
+        *play.transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+    Frames(18);
+    ASSERT_FALSE(meta::PlayButtonWait::GateOpen());
+    EXPECT_FALSE(play.IsInteractable());
+    EXPECT_EQ(label.text, game::Localized("PLAY_WAIT"));
+    app::UiPresses early({{"PlayBTN", 20}});
+    Frames(4);
+    EXPECT_TRUE(log.Contains("--press: tap on 'PlayBTN'"));
+    EXPECT_NE(mc::stat, userstat::PLAYING);
+
+    ASSERT_TRUE(RunUntil([] { return meta::PlayButtonWait::GateOpen(); }, 600));
+    Frames(1);
+    EXPECT_TRUE(play.IsInteractable());
+    EXPECT_EQ(label.text, game::Localized("TAP_TO_PLAY"));
+    Press("7dayClose");
+    Press("PlayBTN");
+    WaitForPlay();
+}
 
 TEST_F(MenuFlow, FirstDayPanelDeathRestartWinAndNextLevel) {
     LoadGame();

@@ -88,9 +88,9 @@ TEST_F(RenderMeta, TheGiftPageShowsItsCellsPricesAndPictures) {
     EXPECT_GT(Share("gift3/itemIcon", Gold), 0.15f) << "the infinite-stamina rings";
     EXPECT_GT(Share("gift5/itemIcon", Green), 0.15f) << "the revive-token picture";
     EXPECT_GT(Share("gift2/IMG", Gold), 0.4f) << "the badge";
-    EXPECT_GT(Share("gift9/itemIcon", [](Rgb c) { return c.r > 100 && c.g < 80 && c.b > 100; }),
+    EXPECT_GT(Share("gift9/itemIcon", [](Rgb c) { return c.r > 120 && c.g > 70 && c.b < 90; }),
               0.2f)
-        << "skin 9's ball";
+        << "skin 9's golden ball";
     EXPECT_GT(Brightest("gift1/money"), 3 * 220) << "white price digits";
     EXPECT_GT(Share("gift1/moneyBack", Dark), 0.5f) << "the price strip";
     EXPECT_GT(Brightest("gift1/moneyIcon"), 3 * 220) << "the coin mark";

@@ -6,6 +6,9 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "meta/skins_list_info.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -145,6 +148,34 @@ TEST_F(Ball, WalletPickupsGoThroughTheSavedKeys) {
         ball().OnTriggerEnter(box);
         EXPECT_EQ(PlayerPrefs::GetInt(c.key), 1) << c.tag;
         EXPECT_FALSE(holder.activeSelf()) << c.tag;
+    }
+}
+
+// Every skin looks like itself: the nineteen with pictures differ pairwise (by more than
+// a shade), and the classic one wears the scheme's plain colour.
+TEST_F(Ball, EachSkinWearsAPictureOfItsOwn) {
+    Play(0);
+    const auto* list = engine::FindObjectOfType<meta::SkinsListInfo>(true);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Skins.size(), 20u);
+    std::vector<std::shared_ptr<engine::Texture2D>> pictures;
+    for (const auto& skin : list->Skins) {
+        const auto& material = skin->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+        pictures.push_back(material->mainTexture);
+    }
+    EXPECT_EQ(pictures[0], nullptr);
+    const auto meanDifference = [](const engine::Texture2D& a, const engine::Texture2D& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.pixels().size(); ++i)
+            sum += std::abs(int(a.pixels()[i]) - int(b.pixels()[i]));
+        return sum / double(a.pixels().size());
+    };
+    for (size_t a = 1; a < pictures.size(); ++a) {
+        ASSERT_NE(pictures[a], nullptr) << "skin " << a;
+        for (size_t b = 1; b < a; ++b) {
+            ASSERT_EQ(pictures[a]->pixels().size(), pictures[b]->pixels().size());
+            EXPECT_GT(meanDifference(*pictures[a], *pictures[b]), 12.0) << a << " and " << b;
+        }
     }
 }
 

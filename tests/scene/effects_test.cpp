@@ -55,6 +55,29 @@ TEST_F(Effects, BreaksShakeTheCameraOnlyWithVibrationOn) {
     EXPECT_EQ(camera().selfCamera->rect.x, 0);
 }
 
+// The shake moves the camera, never the viewport, so no black edge shows; once it ends the
+// camera is back on its path.
+TEST_F(Effects, AShakeMovesTheCameraInsideAWholeViewport) {
+    FreezeBall();
+    Base::vibrateOn = 1;
+    const engine::Vector3 before = camera().transform().position();
+    ball().mcshark(3, 0.26f);
+    float moved = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        Frames(1);
+        const engine::Rect& rect = camera().selfCamera->rect;
+        EXPECT_EQ(rect.x, 0);
+        EXPECT_EQ(rect.y, 0);
+        EXPECT_EQ(rect.width, 1);
+        EXPECT_EQ(rect.height, 1);
+        moved = std::max(moved, glm::length(camera().transform().position() - before));
+    }
+    EXPECT_GT(moved, 0.01f);
+    Frames(30);
+    EXPECT_FALSE(camera().isshakeCamera);
+    EXPECT_NEAR(glm::length(camera().transform().position() - before), 0, 1e-4f);
+}
+
 TEST_F(Effects, TheCameraFollowsTheBallDownButNeverUp) {
     FreezeBall();
     // Below the lowest point the camera has followed so far, wherever the bounce stopped.

@@ -90,18 +90,15 @@ protected:
         if (auto* texts = data::LanguageLocalizationManager::instance())
             texts->localization.reset();
     }
-    // Every active text fits its rectangle: on one line, or in the lines its height holds.
+    // Every active text fits its rectangle at the size it is drawn: on one line, or in the
+    // lines its height holds, no word broken.
     void ExpectTextsFit(const std::string& where) {
         for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
             if (text->text.empty() || !text->gameObject().activeInHierarchy())
                 continue;
-            const engine::Rect r = text->rectTransform()->rect();
-            const float lineHeight = float(text->fontSize) * 1.25f;
-            const float lines = std::max(1.0f, std::floor(r.height / lineHeight));
-            EXPECT_LE(text->preferredWidth(), r.width * lines + 2)
-                << where << ": '" << text->text << "' in " << text->gameObject().name;
-            EXPECT_LE(text->preferredHeight(), r.height + 2)
-                << where << ": '" << text->text << "' in " << text->gameObject().name;
+            EXPECT_FALSE(text->Overflows())
+                << where << ": '" << text->text << "' in " << text->gameObject().name << " at size "
+                << text->FittedFontSize();
         }
     }
     // No two buttons of one screen share pixels, unless one holds the other.

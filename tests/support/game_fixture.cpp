@@ -1,6 +1,5 @@
 #include "support/game_fixture.h"
 
-#include "consent/vpn_checker_controller.h"
 #include "data/csv.h"
 #include "engine/audio/synth.h"
 #include "engine/core/input.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/rect_transform.h"
+#include "meta/play_button_wait.h"
 #include "platform/local_mediation_sdk.h"
 #include "platform/platform.h"
 #include "platform/service.h"
@@ -22,6 +22,17 @@ void GameTest::TearDown() {
 }
 
 void GameTest::LoadGame() {
+    LoadGameBehindTheGate();
+    // Input reaches the game once the gate has passed and its overlay has faded.
+    auto& sdk = static_cast<platform::LocalMediationSdk&>(
+        platform::Service<platform::IMediationSdk>::Get());
+    for (int i = 0; i < 600 && !meta::PlayButtonWait::GateOpen(); ++i) {
+        Frames(1);
+        sdk.Flush();
+    }
+}
+
+void GameTest::LoadGameBehindTheGate() {
     platform::ResetAll();
     // No tunnel, whatever the machine has: the VPN gate passes without asking its server.
     platform::Settings::Set("android.interfaces", "lo,eth0");
@@ -31,14 +42,6 @@ void GameTest::LoadGame() {
     scene::RegisterScenes();
     engine::SceneManager::LoadScene(0);
     Frames(1);
-    // Input reaches the game once the gate has passed and its overlay has faded.
-    auto& sdk = static_cast<platform::LocalMediationSdk&>(
-        platform::Service<platform::IMediationSdk>::Get());
-    const auto* gate = consent::VpnCheckerController::instance();
-    for (int i = 0; i < 600 && !(gate->isTestPassed() && !gate->_panel->activeSelf()); ++i) {
-        Frames(1);
-        sdk.Flush();
-    }
 }
 
 void GameTest::StartPlay() {

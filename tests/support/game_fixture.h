@@ -25,6 +25,8 @@ protected:
     // Registers the scenes and loads the game; the first frame runs its starts, then frames
     // run until the start-up gate lets input through (about two seconds).
     void LoadGame();
+    // The same up to the first frame, without waiting for the gate.
+    void LoadGameBehindTheGate();
     // Stand-in settings and objects of the test, made each time LoadGame starts the
     // stand-ins afresh.
     virtual void StandInSettings() {}

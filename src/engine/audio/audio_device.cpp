@@ -7,8 +7,24 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 
+#ifdef SPINDROP_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace engine::audio {
 namespace {
+
+#ifdef SPINDROP_HAVE_ALSA
+// ALSA writes its own diagnostics to standard error while SDL probes for a device; the
+// outcome is ours to report, once.
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void SilenceSoundLibrary() {
+#ifdef SPINDROP_HAVE_ALSA
+    snd_lib_error_set_handler(IgnoreSoundLibraryError);
+#endif
+}
 
 SDL_AudioDeviceID g_device = 0;
 int g_channels = 2;
@@ -24,8 +40,9 @@ void Callback(void*, Uint8* stream, int bytes) {
 bool AudioDevice::Open() {
     if (g_device)
         return true;
+    SilenceSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
+        Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         return false;
     }
     SDL_AudioSpec want{};
@@ -37,7 +54,7 @@ bool AudioDevice::Open() {
     SDL_AudioSpec have{};
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!g_device) {
-        Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
+        Log::Warning(std::string("No sound device, playing silently: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -13,6 +13,7 @@ struct LogState {
     std::vector<std::pair<int, LogSink>> sinks;
     int nextToken = 1;
     bool stderrEnabled = true;
+    LogLevel stderrMinimum = LogLevel::Info;
     std::ofstream file;
     std::string filePath;
     bool fileFailed = false;  // reported once; SetFile starts again
@@ -52,7 +53,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         LogState& s = State();
         std::lock_guard lock(s.mutex);
-        if (s.stderrEnabled) {
+        if (s.stderrEnabled && level >= s.stderrMinimum) {
             std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), int(text.size()), text.data());
         }
         if (s.file.is_open() && !s.fileFailed) {
@@ -96,6 +97,12 @@ void Log::SetStderrEnabled(bool enabled) {
     s.stderrEnabled = enabled;
 }
 
+void Log::SetStderrLevel(LogLevel minimum) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrMinimum = minimum;
+}
+
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
@@ -106,7 +113,7 @@ bool Log::SetFile(const std::string& path) {
     s.fileFailed = false;
     if (path.empty())
         return true;
-    s.file.open(path, std::ios::app);
+    s.file.open(path, std::ios::trunc);
     return s.file.is_open();
 }
 

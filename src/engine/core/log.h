@@ -23,8 +23,11 @@ public:
     static void RemoveSink(int token);
     // Standard error is the default sink; tests and the headless runner may silence it.
     static void SetStderrEnabled(bool enabled);
-    // Also append every line to this file (empty path: stop). A write it later refuses (a
-    // full disk) is reported once on standard error and the file is left alone.
+    // Lines below this level skip standard error (the file and the sinks still get them).
+    static void SetStderrLevel(LogLevel minimum);
+    // Also write every line to this file, emptied at open (empty path: stop). A write it
+    // later refuses (a full disk) is reported once on standard error and the file is left
+    // alone.
     static bool SetFile(const std::string& path);
 };
 

@@ -23,7 +23,7 @@ public:
     float fieldOfView = 60.0f;      // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
-    // Viewport in fractions of the screen; a camera shake may move it.
+    // Viewport in fractions of the screen.
     Rect rect{0, 0, 1, 1};
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};

@@ -1,6 +1,11 @@
 #include "engine/render/texture.h"
 
+#include <map>
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/png_reader.h"
 
 namespace engine {
 namespace {
@@ -10,6 +15,28 @@ uint8_t ToByte(float v) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture2D> Texture2D::Load(std::string_view name) {
+    static std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> loaded;
+    if (auto found = loaded.find(name); found != loaded.end())
+        return found->second;
+    const std::string path = Resources::AssetPath("Resources/" + std::string(name) + ".png");
+    if (path.empty()) {
+        Log::Error("Texture '" + std::string(name) + "' not found in the assets");
+        return nullptr;
+    }
+    render::PngImage image;
+    std::string error;
+    if (!render::ReadPng(path, image, error)) {
+        Log::Error("Texture '" + std::string(name) + "' cannot be read: " + error);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture2D>(image.width, image.height);
+    texture->name = std::string(name);
+    texture->SetPixels(std::move(image.rgba));
+    loaded.emplace(std::string(name), texture);
+    return texture;
+}
 
 Texture2D::Texture2D(int width, int height)
     : width_(std::max(1, width)),

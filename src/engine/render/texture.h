@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,6 +18,10 @@ enum class TextureWrapMode { Repeat, Clamp };
 class Texture2D : public Object {
 public:
     Texture2D(int width, int height);
+
+    // "Resources/<name>.png" under the assets folder, read once and shared; null (logged)
+    // when missing or unreadable.
+    static std::shared_ptr<Texture2D> Load(std::string_view name);
 
     int width() const { return width_; }
     int height() const { return height_; }

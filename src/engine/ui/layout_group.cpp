@@ -134,10 +134,15 @@ Vector2 GridLayoutGroup::preferredSize() const {
 
 void ContentSizeFitter::LateUpdate() {
     auto* self = ComponentCast<RectTransform>(&transform());
-    const LayoutGroup* group = GetComponent<LayoutGroup>();
-    if (!self || !group)
+    if (!self)
         return;
-    const Vector2 wanted = group->preferredSize();
+    Vector2 wanted;
+    if (const LayoutGroup* group = GetComponent<LayoutGroup>())
+        wanted = group->preferredSize();
+    else if (const Text* text = GetComponent<Text>())
+        wanted = {text->preferredWidth(), text->preferredHeight()};
+    else
+        return;
     if (horizontalFit == FitMode::PreferredSize)
         self->SetSizeWithCurrentAnchors(true, wanted.x);
     if (verticalFit == FitMode::PreferredSize)

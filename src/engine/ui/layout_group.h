@@ -1,6 +1,7 @@
 // Layout groups place their active children (RectTransforms) every LateUpdate, and once
 // when they start: children are anchored to the group's top-left corner and positioned
-// from there. A ContentSizeFitter on the group's object sizes it to what the children need.
+// from there. A ContentSizeFitter on the group's object sizes it to what the children need;
+// on an object with a Text and no group, to what the text needs on one line.
 #pragma once
 
 #include <vector>

@@ -2,13 +2,9 @@
 
 #include <memory>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
-
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/png_reader.h"
 
 namespace engine {
 namespace {
@@ -23,17 +19,14 @@ std::vector<uint8_t> FlipRows(const uint8_t* topDown, int width, int height) {
 }
 
 std::unique_ptr<Sprite> ReadPng(const std::string& name, const std::string& path) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!data) {
-        Log::Error("Sprite '" + name + "' cannot be read: " + stbi_failure_reason());
+    render::PngImage image;
+    std::string error;
+    if (!render::ReadPng(path, image, error)) {
+        Log::Error("Sprite '" + name + "' cannot be read: " + error);
         return nullptr;
     }
-    auto sprite = std::make_unique<Sprite>(name, width, height, FlipRows(data, width, height));
-    stbi_image_free(data);
-    return sprite;
+    return std::make_unique<Sprite>(name, image.width, image.height,
+                                    FlipRows(image.rgba.data(), image.width, image.height));
 }
 
 class WhiteTexels final : public TextureSource {

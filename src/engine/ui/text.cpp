@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include "engine/ui/font.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_layout.h"
@@ -23,13 +25,37 @@ Vector2 PreferredSize(const Text& t) {
     return LayoutText(t.text, settings, {}).preferredSize;
 }
 
+TextLayout LayoutAt(const Text& t, Font* font, int size, float pixelsPerUnit, const Rect& area) {
+    TextSettings settings = SettingsOf(t, font, pixelsPerUnit);
+    settings.fontSize = size;
+    return LayoutText(t.text, settings, area);
+}
+
+// The largest size from the minimum up to fontSize whose layout fits; sizes that fit form
+// a prefix, so a binary search finds it.
+int FittedSize(const Text& t, Font* font, float pixelsPerUnit, const Rect& area) {
+    if (!t.resizeTextForBestFit || t.text.empty())
+        return t.fontSize;
+    int fits = std::min(t.resizeTextMinSize, t.fontSize);
+    int over = t.fontSize + 1;
+    while (over - fits > 1) {
+        const int mid = fits + (over - fits) / 2;
+        if (LayoutAt(t, font, mid, pixelsPerUnit, area).overflows)
+            over = mid;
+        else
+            fits = mid;
+    }
+    return fits;
+}
+
 }  // namespace
 
 bool Text::MeshKey::Matches(const Text& t, float ppu, const Rect& rect) const {
     return text == t.text && font == t.font && fontSize == t.fontSize && fontStyle == t.fontStyle &&
            alignment == t.alignment && horizontal == t.horizontalOverflow &&
            vertical == t.verticalOverflow && lineSpacing == t.lineSpacing && pixelsPerUnit == ppu &&
-           richText == t.supportRichText && color == t.color && area == rect;
+           richText == t.supportRichText && bestFit == t.resizeTextForBestFit &&
+           minSize == t.resizeTextMinSize && color == t.color && area == rect;
 }
 
 void Text::MeshKey::Take(const Text& t, float ppu, const Rect& rect) {
@@ -43,6 +69,8 @@ void Text::MeshKey::Take(const Text& t, float ppu, const Rect& rect) {
     lineSpacing = t.lineSpacing;
     pixelsPerUnit = ppu;
     richText = t.supportRichText;
+    bestFit = t.resizeTextForBestFit;
+    minSize = t.resizeTextMinSize;
     color = t.color;
     area = rect;
 }
@@ -60,6 +88,20 @@ float Text::preferredHeight() const {
     return PreferredSize(*this).y;
 }
 
+int Text::FittedFontSize() const {
+    const RectTransform* rt = rectTransform();
+    Font* f = Font::Get(font, fontStyle);
+    return rt && f ? FittedSize(*this, f, 1.0f, rt->rect()) : fontSize;
+}
+
+bool Text::Overflows() const {
+    const RectTransform* rt = rectTransform();
+    Font* f = Font::Get(font, fontStyle);
+    if (!rt || !f || text.empty())
+        return false;
+    return LayoutAt(*this, f, FittedFontSize(), 1.0f, rt->rect()).overflows;
+}
+
 void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
     const RectTransform* rt = rectTransform();
     if (!rt || text.empty())
@@ -70,7 +112,8 @@ void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
     const Rect area = rt->rect();
     if (!meshKey_.Matches(*this, pixelsPerUnit, area) || !mesh_.texture) {
         mesh_.Clear();
-        const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), area);
+        const int size = FittedSize(*this, f, pixelsPerUnit, area);
+        const TextLayout layout = LayoutAt(*this, f, size, pixelsPerUnit, area);
         AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh_);
         meshKey_.Take(*this, pixelsPerUnit, area);
     }

@@ -41,10 +41,19 @@ public:
     WrapMode verticalOverflow = WrapMode::Wrap;
     float lineSpacing = 1.0f;
     bool supportRichText = true;
+    // Set: the text is drawn at the largest size from resizeTextMinSize up to fontSize at
+    // which it fits its rectangle, whatever the language or the value shown.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
 
     // The size the whole text needs without wrapping, in canvas units; zero without a font.
     float preferredWidth() const;
     float preferredHeight() const;
+    // The font size the text is drawn at in its rectangle: fontSize, or with best fit the
+    // size that fits (resizeTextMinSize when none does).
+    int FittedFontSize() const;
+    // Whether the text at FittedFontSize runs past its rectangle.
+    bool Overflows() const;
 
     void PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const override;
 
@@ -57,7 +66,8 @@ private:
         TextAnchor alignment = TextAnchor::UpperLeft;
         WrapMode horizontal = WrapMode::Wrap, vertical = WrapMode::Wrap;
         float lineSpacing = 0, pixelsPerUnit = 0;
-        bool richText = false;
+        bool richText = false, bestFit = false;
+        int minSize = 0;
         Color color;
         Rect area;
         // Compares in place, so an unchanged text costs no copy of its strings.

@@ -40,8 +40,10 @@ public:
             }
             if (BreaksAnywhere(c) && i > start_)
                 breakAt_ = i;
-            if (Width(start_, i + 1) > maxWidth_ && i > start_) {
-                const size_t next = breakAt_ > start_ ? breakAt_ : i;
+            // Only between words (or CJK characters): a word wider than the line runs past
+            // it rather than breaking inside.
+            if (Width(start_, i + 1) > maxWidth_ && breakAt_ > start_) {
+                const size_t next = breakAt_;
                 Finish(next);
                 start_ = next;
                 while (start_ < i && IsSpace(chars_[start_].codepoint))
@@ -151,6 +153,7 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& 
         widest = std::max(widest, breaker.Width(line.begin, line.end));
     out.preferredSize = Vector2(widest, float(lines.size()) * lineHeight) / ppu;
     out.lineCount = int(shown);
+    out.overflows = shown < lines.size() || widest > area.width + 0.5f;
 
     const float top = BlockTop(s.alignment, area, float(shown) * lineHeight);
     for (size_t l = 0; l < shown; ++l) {

@@ -1,5 +1,6 @@
 // Lays text out in a rectangle: UTF-8 decoding, rich-text colour spans, line breaks at
-// spaces (anywhere between CJK characters), alignment and vertical truncation.
+// spaces (anywhere between CJK characters, never inside a word), alignment and vertical
+// truncation.
 #pragma once
 
 #include <string>
@@ -49,6 +50,7 @@ struct TextLayout {
     int lineCount = 0;
     Vector2 preferredSize{0, 0};  // of all lines, before truncation; layout units
     int pixelSize = 0;            // the size glyphs are rasterised at
+    bool overflows = false;       // a line runs past the area's width, or lines were dropped
 };
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& area);

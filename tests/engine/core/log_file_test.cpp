@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/log.h"
 #include "support/engine_fixture.h"
 
@@ -9,6 +13,7 @@ class LogFileTest : public spindrop::test::EngineTest {
 protected:
     void TearDown() override {
         engine::Log::SetFile("");
+        engine::Log::SetStderrLevel(engine::LogLevel::Info);
         EngineTest::TearDown();
     }
 };
@@ -22,6 +27,41 @@ TEST_F(LogFileTest, AFileThatStopsTakingLinesIsReportedOnce) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "[error] Cannot write the log file /dev/full any more\n");
     EXPECT_EQ(log.Count("line "), 3);  // the other sinks still get every line
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A log file holds one run: a second opening starts it empty, not after the last run.
+TEST_F(LogFileTest, OpeningAFileEmptiesIt) {
+    const auto path = std::filesystem::temp_directory_path() / "spindrop_log_file_test.log";
+    {
+        std::ofstream old(path);
+        old << "an earlier run\n";
+    }
+    ASSERT_TRUE(engine::Log::SetFile(path.string()));
+    engine::Log::Warning("this run");
+    engine::Log::SetFile("");
+    EXPECT_EQ(ReadAll(path), "[warning] this run\n");
+    std::filesystem::remove(path);
+}
+
+// The terminal shows what needs attention; the file and the sinks still get every line.
+TEST_F(LogFileTest, StandardErrorTakesOnlyLinesFromItsLevelUp) {
+    engine::Log::SetStderrEnabled(true);
+    engine::Log::SetStderrLevel(engine::LogLevel::Warning);
+    testing::internal::CaptureStderr();
+    engine::Log::Info("chatter");
+    engine::Log::Warning("careful");
+    engine::Log::Error("broken");
+    const std::string said = testing::internal::GetCapturedStderr();
+    engine::Log::SetStderrEnabled(false);
+    EXPECT_EQ(said, "[warning] careful\n[error] broken\n");
+    EXPECT_EQ(log.Count("chatter"), 1);
 }
 
 }  // namespace

@@ -106,5 +106,29 @@ TEST_F(UiLayoutTest, ContentSizeFitterGrowsTheGroupToItsChildren) {
     EXPECT_NEAR(group.rect().height, 140, 0.01f);
 }
 
+// A badge: the label grows with its number, the back around it with the label.
+TEST_F(UiLayoutTest, ContentSizeFitterSizesATextAndAGroupAroundIt) {
+    engine::RectTransform& back = Group({110, 110});
+    auto& layout = back.gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    layout.padding = {30, 30, 0, 0};
+    back.gameObject().AddComponent<engine::ContentSizeFitter>().horizontalFit =
+        engine::FitMode::PreferredSize;
+    engine::RectTransform& label = MakeRect("Label", back, {.size = {10, 110}});
+    auto& text = label.gameObject().AddComponent<engine::Text>();
+    text.fontSize = 50;
+    label.gameObject().AddComponent<engine::ContentSizeFitter>().horizontalFit =
+        engine::FitMode::PreferredSize;
+    float last = 0;
+    for (const char* number : {"7", "100", "1000000"}) {
+        text.text = number;
+        Frames(2);
+        EXPECT_NEAR(label.rect().width, text.preferredWidth(), 0.01f) << number;
+        EXPECT_NEAR(back.rect().width, text.preferredWidth() + 60, 0.01f) << number;
+        EXPECT_GT(back.rect().width, last) << number;
+        EXPECT_FALSE(text.Overflows()) << number;
+        last = back.rect().width;
+    }
+}
+
 }  // namespace
 }  // namespace spindrop::test

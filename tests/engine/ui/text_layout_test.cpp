@@ -121,6 +121,57 @@ TEST_F(UiTextTest, VerticalWrapDropsLinesThatDoNotFit) {
     EXPECT_GT(layout.preferredSize.y, 50);
 }
 
+// "Nehmen" in a box too narrow for it stays one word on one line; a phrase still wraps
+// between its words.
+TEST_F(UiTextTest, LinesBreakOnlyBetweenWords) {
+    const auto word = Layout("Nehmen", engine::TextAnchor::UpperLeft, engine::Rect{0, 0, 40, 200});
+    EXPECT_EQ(word.lineCount, 1);
+    EXPECT_TRUE(word.overflows);
+    const auto phrase =
+        Layout("Jetzt Nehmen", engine::TextAnchor::UpperLeft, engine::Rect{0, 0, 90, 200});
+    EXPECT_EQ(phrase.lineCount, 2);
+    EXPECT_FALSE(phrase.overflows);
+    EXPECT_EQ(phrase.glyphs[5].codepoint, U'N') << "the second line starts with the word";
+}
+
+// Best fit draws a text at the largest size that fits its box, for any length; without it
+// the size stays and the text overflows.
+TEST_F(UiTextTest, BestFitShrinksToTheLargestSizeThatFits) {
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    engine::RectTransform& rect = MakeRect("Label", canvas);
+    rect.sizeDelta = {200, 60};
+    auto& text = rect.gameObject().AddComponent<engine::Text>();
+    text.fontSize = 50;
+    text.resizeTextMinSize = 12;
+    struct Case {
+        const char* text;
+        bool bestFit;
+        int atLeast, atMost;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"7", true, 50, 50, false},
+        {"1000000", true, 30, 49, false},
+        {"Wiederbelebung", true, 12, 40, false},
+        {"Wiederbelebung", false, 50, 50, true},
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", true, 12, 12, true},
+    };
+    for (const Case& c : cases) {
+        text.text = c.text;
+        text.resizeTextForBestFit = c.bestFit;
+        const int size = text.FittedFontSize();
+        EXPECT_GE(size, c.atLeast) << c.text;
+        EXPECT_LE(size, c.atMost) << c.text;
+        EXPECT_EQ(text.Overflows(), c.overflows) << c.text;
+        if (c.bestFit && !c.overflows && size < 50) {
+            text.resizeTextForBestFit = false;
+            text.fontSize = size + 1;
+            EXPECT_TRUE(text.Overflows()) << c.text << ": one size up would not fit";
+            text.fontSize = 50;
+        }
+    }
+}
+
 TEST_F(UiTextTest, AMissingFontIsLoggedOnceAndItsTextSkipped) {
     engine::Canvas& canvas = MakeCanvas("Canvas");
     for (int i = 0; i < 2; ++i) {
