@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/object_pool.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_filter.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text_mesh.h"
 #include "game/active_skin_effect.h"
 #include "game/new_add_core_text.h"
+#include "game/pooled_effects.h"
 #include "meta/skins_list_info.h"
 #include "scene/tuning.h"
 
@@ -101,6 +103,8 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
     Shape("Disc", &decal.transform(), engine::MeshGen::Cylinder(0.42f, 0.02f, 20), look.decal)
         .transform()
         .SetLocalPosition({0, -1.48f, 0});
+    // Every mark a scene may show is made with the scene, so bounces clone none.
+    engine::ObjectPool::Of(decal, game::kMaxDecals).Fill(game::kMaxDecals);
     GameObject& endEffect = BurstTemplate("EndEffect", {40, 9, 0.4f, 0.7f, {0.95f, 0.2f, 0.2f, 1}});
     GameObject& shield =
         Shape("Shield", &ball.transform(), engine::MeshGen::Sphere(0.8f, 12, 24), look.shield);

@@ -84,6 +84,13 @@ void ObjectPool::Return(GameObject& item) {
     Park(item);
 }
 
+void ObjectPool::Fill(int count) {
+    std::erase_if(lent_, [](const Loan& loan) { return !loan.item; });
+    std::erase_if(idle_, [](const Ref<GameObject>& item) { return !item; });
+    for (int made = lentCount() + idleCount(); made < std::min(count, capacity_); ++made)
+        Park(Instantiate(*original_, &transform()));
+}
+
 void ObjectPool::Park(GameObject& item) {
     item.SetActive(false);
     item.transform().SetParent(&transform(), false);

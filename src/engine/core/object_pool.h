@@ -32,6 +32,8 @@ public:
                      float seconds = 0);
     // Takes a loan back now; anything else is left alone.
     void Return(GameObject& item);
+    // Makes idle clones until `count` exist (at most the capacity), so lending clones nothing.
+    void Fill(int count);
 
     const GameObject* original() const { return original_.get(); }
     int capacity() const { return capacity_; }
