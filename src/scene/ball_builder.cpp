@@ -14,6 +14,7 @@
 #include "game/new_add_core_text.h"
 #include "game/pooled_effects.h"
 #include "meta/skins_list_info.h"
+#include "scene/effect_templates.h"
 #include "scene/tuning.h"
 
 namespace scene {
@@ -21,33 +22,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-
-struct BurstSpec {
-    int count;
-    float speed, size, lifetime;
-    Color color;
-};
-
-engine::ParticleSystem& AddBurst(GameObject& go, const BurstSpec& b) {
-    auto& ps = go.AddComponent<engine::ParticleSystem>();
-    ps.duration = b.lifetime;
-    ps.rateOverTime = 0;
-    ps.bursts = {{0.0f, b.count}};
-    ps.startLifetime = b.lifetime;
-    ps.startSpeed = b.speed;
-    ps.startSize = b.size;
-    ps.gravityModifier = 0.8f;
-    ps.startColor = b.color;
-    ps.colorOverLifetimeEnabled = true;
-    ps.colorOverLifetime.SetKeys({{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}});
-    return ps;
-}
-
-GameObject& BurstTemplate(const char* name, const BurstSpec& b) {
-    GameObject& go = GameObject::CreateTemplate(name);
-    AddBurst(go, b);
-    return go;
-}
 
 GameObject& Trail(GameObject& ball, const char* name, float rate, float size, Color color) {
     GameObject& go = GameObject::Create(name, &ball.transform());
