@@ -74,6 +74,18 @@ TEST_F(Pool, AReturnedCloneIsLentAgainAndAFullPoolReusesItsOldestLoan) {
     EXPECT_EQ(Clones(), 3);
 }
 
+TEST_F(Pool, AFilledPoolLendsWithoutCloning) {
+    ObjectPool& pool = ObjectPool::Of(original(), 3);
+    pool.Take(nullptr);
+    pool.Fill(5);
+    EXPECT_EQ(pool.idleCount(), 2) << "up to the capacity, the loan counted";
+    EXPECT_EQ(Clones(), 3);
+    pool.Take(nullptr);
+    pool.Take(nullptr);
+    EXPECT_EQ(pool.idleCount(), 0);
+    EXPECT_EQ(Clones(), 3);
+}
+
 TEST_F(Pool, LoansComeBackWhenDueOrHiddenAndALostOneIsReplaced) {
     ObjectPool& pool = ObjectPool::Of(original(), 2);
     GameObject& holder = GameObject::Create("Piece");
