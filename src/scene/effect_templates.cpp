@@ -11,26 +11,18 @@ using engine::GameObject;
 // Scene effects start at the ball's surface: from its centre they would hide inside it.
 constexpr float kBallSurface = tuning::kBallMeshRadius * tuning::kBallScale;
 
-// A second, narrower burst thrown up out of an effect: sparks above the spray.
-void AddSparks(GameObject& effect, const BurstSpec& b) {
-    GameObject& sparks = GameObject::Create("Sparks", &effect.transform());
-    sparks.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone's axis points up
-    auto& ps = AddBurst(sparks, b);
-    ps.shapeRadius = kBallSurface;
-    ps.shape = engine::ParticleShape::Cone;
-    ps.coneAngle = 30;
-    ps.gravityModifier = 1.2f;
-}
-
 GameObject& Effect(const char* name, const BurstSpec& spray) {
     GameObject& effect = BurstTemplate(name, spray);
     effect.GetComponent<engine::ParticleSystem>()->shapeRadius = kBallSurface;
     return effect;
 }
 
+// A spray with faster, smaller sparks on the same object (one object per copy in play).
 GameObject& PickupEffect(const char* name, const BurstSpec& spray, const BurstSpec& sparks) {
     GameObject& effect = Effect(name, spray);
-    AddSparks(effect, sparks);
+    auto& ps = AddBurst(effect, sparks);
+    ps.shapeRadius = kBallSurface;
+    ps.gravityModifier = 1.5f;
     return effect;
 }
 
