@@ -27,6 +27,9 @@ ObjectPool& ObjectPool::Of(GameObject& original, int capacity) {
     ObjectPool& pool = holder.AddComponent<ObjectPool>();
     pool.original_ = &original;
     pool.capacity_ = std::max(1, capacity);
+    // Lists at their full size from the start, so lending never grows them.
+    pool.lent_.reserve(size_t(pool.capacity_));
+    pool.idle_.reserve(size_t(pool.capacity_));
     pools.emplace_back(&pool);
     return pool;
 }
