@@ -14,6 +14,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/new_add_core_text.h"
+#include "game/pooled_effects.h"
 #include "meta/color_manager.h"
 #include "meta/ui.h"
 #include "platform/game_services.h"
@@ -196,10 +197,8 @@ void mc::PassCheck(int level, int n) {
         bestUI->SetActive(false);
     const engine::Vector3 burstAt =
         touchedThis ? currentPlatform->position() : next->transform().position();
-    if (psPickup && wEffS) {
-        engine::Instantiate(*psPickup, burstAt, engine::Euler({-90, 0, 0}), &wEffS->transform())
-            .SetActive(true);
-    }
+    if (psPickup && wEffS)
+        PlayPooled(*psPickup, burstAt, engine::Euler({-90, 0, 0}), &wEffS->transform());
     ++currentPlayformId;
     const int points = touchedThis ? step : scoreInRow;
     score += points;
@@ -345,12 +344,11 @@ void mc::PlaceDecal() {
     if (!currentPlatform || skinEffectList.size() <= 4 || !skinEffectList[4])
         return;
     const engine::Vector3 ball = transform().position();
-    engine::GameObject& decal = engine::Instantiate(
-        *skinEffectList[4], {ball.x, currentPlatform->position().y + 1.5f, ball.z},
-        engine::Identity(), currentPlatform.get());
+    engine::GameObject& decal =
+        PlaceMark(*skinEffectList[4], {ball.x, currentPlatform->position().y + 1.5f, ball.z},
+                  *currentPlatform);
     decal.transform().SetLocalScale({1.001f, 1.001f, 1.001f});
     decal.transform().SetLocalEulerAngles({0, 0, float(engine::Random::Range(-180, 180))});
-    decal.SetActive(true);
 }
 
 }  // namespace game

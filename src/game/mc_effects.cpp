@@ -4,6 +4,7 @@
 #include "game/main_camera.h"
 #include "game/mc.h"
 #include "game/pic_move_by_cruve.h"
+#include "game/pooled_effects.h"
 #include "meta/ui.h"
 
 namespace game {
@@ -28,36 +29,31 @@ void mc::OnPlaySkinEffect(int id, bool followBall) {
     engine::GameObject* effect = Entry(skinEffectList, id);
     if (!effect)
         return;
-    engine::GameObject* clone = nullptr;
+    engine::GameObject* copy = nullptr;
     if (followBall && wEffM) {
-        clone = &engine::Instantiate(*effect, &wEffM->transform());
-        clone->transform().SetLocalScale({1.001f, 1.001f, 1.001f});
+        copy = &PlayPooled(*effect, wEffM->transform());
+        copy->transform().SetLocalScale({1.001f, 1.001f, 1.001f});
     } else if (wEffS) {
-        clone = &engine::Instantiate(*effect, transform().position(), engine::Identity(),
-                                     &wEffS->transform());
+        copy =
+            &PlayPooled(*effect, transform().position(), engine::Identity(), &wEffS->transform());
     }
-    if (!clone)
+    if (!copy)
         return;
-    clone->transform().SetRotation(engine::Identity());
-    clone->SetActive(true);
+    copy->transform().SetRotation(engine::Identity());
     if (isActive && animator)
         animator->Play("stand");
 }
 
 void mc::OnPlayScenceEffect(int id, bool) {
     engine::GameObject* effect = Entry(wScenceEffect, id);
-    if (!effect || !wEffM)
-        return;
-    engine::Instantiate(*effect, transform().position(), engine::Identity(), &wEffM->transform())
-        .SetActive(true);
+    if (effect && wEffM)
+        PlayPooled(*effect, transform().position(), engine::Identity(), &wEffM->transform());
 }
 
 void mc::playScenceEndEffect() {
     engine::GameObject* effect = Entry(endScenceEffect, Base::gametype);
-    if (!effect || !wEffS)
-        return;
-    engine::Instantiate(*effect, transform().position(), engine::Identity(), &wEffS->transform())
-        .SetActive(true);
+    if (effect && wEffS)
+        PlayPooled(*effect, transform().position(), engine::Identity(), &wEffS->transform());
 }
 
 void mc::playFrontScenceEffect() {
@@ -79,9 +75,7 @@ void mc::playRandomScenceEffect() {
     if (!effect || !wEffM)
         return;
     const float turn = engine::Random::Range(0.0f, 360.0f);
-    engine::Instantiate(*effect, transform().position(), engine::Euler({0, turn, 0}),
-                        &wEffM->transform())
-        .SetActive(true);
+    PlayPooled(*effect, transform().position(), engine::Euler({0, turn, 0}), &wEffM->transform());
 }
 
 void mc::picMove(const std::string& strName) {

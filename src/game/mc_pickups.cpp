@@ -16,6 +16,7 @@
 #include "game/mc.h"
 #include "game/new_add_core_text.h"
 #include "game/new_add_nan_gua_reward.h"
+#include "game/pooled_effects.h"
 #include "meta/change_themes.h"
 #include "meta/now_skin_index.h"
 #include "meta/skins_list_info.h"
@@ -139,10 +140,9 @@ engine::Task mc::BreakApart(engine::Ref<engine::GameObject> layer, bool force) {
         if (piece)
             piece->SetActive(false);
     }
-    for (const auto& container : {wPlatforms, wEffM, wEffS}) {
-        if (!container)
-            continue;
-        for (engine::Transform* child : container->transform().children())
+    // The effects under wEffM and wEffS are pooled: they go back once played.
+    if (wPlatforms) {
+        for (engine::Transform* child : wPlatforms->transform().children())
             engine::Destroy(child->gameObject(), 2.0f);
     }
     if (layer)
@@ -161,14 +161,9 @@ void mc::ForceDestroy(engine::Transform*, bool isBounce) {
         m_newAddCoreText->AddText(scoreInRow);
     engine::GameObject* next = NextPlatform();
     if (next) {
-        if (psPickup && wEffS) {
-            engine::GameObject& burst =
-                engine::Instantiate(*psPickup, next->transform().position(),
-                                    engine::Euler({-90, 0, 0}), &wEffS->transform());
-            burst.SetActive(true);
-            if (auto* ps = burst.GetComponent<engine::ParticleSystem>())
-                ps->Play();
-        }
+        if (psPickup && wEffS)
+            PlayPooled(*psPickup, next->transform().position(), engine::Euler({-90, 0, 0}),
+                       &wEffS->transform());
         const meta::Theme* theme = meta::ChangeThemes::m_chooseTheme();
         if (Base::gametype != 2 && mcMat && !(theme && theme->m_Panzi)) {
             for (engine::Transform* child : next->transform().children()) {

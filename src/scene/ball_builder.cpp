@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/object_pool.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_filter.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/text_mesh.h"
 #include "game/active_skin_effect.h"
 #include "game/new_add_core_text.h"
+#include "game/pooled_effects.h"
 #include "meta/skins_list_info.h"
+#include "scene/effect_templates.h"
 #include "scene/tuning.h"
 
 namespace scene {
@@ -20,33 +23,6 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-
-struct BurstSpec {
-    int count;
-    float speed, size, lifetime;
-    Color color;
-};
-
-engine::ParticleSystem& AddBurst(GameObject& go, const BurstSpec& b) {
-    auto& ps = go.AddComponent<engine::ParticleSystem>();
-    ps.duration = b.lifetime;
-    ps.rateOverTime = 0;
-    ps.bursts = {{0.0f, b.count}};
-    ps.startLifetime = b.lifetime;
-    ps.startSpeed = b.speed;
-    ps.startSize = b.size;
-    ps.gravityModifier = 0.8f;
-    ps.startColor = b.color;
-    ps.colorOverLifetimeEnabled = true;
-    ps.colorOverLifetime.SetKeys({{0, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}});
-    return ps;
-}
-
-GameObject& BurstTemplate(const char* name, const BurstSpec& b) {
-    GameObject& go = GameObject::CreateTemplate(name);
-    AddBurst(go, b);
-    return go;
-}
 
 GameObject& Trail(GameObject& ball, const char* name, float rate, float size, Color color) {
     GameObject& go = GameObject::Create(name, &ball.transform());
@@ -104,6 +80,8 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
     Shape("Disc", &decal.transform(), engine::MeshGen::Cylinder(0.42f, 0.02f, 20), look.decal)
         .transform()
         .SetLocalPosition({0, -1.48f, 0});
+    // Every mark a scene may show is made with the scene, so bounces clone none.
+    engine::ObjectPool::Of(decal, game::kMaxDecals).Fill(game::kMaxDecals);
     GameObject& endEffect = BurstTemplate("EndEffect", {40, 9, 0.4f, 0.7f, {0.95f, 0.2f, 0.2f, 1}});
     GameObject& shield =
         Shape("Shield", &ball.transform(), engine::MeshGen::Sphere(0.8f, 12, 24), look.shield);

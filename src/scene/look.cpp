@@ -70,6 +70,20 @@ constexpr std::array<ColourSet, meta::colorManager::kSchemes> kSets = {{
      {0.99f, 0.93f, 0.91f, 1}},
 }};
 
+// The own platform, deadly-piece and pole materials of themes 3, 7, 11 and 15: their pieces
+// keep them through every colour set and are not repainted when smashed.
+struct ThemeLook {
+    Color platform, deadly, pole;
+};
+
+constexpr ThemeLook kThemeLooks[] = {
+    {{0.3f, 0.25f, 0.7f, 1}, {1.0f, 0.15f, 0.6f, 1}, {0.45f, 0.47f, 0.6f, 1}},
+    {{0.98f, 0.5f, 0.35f, 1}, {0.35f, 0.05f, 0.15f, 1}, {0.98f, 0.92f, 0.8f, 1}},
+    {{0.5f, 0.56f, 0.62f, 1}, {0.25f, 0.05f, 0.05f, 1}, {0.8f, 0.7f, 0.55f, 1}},
+    {{0.45f, 0.9f, 0.75f, 1}, {0.9f, 0.2f, 0.2f, 1}, {0.97f, 0.97f, 0.97f, 1}},
+};
+static_assert(std::size(kThemeLooks) * 4 == meta::ChangeThemes::kThemeCount);
+
 std::shared_ptr<engine::Material> TwoColour(Color main, Color second) {
     auto material = Lit(main);
     material->SetColor("_SpecColor", second);
@@ -121,7 +135,8 @@ meta::colorManager& BuildColorScheme(const Look& look) {
     chooser.m_BackGroundParent = &engine::GameObject::Create("Backgrounds", &scheme.transform());
     chooser.m_EffectParent = &engine::GameObject::Create("Effects", &scheme.transform());
     chooser.m_BackGroundBase = &engine::GameObject::Create("BackgroundBase", &scheme.transform());
-    // Sixteen looks cycle the decoration rules; a few bring their own platform material.
+    // Sixteen looks cycle the decoration rules; every fourth brings its own light and
+    // materials.
     for (int k = 0; k < meta::ChangeThemes::kThemeCount; ++k) {
         engine::GameObject& holder =
             engine::GameObject::Create("Theme" + std::to_string(k), &scheme.transform());
@@ -129,8 +144,13 @@ meta::colorManager& BuildColorScheme(const Look& look) {
         theme.m_ThemeType = meta::ThemeType(k % 7);
         theme.m_ClinderMat = look.pole;
         theme.m_baseLight = {0.42f, 0.42f, 0.48f, 1};
-        if (k % 4 == 3)
+        if (k % 4 == 3) {
+            const ThemeLook& own = kThemeLooks[k / 4];
             theme.m_ThemeLight = {0.5f, 0.45f, 0.42f, 1};
+            theme.m_Panzi = Lit(own.platform);
+            theme.m_DiePanzi = Lit(own.deadly);
+            theme.m_ClinderMat = Lit(own.pole, 0.15f);
+        }
         chooser.m_Themes.emplace_back(&theme);
     }
     engine::GameObject& boss = engine::GameObject::Create("BossTheme", &scheme.transform());

@@ -17,6 +17,7 @@
 #include "scene/ads_setup.h"
 #include "scene/analytics_objects.h"
 #include "scene/ball_builder.h"
+#include "scene/effect_templates.h"
 #include "scene/hud_builder.h"
 #include "scene/look.h"
 #include "scene/service_objects.h"
@@ -119,6 +120,7 @@ void BuildGameScene(engine::Scene&) {
     ball.colorSchemen = &colours;
     game::Base& base = BuildBase(look, templates);
     game::MainCamera& camera = BuildCamera(look, ball.gameObject());
+    BuildSceneEffects(ball, camera.transform());
     game::startGameWithAnimation& tap = BuildTapToStart(camera);
     const Hud hud = BuildHud(ball);
     BuildAnalyticsObjects(hud.ui->MM->transform());

@@ -111,16 +111,30 @@ void AddCoin(engine::GameObject& platform, float angleDegrees, const Look& look)
     coin.transform().SetLocalEulerAngles({90, 0, 0});
 }
 
+// A decoration standing on the ring's outer edge; the level type decides which stay.
+void AddDecoration(engine::GameObject& platform, const char* name, const char* tag,
+                   const std::shared_ptr<engine::Mesh>& mesh, float angleDegrees,
+                   const Look& look) {
+    engine::GameObject& go = engine::GameObject::Create(name, &platform.transform());
+    go.SetTag(tag);
+    const float radians = angleDegrees * 3.1415927f / 180.0f;
+    const float height = mesh->bounds().extents.y;
+    go.transform().SetLocalPosition(
+        {std::sin(radians) * (kRingOuter - 0.4f), height, std::cos(radians) * (kRingOuter - 0.4f)});
+    go.transform().SetLocalEulerAngles({0, angleDegrees, 0});
+    go.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
+    go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.decoration);
+}
+
 void AddWall(engine::GameObject& platform, float angleDegrees, const Look& look) {
     static const auto mesh = engine::MeshGen::Box({1.6f, 2.4f, 0.5f});
-    engine::GameObject& wall = engine::GameObject::Create("Wall", &platform.transform());
-    wall.SetTag("wall");
-    const float radians = angleDegrees * 3.1415927f / 180.0f;
-    wall.transform().SetLocalPosition(
-        {std::sin(radians) * (kRingOuter - 0.4f), 1.2f, std::cos(radians) * (kRingOuter - 0.4f)});
-    wall.transform().SetLocalEulerAngles({0, angleDegrees, 0});
-    wall.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
-    wall.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.decoration);
+    AddDecoration(platform, "Wall", "wall", mesh, angleDegrees, look);
+}
+
+// Low rails along the edge of a plain sector.
+void AddFence(engine::GameObject& platform, float angleDegrees, const Look& look) {
+    static const auto mesh = engine::MeshGen::Box({2.4f, 0.8f, 0.2f});
+    AddDecoration(platform, "Fence", "fence", mesh, angleDegrees, look);
 }
 
 engine::GameObject& Ring(engine::GameObject& platform, const std::vector<Sector>& ring,
@@ -153,6 +167,10 @@ engine::GameObject& PlatformTemplate(int grade, int variant, const Look& look) {
     }
     if (variant == 2 && grade >= 3)
         AddWall(platform, sweep * float(rng.Next(shape.sectors)), look);
+    if (variant == 0 && grade >= 2) {
+        const auto plain = std::find(ring.begin(), ring.end(), Sector::Plain) - ring.begin();
+        AddFence(platform, sweep * float(plain), look);
+    }
     return platform;
 }
 
