@@ -1,6 +1,5 @@
 #include "meta/init_gift_item1.h"
 
-#include "ads/ad_networks_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/ui/button.h"
@@ -9,6 +8,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/menu_kit.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -22,11 +22,6 @@ namespace {
 
 constexpr int kSkins = 20;
 
-bool VideoReady() {
-    ads::IAdnetworksManager* manager = ads::AdNetworksManager::Current();
-    return manager && manager->IsRewardedVideoReady("");
-}
-
 void SetImage(engine::GameObject* holder, const engine::Ref<engine::Sprite>& sprite) {
     auto* image = holder ? holder->GetComponent<engine::Image>() : nullptr;
     if (image && sprite)
@@ -35,13 +30,8 @@ void SetImage(engine::GameObject* holder, const engine::Ref<engine::Sprite>& spr
 
 }  // namespace
 
-engine::GameObject* initGiftItem1::Child(const char* childName) const {
-    engine::Transform* child = transform().Find(childName);
-    return child ? &child->gameObject() : nullptr;
-}
-
 void initGiftItem1::ShowChild(const char* childName, bool shown) const {
-    if (engine::GameObject* child = Child(childName))
+    if (engine::GameObject* child = NamedChild(transform(), childName))
         child->SetActive(shown);
 }
 
@@ -56,9 +46,9 @@ void initGiftItem1::setMoney(const data::GiftItemConfigInstanceCSV& config) {
     const data::GiftShopMoney& price = config.money;
     if (price.usemoney != 0)
         return;
-    engine::GameObject* money = Child("money");
+    engine::GameObject* money = NamedChild(transform(), "money");
     auto* text = money ? money->GetComponentInChildren<engine::Text>(true) : nullptr;
-    engine::GameObject* icon = Child("moneyIcon");
+    engine::GameObject* icon = NamedChild(transform(), "moneyIcon");
     const struct {
         int amount;
         const engine::Ref<engine::Sprite>& picture;
@@ -83,7 +73,7 @@ void initGiftItem1::setItemCount(const data::GiftItemConfigInstanceCSV& config) 
     const auto& items = config.item._typecounts;
     if (items.size() != 1)
         return;
-    engine::GameObject* count = Child("count");
+    engine::GameObject* count = NamedChild(transform(), "count");
     if (auto* text = count ? count->GetComponentInChildren<engine::Text>(true) : nullptr)
         text->text = "x" + std::to_string(items.begin()->second);
 }
@@ -100,7 +90,7 @@ void initGiftItem1::setIcon(GiftItemType type, int value) {
         gameObject().SetActive(false);
         return;
     }
-    engine::GameObject* holder = Child("itemIcon");
+    engine::GameObject* holder = NamedChild(transform(), "itemIcon");
     if (!holder)
         return;
     const engine::Ref<engine::GameObject>* picture = nullptr;
@@ -179,7 +169,7 @@ void initGiftItem1::ShowVideoMark() {
     }
     if (_config.nType != 1 && _config.nType != 2)
         return;
-    const bool ready = VideoReady();
+    const bool ready = RewardedVideoReady();
     ShowChild("limitText", !ready);
     SetShown(ADICON, ready);
 }
@@ -210,7 +200,7 @@ bool initGiftItem1::pay(const data::GiftShopMoney& money) {
         Base::AddUserSprite(-money.usespirit, false);
         return true;
     }
-    if (VideoReady())
+    if (RewardedVideoReady())
         startADS();
     else if (UI* ui = UI::Instance())
         ui->MessageBox(game::Localized("ADNOTREADY"), "", nullptr);
@@ -225,7 +215,7 @@ void initGiftItem1::startADS() {
         return;
     }
     UI* ui = UI::Instance();
-    if (ui && VideoReady())
+    if (ui && RewardedVideoReady())
         ui->OpenNOADBox(_config.nType, _config);
 }
 
@@ -262,8 +252,7 @@ void initGiftItem1::BuyOne(GiftItemType type, int value, bool withLimit) {
         default:
             break;
     }
-    if (mc* ball = mc::Instance(); ball && ball->diamond)
-        ball->diamond->Play();
+    PlayDiamond();
 }
 
 }  // namespace meta

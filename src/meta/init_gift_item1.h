@@ -41,7 +41,6 @@ public:
     static void BuyOne(data::GiftItemType type, int value, bool withLimit);
 
 private:
-    engine::GameObject* Child(const char* childName) const;
     void ShowChild(const char* childName, bool shown) const;
     void ShowBadge();
     void ShowVideoMark();

@@ -7,6 +7,7 @@
 #include "game/base.h"
 #include "meta/ad_result.h"
 #include "meta/m_chance_to_get_revive_show_check.h"
+#include "meta/menu_kit.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -102,8 +103,7 @@ void checkSeeAdShow::Update() {
 }
 
 void checkSeeAdShow::Check() {
-    ads::IAdnetworksManager* manager = Ads();
-    SetShown(_obj, manager && manager->IsRewardedVideoReady(""));
+    SetShown(_obj, RewardedVideoReady());
 }
 
 }  // namespace meta

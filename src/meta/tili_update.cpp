@@ -6,6 +6,7 @@
 #include "engine/core/player_prefs.h"
 #include "game/base.h"
 #include "game/mc.h"
+#include "meta/menu_kit.h"
 #include "meta/spirit_timer.h"
 
 namespace meta {
@@ -19,10 +20,6 @@ namespace {
 // A string once, not per frame: the key is too long for the small-string buffer.
 const std::string kStartKey = "LastSpiritAddTime";
 
-int Var(int entry) {
-    return data::Config::Instance().vardata().getInt(entry, "NULL");
-}
-
 void SaveStart(const engine::DateTime& start) {
     PlayerPrefs::SetString(kStartKey, ProfileEncoding::TimerStamp(start));
 }
@@ -32,8 +29,7 @@ void SaveStart(const engine::DateTime& start) {
 void TiliUpdate::Show(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (!text)
         return;
-    if (text->text != value)
-        text->text = value;
+    SetText(text.get(), value);
     text->gameObject().SetActive(true);
 }
 
@@ -57,8 +53,8 @@ void TiliUpdate::Start() {
 }
 
 void TiliUpdate::Update() {
-    const int rt = Var(data::Config::RespiritTime);
-    const int max = Var(data::Config::SpiritMax);
+    const int rt = Variable(data::Config::RespiritTime);
+    const int max = Variable(data::Config::SpiritMax);
     if (Base::currentSpirit <= 1)
         Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit", 0);
     if (Base::currentSpirit < max) {
@@ -69,9 +65,7 @@ void TiliUpdate::Update() {
         if (PlayerPrefs::GetString(kStartKey) != ProfileEncoding::kUnsetTimerStamp)
             PlayerPrefs::SetString(kStartKey, std::string(ProfileEncoding::kUnsetTimerStamp));
     }
-    const std::string count = std::to_string(Base::currentSpirit);
-    if (countText && countText->text != count)
-        countText->text = count;
+    SetText(countText.get(), std::to_string(Base::currentSpirit));
 }
 
 void TiliUpdate::Regenerate(int respiritTime) {

@@ -11,6 +11,7 @@
 #include "game/base.h"
 #include "game/mc.h"
 #include "meta/ad_result.h"
+#include "meta/menu_kit.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -32,10 +33,6 @@ std::string Seconds(float seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", double(seconds));
     return text;
-}
-
-int Variable(int entry) {
-    return data::Config::Instance().vardata().getInt(entry, "NULL");
 }
 
 void FlyIcon(const char* name) {
@@ -71,7 +68,7 @@ void UI::OpenNOADBox(int type, std::optional<data::GiftItemConfigInstanceCSV> pa
             manager->ShowInterstitial("");
         return;
     }
-    if (manager && manager->IsRewardedVideoReady("")) {
+    if (RewardedVideoReady()) {
         ADRESULT = type;
         SetShown(ADBox, true);
         _adRequest = nextRequest++;
