@@ -1,5 +1,7 @@
 #include "meta/init_gift_item1.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/ui/button.h"
@@ -8,6 +10,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/add_gift_item.h"
 #include "meta/menu_kit.h"
 #include "meta/ui.h"
 
@@ -175,6 +178,14 @@ void initGiftItem1::ShowVideoMark() {
 }
 
 void initGiftItem1::Buy() {
+    // A cell still on screen for a frame after its last sale.
+    if (addGiftItem::SoldOut(_config))
+        return;
+    if (Owned(_config)) {
+        Log::Info("initGiftItem1: gift " + std::to_string(_config.nID) + " is already owned");
+        ShowNotice("GIFT_OWNED");
+        return;
+    }
     if (!pay(_config.money))
         return;
     for (const auto& [type, count] : _config.item._typecounts) {
@@ -182,6 +193,27 @@ void initGiftItem1::Buy() {
                   std::to_string(count));
         BuyOne(type, count, false);
     }
+    if (UI* ui = UI::Instance(); ui && ui->_giftShop)
+        ui->_giftShop->CountSale(_config);
+}
+
+bool initGiftItem1::Owned(const data::GiftItemConfigInstanceCSV& gift) {
+    const auto held = [](GiftItemType type, int value) {
+        switch (type) {
+            case GiftItemType::Skin:
+                return Base::hasGotSkin(value - 1);
+            case GiftItemType::InfiniteSpirit:
+                return Base::isInifiteSpirite;
+            case GiftItemType::InfiniteRevive:
+                return Base::isInifiteRevive;
+            default:
+                return false;
+        }
+    };
+    const auto& items = gift.item._typecounts;
+    return !items.empty() && std::all_of(items.begin(), items.end(), [&](const auto& item) {
+        return held(item.first, item.second);
+    });
 }
 
 bool initGiftItem1::pay(const data::GiftShopMoney& money) {
@@ -202,8 +234,8 @@ bool initGiftItem1::pay(const data::GiftShopMoney& money) {
     }
     if (RewardedVideoReady())
         startADS();
-    else if (UI* ui = UI::Instance())
-        ui->MessageBox(game::Localized("ADNOTREADY"), "", nullptr);
+    else
+        ShowNotice("ADNOTREADY");
     return false;
 }
 

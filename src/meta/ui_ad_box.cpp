@@ -11,6 +11,7 @@
 #include "game/base.h"
 #include "game/mc.h"
 #include "meta/ad_result.h"
+#include "meta/add_gift_item.h"
 #include "meta/menu_kit.h"
 #include "meta/ui.h"
 
@@ -192,6 +193,8 @@ void UI::CloseNOADBox() {
 }
 
 void UI::GrantAdResult(int result) {
+    if ((result == 1 || result == 2) && ADPARAM && _giftShop)
+        _giftShop->CountSale(*ADPARAM);
     switch (result) {
         case 1:
             Base::AddUserSprite(Variable(data::Config::ADForSpirit), false);
