@@ -96,12 +96,11 @@ TEST_F(Menus, SettingsStartOnAndTheSoundToggleTurnsItOff) {
     EXPECT_FALSE(UI::IsShown(ui().settingBox));
 }
 
-TEST_F(Menus, ButtonsClickWhileSoundIsOnAndBuzzWhileVibrationIsOn) {
+TEST_F(Menus, ButtonsClickWhileSoundIsOnAndOnlyTurningVibrationOnBuzzes) {
     const struct {
         int sound, vibrate;
-        bool click, buzz;
-    } cases[] = {
-        {1, 1, true, true}, {0, 1, false, true}, {1, 0, true, false}, {0, 0, false, false}};
+        bool click;
+    } cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, true}, {0, 0, false}};
     for (const auto& c : cases) {
         PlayerPrefs::SetInt("soundsOn", c.sound);
         PlayerPrefs::SetInt("vibrateOn", c.vibrate);
@@ -110,8 +109,11 @@ TEST_F(Menus, ButtonsClickWhileSoundIsOnAndBuzzWhileVibrationIsOn) {
         log.Clear();
         ui().OpenSkinBox();  // what SkinBTN runs; the blip is over before a tap's frames are
         EXPECT_EQ(ui().click->isPlaying(), c.click) << c.sound << c.vibrate;
-        EXPECT_EQ(log.Contains("Vibrator: 20 ms"), c.buzz) << c.sound << c.vibrate;
+        EXPECT_FALSE(log.Contains("Vibrator: 20 ms")) << c.sound << c.vibrate;
         Tap("ShopClose");
+        log.Clear();
+        ui().VibrateClicked();
+        EXPECT_EQ(log.Contains("Vibrator: 20 ms"), c.vibrate == 0) << "turned on, not off";
     }
 }
 
