@@ -26,16 +26,17 @@ void seeAdGetRevive::onClick(bool bRegisterTime) {
 }
 
 void seeAdGetRevive::startADS(bool bRegisterTime) {
-    if (bRegisterTime)
-        engine::PlayerPrefs::SetString(M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward,
-                                       data::ProfileEncoding::OfferStamp(engine::DateTime::Now()));
-    if (UI* ui = UI::Instance())
-        ui->OpenNOADBox(bRegisterTime ? 4 : 3);
-    // The daily offer hides once used.
-    if (bRegisterTime) {
-        if (auto* check = gameObject().GetComponentInParent<M_ChanceToGetReviveShowCheck>())
-            check->Refresh();
-    }
+    UI* ui = UI::Instance();
+    if (!ui)
+        return;
+    ui->OpenNOADBox(bRegisterTime ? 4 : 3);
+    // The daily offer is used up only by a video on its way; a refused one leaves it there.
+    if (!bRegisterTime || ui->ADRESULT != 4)
+        return;
+    engine::PlayerPrefs::SetString(M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward,
+                                   data::ProfileEncoding::OfferStamp(engine::DateTime::Now()));
+    if (auto* check = gameObject().GetComponentInParent<M_ChanceToGetReviveShowCheck>())
+        check->Refresh();
 }
 
 void ReviveByRewardedVideo::Awake() {

@@ -7,6 +7,7 @@
 #include "data/config.h"
 #include "data/gift_shop_config.h"
 #include "data/profile_encoding.h"
+#include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -272,6 +273,36 @@ TEST_F(GiftShop, AWatchedVideoOfALimitedGiftCountsItsSale) {
     Frames(2);
     EXPECT_EQ(Base::shopDatas[5], 1);
     EXPECT_FALSE(cell->activeSelf());
+}
+
+TEST_F(GiftShop, OnlyStaminaAndTokenGiftsOpenAVideo) {
+    Menu(0, 0);
+    ScriptedAds& ads = ScriptedAds::Register();
+    ads.videoReady = true;
+    const struct {
+        int type;
+        bool opens;
+    } cases[] = {{0, false}, {1, true}, {2, true}, {3, false}};
+    for (const auto& c : cases) {
+        data::GiftItemConfigInstanceCSV gift = Gift(5);
+        gift.nType = c.type;
+        engine::GameObject& cell = engine::Instantiate(*data::GiftShopConfig::instance()->_T1_Item);
+        auto* item = cell.GetComponent<meta::initGiftItem1>();
+        item->Set(gift);
+        log.Clear();
+        item->startADS();
+        EXPECT_EQ(ui().ADTYPE, c.opens ? c.type : 0) << "category " << c.type;
+        EXPECT_EQ(
+            log.Contains("gift 5 of category " + std::to_string(c.type) + " has no video reward"),
+            !c.opens)
+            << "category " << c.type;
+        Frames(2);
+        ASSERT_EQ(ads.videos.size(), c.opens ? 1u : 0u) << "category " << c.type;
+        if (c.opens)
+            ads.Finish(false);
+        Frames(2);
+        ads.videos.clear();
+    }
 }
 
 TEST_F(GiftShop, BadRowsLogAndKeepTheSavedProfile) {
