@@ -73,6 +73,7 @@ void UI::Start() {
 
 void UI::Update() {
     UpdateProgressBar();
+    EndSkinTrialOnWin();
     SyncShopBox();
     if (ADBoxCloseBTN && ADBoxCloseBTN->activeSelf() != _loadedAds)
         ADBoxCloseBTN->SetActive(_loadedAds);

@@ -298,12 +298,14 @@ TEST_F(Menus, EachSkinCellShowsItsBallsPortraitPlainWhenNothingIsDrawn) {
     EXPECT_EQ(Cell(19).icon->transform().childCount(), 0);
 }
 
-TEST_F(Menus, TheShownSkinOutlivesAReloadAndATrialIsNotSaved) {
+TEST_F(Menus, TheSavedSkinShowsAfterAReloadAndATrialIsNotSaved) {
     PlayerPrefs::SetString("strSkin", "10001000000000000000");
     LoadMenu();
     Base::UITestSkin(3);
     EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 3);
     EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", 0), 0);
+    LoadGame();
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 0) << "the trial ended with the scene";
     Base::UISetSkin(4);
     LoadGame();
     EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 4);
@@ -312,14 +314,78 @@ TEST_F(Menus, TheShownSkinOutlivesAReloadAndATrialIsNotSaved) {
     EXPECT_EQ(Base::currentSkin, 4);
 }
 
-TEST_F(Menus, AfterATrialTheBatFormFollowsTheShownSkinNotTheTrialKey) {
+TEST_F(Menus, ASavedSkinThatIsNoSkinWearsTheFirstWithItsMark) {
+    PlayerPrefs::SetInt("currentSkin", 25);
     LoadMenu();
-    ui().showSkinChance();
-    EXPECT_EQ(PlayerPrefs::GetInt("testedSkinStat", 0), 1);
-    ui().closeSkinChance();
-    ball().ToBatMan();
-    EXPECT_FALSE(UI::IsShown(engine::Ref<engine::GameObject>(
-        engine::GameObject::Find("SkinsList")->transform().Find("Batman")->gameObject())));
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 0);
+    EXPECT_TRUE(log.Contains("saved currentSkin 25 is no skin; skin 0 is worn"));
+    OpenSkins();
+    EXPECT_TRUE(UI::IsShown(Cell(0).choose));
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSkin"), 25) << "the saved key is left alone";
+}
+
+TEST_F(Menus, TheBatFormFollowsTheShownSkinNotTheTrialKey) {
+    const struct {
+        int worn;
+        bool bat;
+    } cases[] = {{0, false}, {7, true}};
+    for (const auto& c : cases) {
+        LoadMenu();
+        ui().showSkinChance();
+        EXPECT_EQ(PlayerPrefs::GetInt("testedSkinStat", 0), 1);
+        ui().closeSkinChance();
+        Base::UITestSkin(c.worn);
+        ball().ToBatMan();
+        EXPECT_EQ(
+            UI::IsShown(engine::Ref<engine::GameObject>(
+                engine::GameObject::Find("SkinsList")->transform().Find("Batman")->gameObject())),
+            c.bat)
+            << "skin " << c.worn;
+    }
+}
+
+TEST_F(Menus, TheBatSkinIsOfferedForOneLevelOnceAndOnlyItsConfirmWearsIt) {
+    const struct {
+        const char* button;
+        bool worn;
+    } cases[] = {{"SkinChanceClose", false}, {"SkinChanceTry", true}};
+    for (const auto& c : cases) {
+        PlayerPrefs::DeleteKey("testedSkinStat");
+        PlayerPrefs::SetInt("currentLevel", 4);
+        PlayerPrefs::SetInt("currentSpirit", 10);
+        LoadMenu();
+        OpenSkins();
+        Tap("skin1");
+        EXPECT_FALSE(Shown("SkinShowTry")) << "only the bat skin";
+        Tap("SkinShowClose");
+        Tap("skin7");
+        ASSERT_TRUE(Shown("SkinShowTry")) << c.button;
+        Tap("SkinShowTry");
+        EXPECT_TRUE(UI::IsShown(ui().skinChanceBox));
+        EXPECT_EQ(PlayerPrefs::GetInt("testedSkinStat"), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("testSkinLevel"), 4);
+        Tap(c.button);
+        EXPECT_FALSE(UI::IsShown(ui().skinChanceBox));
+        EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, c.worn ? 7 : 0) << c.button;
+        EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", 0), 0) << c.button;
+        if (!c.worn) {
+            Tap("SkinShowClose");
+            Tap("skin7");
+            EXPECT_FALSE(Shown("SkinShowTry")) << "offered once";
+            Tap("SkinShowClose");
+            continue;
+        }
+        EXPECT_FALSE(Shown("SkinShow"));
+        ball().ToBatMan();
+        EXPECT_TRUE(ball().isBat) << "the bat form comes with the trial";
+    }
+    Tap("ShopClose");
+    Tap("PlayBTN");
+    ASSERT_TRUE(RunUntil([] { return mc::stat == userstat::PLAYING; }, 120));
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 7) << "worn for the level";
+    FreezeBall();
+    ASSERT_TRUE(WinToFinishScreen());
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 0) << "the win ends the trial";
 }
 
 TEST_F(Menus, RegenerationCreditsWholeIntervalsSinceTheSavedStart) {
