@@ -349,6 +349,22 @@ TEST_F(GiftShop, ARaisedVideoLimitShowsItsCounterOnTokenVideoGifts) {
         << "not on a paid gift";
 }
 
+TEST_F(GiftShop, EachPageOfTheSecondBoxShowsItsOwnTitle) {
+    Menu(0, 0);
+    const struct {
+        std::function<void(UI&)> open;
+        const char* title;
+    } cases[] = {{[](UI& u) { u.ShowShop(1); }, "SHOP"},  // the out-of-energy gifts
+                 {[](UI& u) { u.OpenSkinBox(); }, "SKINS"},
+                 {[](UI& u) { u.OpenResourceBox(2); }, "SHOP"},
+                 {[](UI& u) { u.OpenSkinBox(); }, "SKINS"}};
+    for (const auto& c : cases) {
+        c.open(ui());
+        Frames(1);
+        EXPECT_EQ(ui().shopTitle->text, game::Localized(c.title)) << c.title;
+    }
+}
+
 TEST_F(GiftShop, CloseReturnsToTheScreenItCameFrom) {
     Menu(0, 0);
     Page(-1);
