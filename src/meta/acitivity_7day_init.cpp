@@ -69,6 +69,9 @@ void Acitivity7DayInit::init() {
         return;
     engine::Transform& cell = transform();
     SetText(TextAt(cell, "count"), "x" + std::to_string(look.revive));
+    // A day that grants no tokens shows none.
+    Show(cell, "count", look.revive > 0);
+    Show(cell, "Reward", look.revive > 0);
     // The day's stamina too, where the cell has room for it.
     SetText(TextAt(cell, "spirit"), "x" + std::to_string(look.stamina));
     const std::string label = game::Localized(look.labelKey, std::to_string(day));

@@ -33,32 +33,30 @@ void TiliUpdate::Show(const engine::Ref<engine::Text>& text, const std::string& 
     text->gameObject().SetActive(true);
 }
 
-void TiliUpdate::ReadStart() {
+engine::DateTime TiliUpdate::SavedStart() {
     const std::string saved =
         PlayerPrefs::GetString(kStartKey, std::string(ProfileEncoding::kUnsetTimerStamp));
-    if (auto start = ProfileEncoding::ParseTimerStamp(saved)) {
-        _timeLastAdd = *start;
-        return;
-    }
+    if (auto start = ProfileEncoding::ParseTimerStamp(saved))
+        return *start;
     if (saved != ProfileEncoding::kUnsetTimerStamp && !saved.empty())
         engine::Log::Warning("TiliUpdate: unreadable " + kStartKey + ", the interval starts now");
-    _timeLastAdd = engine::DateTime::Now();
-    SaveStart(_timeLastAdd);
+    const engine::DateTime now = engine::DateTime::Now();
+    SaveStart(now);
+    return now;
 }
 
 void TiliUpdate::Start() {
-    ReadStart();
+    _timeLastAdd = SavedStart();
     if (PlayerPrefs::HasKey("currentSpirit"))
         Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit");
 }
 
 void TiliUpdate::Update() {
-    const int rt = Variable(data::Config::RespiritTime);
     const int max = Variable(data::Config::SpiritMax);
     if (Base::currentSpirit <= 1)
         Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit", 0);
     if (Base::currentSpirit < max) {
-        Regenerate(rt);
+        Regenerate();
     } else {
         Show(timeText, "MAX");
         // Written only on change: this runs every frame at the ceiling.
@@ -68,21 +66,27 @@ void TiliUpdate::Update() {
     SetText(countText.get(), std::to_string(Base::currentSpirit));
 }
 
-void TiliUpdate::Regenerate(int respiritTime) {
-    ReadStart();
+SpiritTimerStep TiliUpdate::CreditOwed(engine::DateTime& intervalStart) {
+    intervalStart = SavedStart();
+    if (Base::currentSpirit >= Variable(data::Config::SpiritMax))
+        return {};
     const engine::DateTime now = engine::DateTime::Now();
-    const auto elapsed = int64_t((now - _timeLastAdd).TotalSeconds());
-    const SpiritTimerStep step = SpiritTimerAt(elapsed, respiritTime);
-    bool restart = false;
+    const auto elapsed = int64_t((now - intervalStart).TotalSeconds());
+    const SpiritTimerStep step = SpiritTimerAt(elapsed, Variable(data::Config::RespiritTime));
     if (step.intervalsDue > 0) {
-        game::mc* ball = game::mc::Instance();
-        restart = Base::currentSpirit == 0 && ball && !ball->isActive;
         Base::AddUserSprite(step.intervalsDue, true);
-        _timeLastAdd = now;
+        intervalStart = now;
         SaveStart(now);
     }
+    return step;
+}
+
+void TiliUpdate::Regenerate() {
+    game::mc* ball = game::mc::Instance();
+    const bool empty = Base::currentSpirit == 0 && ball && !ball->isActive;
+    const SpiritTimerStep step = CreditOwed(_timeLastAdd);
     Show(timeText, FormatCountdown(step.minutes, step.seconds));
-    if (restart) {
+    if (empty && step.intervalsDue > 0) {
         // The point just regenerated is what lets the player play again: no charge.
         game::mc::Instance()->Restart(false);
     }

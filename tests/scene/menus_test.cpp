@@ -4,6 +4,7 @@
 // theme and colour-scheme choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "data/activity_7day_config.h"
@@ -532,6 +533,59 @@ TEST_F(Menus, ABrokenDayCellIsLoggedAndKeepsItsLookAndTheStore) {
     EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
     EXPECT_EQ(PlayerPrefs::GetString("lastrewards"), saved);
     EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), spirit);
+}
+
+TEST_F(Menus, EachShippedDayCellShowsWhatThatDaysBonusGrants) {
+    const auto text = [](engine::Transform& cell, const char* name) {
+        return cell.Find(name)->gameObject().GetComponent<engine::Text>()->text;
+    };
+    for (int day = 1; day <= 8; ++day) {
+        SCOPED_TRACE("bonus " + std::to_string(day));
+        PlayerPrefs::SetInt("rewardsTimes", day - 1);
+        PlayerPrefs::SetString(
+            "lastrewards", data::ProfileEncoding::LaunchStamp(engine::DateTime::Now().AddDays(-1)));
+        PlayerPrefs::SetInt("currentSpirit", 100);  // above the ceiling: nothing regenerates
+        PlayerPrefs::SetInt("revivemoney", 0);
+        LoadGame();
+        Frames(1);
+        const int stamina = PlayerPrefs::GetInt("currentSpirit") - 100;
+        const int tokens = PlayerPrefs::GetInt("revivemoney");
+        // From the eighth day on, the seventh cell shows the repeating reward.
+        engine::Transform* cell = engine::GameObject::Find("7day")->transform().Find(
+            "C/Days/" + std::to_string(std::min(day, 7)) + "/Cell");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(text(*cell, "spirit"), "x" + std::to_string(stamina));
+        EXPECT_EQ(cell->Find("count")->gameObject().activeSelf(), tokens > 0);
+        EXPECT_EQ(cell->Find("Reward")->gameObject().activeSelf(), tokens > 0);
+        if (tokens > 0) {
+            EXPECT_EQ(text(*cell, "count"), "x" + std::to_string(tokens));
+        }
+    }
+}
+
+TEST_F(Menus, TheTimeAwayIsCreditedBeforeTheDailyBonus) {
+    const int max = data::Config::Instance().vardata().getInt(data::Config::SpiritMax, "NULL");
+    const struct {
+        int spirit;
+        double hoursAway;
+        int after;
+    } cases[] = {{0, 10, max + 10},         // the time away fills the ceiling, the bonus tops it
+                 {0, 0, 10},                // nothing owed
+                 {max + 5, 10, max + 15}};  // above the ceiling nothing regenerates
+    for (const auto& c : cases) {
+        engine::World::Get().Reset();
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("rewardsTimes", 3);
+        PlayerPrefs::SetString(
+            "lastrewards", data::ProfileEncoding::LaunchStamp(engine::DateTime::Now().AddDays(-1)));
+        PlayerPrefs::SetInt("currentSpirit", c.spirit);
+        PlayerPrefs::SetString("LastSpiritAddTime",
+                               UI::toString(engine::DateTime::Now().AddHours(-c.hoursAway)));
+        LoadGame();
+        Frames(1);
+        EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), c.after)
+            << c.spirit << " stamina, " << c.hoursAway << " h away";
+    }
 }
 
 TEST_F(Menus, RegenerationGoesOnWhileTheGameIsClosed) {
