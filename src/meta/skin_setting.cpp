@@ -67,7 +67,10 @@ void CSCell::Apply(const SkinCellLook& look) {
 }
 
 void SkinSetting::Start() {
-    UpdateCells(true);
+    // The page's opening builds the cells before its first frame; only a page shown some
+    // other way builds them here.
+    if (!copyLast)
+        UpdateCells(true);
 }
 
 void SkinSetting::Update() {

@@ -299,6 +299,15 @@ TEST_F(Menus, EachSkinCellShowsItsBallsPortraitPlainWhenNothingIsDrawn) {
     EXPECT_EQ(Cell(19).icon->transform().childCount(), 0);
 }
 
+TEST_F(Menus, TheSkinPageBuildsItsCellsOnceWhenItFirstOpens) {
+    LoadMenu();
+    ui().OpenSkinBox();
+    const engine::Ref<engine::GameObject> first(engine::GameObject::Find("skin1"));
+    ASSERT_TRUE(first);
+    Frames(2);
+    EXPECT_TRUE(first) << "the page's start built them again";
+}
+
 TEST_F(Menus, TheSavedSkinShowsAfterAReloadAndATrialIsNotSaved) {
     PlayerPrefs::SetString("strSkin", "10001000000000000000");
     LoadMenu();
