@@ -181,7 +181,8 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
 
 void BuildSkinShow(Transform& canvas, meta::UI& ui, GameObject& pageClose) {
     GameObject& box = Panel("SkinShow", canvas, engine::kUiFill);
-    Transform& card = Card(box, {820, 900}).transform();
+    // Room below the bar for the trial's button over the close button.
+    Transform& card = Card(box, {820, 1060}).transform();
     // Entry k shows skin k's portrait.
     const std::vector<engine::Ref<engine::Sprite>> portraits(ui.icons.begin() + 1, ui.icons.end());
     for (size_t k = 0; k < portraits.size(); ++k) {
@@ -216,7 +217,10 @@ void BuildSkinShow(Transform& canvas, meta::UI& ui, GameObject& pageClose) {
 void BuildSkinChance(Transform& canvas, meta::UI& ui) {
     GameObject& box = Panel("skinChanceBox", canvas, engine::kUiFill);
     Transform& card = Card(box, {820, 620}).transform();
-    Icon("Icon", card, At(kTop, {0, -150}, {160, 160}), "skin", kGold);
+    engine::Image& portrait = Icon("Icon", card, At(kTop, {0, -150}, {200, 200}), "skin");
+    // The bat skin's portrait: entry k + 1 of the icons is skin k.
+    if (ui.icons.size() > 8)
+        portrait.sprite = ui.icons[8];
     Caption("Text", card, At(kTop, {0, -320}, {740, 100}), Text("TRY_SKIN"), 56, kWhite, true);
     engine::Button& wear = MakeButton("SkinChanceTry", card, At(kBottom, {0, 110}, {460, 140}),
                                       kGreen, Text("TRY"), 60);
