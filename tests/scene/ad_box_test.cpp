@@ -79,6 +79,19 @@ protected:
         ASSERT_EQ(mc::stat, userstat::DEAD);
     }
     bool BoxShown() const { return UI::IsShown(ui().ADBox); }
+    // The menu at the daily offer's first level, the day's bonus taken, a video ready
+    // before the menu starts.
+    ScriptedAds& MenuWithTheDailyOffer() {
+        PlayerPrefs::SetInt("currentLevel", Variable(data::Config::ADForReviveLev));
+        PlayerPrefs::SetString("lastrewards",
+                               data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
+        PlayerPrefs::SetInt("rewardsTimes", 1);
+        ScriptedAds& scripted = ScriptedAds::Register();
+        scripted.videoReady = true;
+        LoadGame();
+        Frames(1);
+        return scripted;
+    }
 
     ScriptedAds* ads = nullptr;
 };
@@ -333,14 +346,7 @@ TEST_F(AdBox, TheDailyOfferWantsAVideoFewTokensAnHourSinceItsUseAndNoSevenDayPan
 
 TEST_F(AdBox, TheDailyOfferSavesItsTimeGrantsThreeTokensAndHides) {
     PlayerPrefs::SetString(meta::M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward, "garbage");
-    PlayerPrefs::SetInt("currentLevel", Variable(data::Config::ADForReviveLev));
-    PlayerPrefs::SetString("lastrewards",
-                           data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
-    PlayerPrefs::SetInt("rewardsTimes", 1);
-    ScriptedAds& scripted = ScriptedAds::Register();
-    scripted.videoReady = true;
-    LoadGame();
-    Frames(1);
+    ScriptedAds& scripted = MenuWithTheDailyOffer();
     EXPECT_TRUE(log.Contains("\"garbage\" is not an offer stamp"));
     ASSERT_NE(engine::GameObject::Find("AnChanceToGetRevive"), nullptr) << "unreadable = unused";
     const int tokens = PlayerPrefs::GetInt("revivemoney");
@@ -366,14 +372,7 @@ TEST_F(AdBox, ADailyOfferThatOpensNoVideoKeepsTheOfferForLater) {
     for (const auto& c : cases) {
         engine::World::Get().Reset();
         PlayerPrefs::DeleteAll();
-        PlayerPrefs::SetInt("currentLevel", Variable(data::Config::ADForReviveLev));
-        PlayerPrefs::SetString("lastrewards",
-                               data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
-        PlayerPrefs::SetInt("rewardsTimes", 1);
-        ScriptedAds& scripted = ScriptedAds::Register();
-        scripted.videoReady = true;
-        LoadGame();
-        Frames(1);
+        ScriptedAds& scripted = MenuWithTheDailyOffer();
         ASSERT_NE(engine::GameObject::Find("AnChanceToGetRevive"), nullptr) << c.what;
         c.before(scripted, ui());
         engine::GameObject::Find("AnChanceToGetRevive")
