@@ -15,11 +15,6 @@ namespace meta {
 
 namespace {
 
-void Show(engine::Transform& cell, const char* name, bool shown) {
-    if (engine::Transform* child = cell.Find(name))
-        child->gameObject().SetActive(shown);
-}
-
 engine::Text* TextAt(const engine::Transform& cell, const char* path) {
     engine::GameObject* child = NamedChild(cell, path);
     return child ? child->GetComponent<engine::Text>() : nullptr;
@@ -70,16 +65,16 @@ void Acitivity7DayInit::init() {
     engine::Transform& cell = transform();
     SetText(TextAt(cell, "count"), "x" + std::to_string(look.revive));
     // A day that grants no tokens shows none.
-    Show(cell, "count", look.revive > 0);
-    Show(cell, "Reward", look.revive > 0);
+    ShowNamedChild(cell, "count", look.revive > 0);
+    ShowNamedChild(cell, "Reward", look.revive > 0);
     // The day's stamina too, where the cell has room for it.
     SetText(TextAt(cell, "spirit"), "x" + std::to_string(look.stamina));
     const std::string label = game::Localized(look.labelKey, std::to_string(day));
     SetText(TextAt(cell, "Text_has_get"), label);
     SetText(TextAt(cell, "HasNotGet/Text_has_not_get"), label);
-    Show(cell, "mengban", look.mask);
-    Show(cell, "picHasGot", look.got);
-    Show(cell, "nice", look.nice);
+    ShowNamedChild(cell, "mengban", look.mask);
+    ShowNamedChild(cell, "picHasGot", look.got);
+    ShowNamedChild(cell, "nice", look.nice);
     if (look.loop) {
         WhitenLoopButton();
         loopGet = true;

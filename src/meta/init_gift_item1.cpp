@@ -33,11 +33,6 @@ void SetImage(engine::GameObject* holder, const engine::Ref<engine::Sprite>& spr
 
 }  // namespace
 
-void initGiftItem1::ShowChild(const char* childName, bool shown) const {
-    if (engine::GameObject* child = NamedChild(transform(), childName))
-        child->SetActive(shown);
-}
-
 void initGiftItem1::Set(const data::GiftItemConfigInstanceCSV& config) {
     setMoney(config);
     setItemCount(config);
@@ -68,7 +63,7 @@ void initGiftItem1::setMoney(const data::GiftItemConfigInstanceCSV& config) {
         if (text)
             text->text = game::Localized("FORFREE");
         SetImage(icon, _AD);
-        ShowChild("moneyBack", false);
+        ShowNamedChild(transform(), "moneyBack", false);
     }
 }
 
@@ -137,8 +132,8 @@ void initGiftItem1::setIcon(GiftItemType type, int value) {
 void initGiftItem1::Start() {
     ShowBadge();
     if (_config.money.seead > 0) {
-        ShowChild("money", false);
-        ShowChild("moneyIcon", false);
+        ShowNamedChild(transform(), "money", false);
+        ShowNamedChild(transform(), "moneyIcon", false);
         ShowVideoMark();
     }
     auto* button = GetComponent<engine::Button>();
@@ -173,7 +168,7 @@ void initGiftItem1::ShowVideoMark() {
     if (_config.nType != 1 && _config.nType != 2)
         return;
     const bool ready = RewardedVideoReady();
-    ShowChild("limitText", !ready);
+    ShowNamedChild(transform(), "limitText", !ready);
     SetShown(ADICON, ready);
 }
 

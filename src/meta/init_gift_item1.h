@@ -44,7 +44,6 @@ public:
     static void BuyOne(data::GiftItemType type, int value, bool withLimit);
 
 private:
-    void ShowChild(const char* childName, bool shown) const;
     void ShowBadge();
     void ShowVideoMark();
 

@@ -30,6 +30,11 @@ engine::GameObject* NamedChild(const engine::Transform& owner, std::string_view 
     return child ? &child->gameObject() : nullptr;
 }
 
+void ShowNamedChild(const engine::Transform& owner, std::string_view path, bool shown) {
+    if (engine::GameObject* child = NamedChild(owner, path))
+        child->SetActive(shown);
+}
+
 std::optional<float> FitListHeight(engine::Transform* content, engine::GameObject* lastCell,
                                    float minimumHeight) {
     auto* last = lastCell ? dynamic_cast<engine::RectTransform*>(&lastCell->transform()) : nullptr;

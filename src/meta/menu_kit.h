@@ -23,6 +23,8 @@ void SetText(engine::Text* text, const std::string& value);
 
 // The child (inactive ones too) at `path` below `owner`, or null.
 engine::GameObject* NamedChild(const engine::Transform& owner, std::string_view path);
+// Shows or hides that child when it exists.
+void ShowNamedChild(const engine::Transform& owner, std::string_view path, bool shown);
 
 // Sizes a list's content to reach its last cell, at least `minimumHeight`; the height, or
 // nullopt while the last cell has no place yet (its layout runs a frame later).
