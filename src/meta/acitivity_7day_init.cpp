@@ -9,20 +9,15 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "meta/day_cell_rules.h"
+#include "meta/menu_kit.h"
 
 namespace meta {
 
 namespace {
 
-void Show(engine::Transform& cell, const char* name, bool shown) {
-    if (engine::Transform* child = cell.Find(name))
-        child->gameObject().SetActive(shown);
-}
-
-void SetLabel(engine::Transform* at, const std::string& value) {
-    auto* text = at ? at->gameObject().GetComponent<engine::Text>() : nullptr;
-    if (text && text->text != value)
-        text->text = value;
+engine::Text* TextAt(const engine::Transform& cell, const char* path) {
+    engine::GameObject* child = NamedChild(cell, path);
+    return child ? child->GetComponent<engine::Text>() : nullptr;
 }
 
 // The repeating reward's button on the card turns white.
@@ -68,15 +63,18 @@ void Acitivity7DayInit::init() {
     if (!look.drawn)
         return;
     engine::Transform& cell = transform();
-    SetLabel(cell.Find("count"), "x" + std::to_string(look.revive));
+    SetText(TextAt(cell, "count"), "x" + std::to_string(look.revive));
+    // A day that grants no tokens shows none.
+    ShowNamedChild(cell, "count", look.revive > 0);
+    ShowNamedChild(cell, "Reward", look.revive > 0);
     // The day's stamina too, where the cell has room for it.
-    SetLabel(cell.Find("spirit"), "x" + std::to_string(look.stamina));
+    SetText(TextAt(cell, "spirit"), "x" + std::to_string(look.stamina));
     const std::string label = game::Localized(look.labelKey, std::to_string(day));
-    SetLabel(cell.Find("Text_has_get"), label);
-    SetLabel(cell.Find("HasNotGet/Text_has_not_get"), label);
-    Show(cell, "mengban", look.mask);
-    Show(cell, "picHasGot", look.got);
-    Show(cell, "nice", look.nice);
+    SetText(TextAt(cell, "Text_has_get"), label);
+    SetText(TextAt(cell, "HasNotGet/Text_has_not_get"), label);
+    ShowNamedChild(cell, "mengban", look.mask);
+    ShowNamedChild(cell, "picHasGot", look.got);
+    ShowNamedChild(cell, "nice", look.nice);
     if (look.loop) {
         WhitenLoopButton();
         loopGet = true;

@@ -26,12 +26,28 @@ bool addGiftItem::Lists(const data::GiftItemConfigInstanceCSV& gift, int type) {
         return false;
     if (gift.nType == kHiddenWithoutAds && Base::isNoAds)
         return false;
-    const bool counted = gift.nID >= 0 && gift.nID < int(Base::shopDatas.size());
-    if (gift.limit > 0 && counted && Base::shopDatas[size_t(gift.nID)] >= gift.limit)
+    if (SoldOut(gift))
         return false;
     if (type == -1)
         return gift.money.seead == 0;
     return gift.nType == type;
+}
+
+bool addGiftItem::SoldOut(const data::GiftItemConfigInstanceCSV& gift) {
+    const bool counted = gift.nID >= 0 && gift.nID < int(Base::shopDatas.size());
+    return gift.limit > 0 && counted && Base::shopDatas[size_t(gift.nID)] >= gift.limit;
+}
+
+void addGiftItem::CountSale(const data::GiftItemConfigInstanceCSV& gift) {
+    if (gift.limit <= 0)
+        return;
+    Base::setShopData(gift.nID, 1);
+    if (!SoldOut(gift))
+        return;
+    engine::Transform* container = CellContainer();
+    if (engine::Transform* cell =
+            container ? container->Find("gift" + std::to_string(gift.nID)) : nullptr)
+        cell->gameObject().SetActive(false);
 }
 
 engine::Transform* addGiftItem::CellContainer() const {

@@ -21,6 +21,11 @@ public:
 
     // Whether the page of category `type` lists `gift`.
     static bool Lists(const data::GiftItemConfigInstanceCSV& gift, int type);
+    // A limited gift bought as often as its limit allows.
+    static bool SoldOut(const data::GiftItemConfigInstanceCSV& gift);
+    // Counts a granted sale of a limited gift; a gift that reached its limit leaves the open
+    // page at once, so a second tap cannot charge again.
+    void CountSale(const data::GiftItemConfigInstanceCSV& gift);
 
 private:
     // "bg-2" → "background" → "layout" below the page.

@@ -18,8 +18,11 @@ void HellStage::UpdateCells() {
     if (!itemList || !itemCell)
         return;
     for (engine::Transform* child : itemList->transform().children()) {
-        if (&child->gameObject() != itemCell.get())
-            engine::Destroy(child->gameObject());
+        if (&child->gameObject() == itemCell.get())
+            continue;
+        // Destroyed at the frame's end: inactive now, so a search by name finds the new cell.
+        child->gameObject().SetActive(false);
+        engine::Destroy(child->gameObject());
     }
     // Row k of the table is stage k.
     data::CSV& hell = data::Config::Instance().helldata();

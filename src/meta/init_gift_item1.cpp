@@ -1,6 +1,7 @@
 #include "meta/init_gift_item1.h"
 
-#include "ads/ad_networks_manager.h"
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/ui/button.h"
@@ -9,6 +10,8 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/add_gift_item.h"
+#include "meta/menu_kit.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -22,11 +25,6 @@ namespace {
 
 constexpr int kSkins = 20;
 
-bool VideoReady() {
-    ads::IAdnetworksManager* manager = ads::AdNetworksManager::Current();
-    return manager && manager->IsRewardedVideoReady("");
-}
-
 void SetImage(engine::GameObject* holder, const engine::Ref<engine::Sprite>& sprite) {
     auto* image = holder ? holder->GetComponent<engine::Image>() : nullptr;
     if (image && sprite)
@@ -34,16 +32,6 @@ void SetImage(engine::GameObject* holder, const engine::Ref<engine::Sprite>& spr
 }
 
 }  // namespace
-
-engine::GameObject* initGiftItem1::Child(const char* childName) const {
-    engine::Transform* child = transform().Find(childName);
-    return child ? &child->gameObject() : nullptr;
-}
-
-void initGiftItem1::ShowChild(const char* childName, bool shown) const {
-    if (engine::GameObject* child = Child(childName))
-        child->SetActive(shown);
-}
 
 void initGiftItem1::Set(const data::GiftItemConfigInstanceCSV& config) {
     setMoney(config);
@@ -56,9 +44,9 @@ void initGiftItem1::setMoney(const data::GiftItemConfigInstanceCSV& config) {
     const data::GiftShopMoney& price = config.money;
     if (price.usemoney != 0)
         return;
-    engine::GameObject* money = Child("money");
+    engine::GameObject* money = NamedChild(transform(), "money");
     auto* text = money ? money->GetComponentInChildren<engine::Text>(true) : nullptr;
-    engine::GameObject* icon = Child("moneyIcon");
+    engine::GameObject* icon = NamedChild(transform(), "moneyIcon");
     const struct {
         int amount;
         const engine::Ref<engine::Sprite>& picture;
@@ -75,7 +63,7 @@ void initGiftItem1::setMoney(const data::GiftItemConfigInstanceCSV& config) {
         if (text)
             text->text = game::Localized("FORFREE");
         SetImage(icon, _AD);
-        ShowChild("moneyBack", false);
+        ShowNamedChild(transform(), "moneyBack", false);
     }
 }
 
@@ -83,7 +71,7 @@ void initGiftItem1::setItemCount(const data::GiftItemConfigInstanceCSV& config) 
     const auto& items = config.item._typecounts;
     if (items.size() != 1)
         return;
-    engine::GameObject* count = Child("count");
+    engine::GameObject* count = NamedChild(transform(), "count");
     if (auto* text = count ? count->GetComponentInChildren<engine::Text>(true) : nullptr)
         text->text = "x" + std::to_string(items.begin()->second);
 }
@@ -100,7 +88,7 @@ void initGiftItem1::setIcon(GiftItemType type, int value) {
         gameObject().SetActive(false);
         return;
     }
-    engine::GameObject* holder = Child("itemIcon");
+    engine::GameObject* holder = NamedChild(transform(), "itemIcon");
     if (!holder)
         return;
     const engine::Ref<engine::GameObject>* picture = nullptr;
@@ -144,8 +132,8 @@ void initGiftItem1::setIcon(GiftItemType type, int value) {
 void initGiftItem1::Start() {
     ShowBadge();
     if (_config.money.seead > 0) {
-        ShowChild("money", false);
-        ShowChild("moneyIcon", false);
+        ShowNamedChild(transform(), "money", false);
+        ShowNamedChild(transform(), "moneyIcon", false);
         ShowVideoMark();
     }
     auto* button = GetComponent<engine::Button>();
@@ -179,12 +167,20 @@ void initGiftItem1::ShowVideoMark() {
     }
     if (_config.nType != 1 && _config.nType != 2)
         return;
-    const bool ready = VideoReady();
-    ShowChild("limitText", !ready);
+    const bool ready = RewardedVideoReady();
+    ShowNamedChild(transform(), "limitText", !ready);
     SetShown(ADICON, ready);
 }
 
 void initGiftItem1::Buy() {
+    // A cell still on screen for a frame after its last sale.
+    if (addGiftItem::SoldOut(_config))
+        return;
+    if (Owned(_config)) {
+        Log::Info("initGiftItem1: gift " + std::to_string(_config.nID) + " is already owned");
+        ShowNotice("GIFT_OWNED");
+        return;
+    }
     if (!pay(_config.money))
         return;
     for (const auto& [type, count] : _config.item._typecounts) {
@@ -192,6 +188,27 @@ void initGiftItem1::Buy() {
                   std::to_string(count));
         BuyOne(type, count, false);
     }
+    if (UI* ui = UI::Instance(); ui && ui->_giftShop)
+        ui->_giftShop->CountSale(_config);
+}
+
+bool initGiftItem1::Owned(const data::GiftItemConfigInstanceCSV& gift) {
+    const auto held = [](GiftItemType type, int value) {
+        switch (type) {
+            case GiftItemType::Skin:
+                return Base::hasGotSkin(value - 1);
+            case GiftItemType::InfiniteSpirit:
+                return Base::isInifiteSpirite;
+            case GiftItemType::InfiniteRevive:
+                return Base::isInifiteRevive;
+            default:
+                return false;
+        }
+    };
+    const auto& items = gift.item._typecounts;
+    return !items.empty() && std::all_of(items.begin(), items.end(), [&](const auto& item) {
+        return held(item.first, item.second);
+    });
 }
 
 bool initGiftItem1::pay(const data::GiftShopMoney& money) {
@@ -210,10 +227,10 @@ bool initGiftItem1::pay(const data::GiftShopMoney& money) {
         Base::AddUserSprite(-money.usespirit, false);
         return true;
     }
-    if (VideoReady())
+    if (RewardedVideoReady())
         startADS();
-    else if (UI* ui = UI::Instance())
-        ui->MessageBox(game::Localized("ADNOTREADY"), "", nullptr);
+    else
+        ShowNotice("ADNOTREADY");
     return false;
 }
 
@@ -225,7 +242,7 @@ void initGiftItem1::startADS() {
         return;
     }
     UI* ui = UI::Instance();
-    if (ui && VideoReady())
+    if (ui && RewardedVideoReady())
         ui->OpenNOADBox(_config.nType, _config);
 }
 
@@ -262,8 +279,7 @@ void initGiftItem1::BuyOne(GiftItemType type, int value, bool withLimit) {
         default:
             break;
     }
-    if (mc* ball = mc::Instance(); ball && ball->diamond)
-        ball->diamond->Play();
+    PlayDiamond();
 }
 
 }  // namespace meta

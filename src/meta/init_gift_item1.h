@@ -36,13 +36,14 @@ public:
     void setIcons(const data::GiftItemConfigInstanceCSV& config);
     void setIcon(data::GiftItemType type, int value);
     void Buy();
+    // Every item of `gift` is one the player already holds for good (a skin, an infinite
+    // stamina or revive); a gift with anything else in it is never owned.
+    static bool Owned(const data::GiftItemConfigInstanceCSV& gift);
     bool pay(const data::GiftShopMoney& money);
     void startADS();
     static void BuyOne(data::GiftItemType type, int value, bool withLimit);
 
 private:
-    engine::GameObject* Child(const char* childName) const;
-    void ShowChild(const char* childName, bool shown) const;
     void ShowBadge();
     void ShowVideoMark();
 

@@ -5,6 +5,7 @@
 #include "engine/core/player_prefs.h"
 #include "game/base.h"
 #include "meta/acitivity_7day_init.h"
+#include "meta/tili_update.h"
 
 namespace meta {
 
@@ -31,6 +32,9 @@ void M_7dayShowCheck::Start() {
     PlayerPrefs::SetInt("rewardsGot", 0);
     PlayerPrefs::SetInt("rewardsGot", 1);
     Base::rewardsGot = 1;
+    // What the time away earned first: the bonus goes on top, past the ceiling.
+    engine::DateTime intervalStart;
+    TiliUpdate::CreditOwed(intervalStart);
     Base::AddUserSprite(10, false);
     if (Base::rewardsTimes == 1)
         Base::AddRiviveMoney(3);

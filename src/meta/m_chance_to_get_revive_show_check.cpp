@@ -1,22 +1,17 @@
 #include "meta/m_chance_to_get_revive_show_check.h"
 
-#include "ads/ad_networks_manager.h"
 #include "data/config.h"
 #include "data/profile_encoding.h"
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/player_prefs.h"
+#include "meta/menu_kit.h"
 
 namespace meta {
 namespace {
 
 constexpr int kMostTokens = 22;
 constexpr double kHoursBetween = 1.0;
-
-engine::GameObject* ChildObject(const engine::Component& owner, const char* name) {
-    engine::Transform* child = owner.transform().Find(name);
-    return child ? &child->gameObject() : nullptr;
-}
 
 }  // namespace
 
@@ -26,8 +21,7 @@ void M_ChanceToGetReviveShowCheck::Start() {
 
 bool M_ChanceToGetReviveShowCheck::OfferDue() {
     using engine::PlayerPrefs;
-    const int level =
-        data::Config::Instance().vardata().getInt(data::Config::ADForReviveLev, "NULL");
+    const int level = Variable(data::Config::ADForReviveLev);
     if (level >= PlayerPrefs::GetInt("currentLevel", 0) + 1 ||
         PlayerPrefs::GetInt("revivemoney", 0) > kMostTokens)
         return false;
@@ -38,13 +32,11 @@ bool M_ChanceToGetReviveShowCheck::OfferDue() {
 }
 
 void M_ChanceToGetReviveShowCheck::Refresh() {
-    engine::GameObject* offer = ChildObject(*this, "AnChanceToGetRevive");
+    engine::GameObject* offer = NamedChild(transform(), "AnChanceToGetRevive");
     if (!offer)
         return;
-    ads::IAdnetworksManager* manager = ads::AdNetworksManager::Current();
-    const engine::GameObject* panel = ChildObject(*this, "7day");
-    const bool shown = manager && manager->IsRewardedVideoReady("") &&
-                       (!panel || !panel->activeSelf()) && OfferDue();
+    const engine::GameObject* panel = NamedChild(transform(), "7day");
+    const bool shown = RewardedVideoReady() && (!panel || !panel->activeSelf()) && OfferDue();
     offer->SetActive(shown);
 }
 

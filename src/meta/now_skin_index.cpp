@@ -6,17 +6,13 @@
 
 namespace meta {
 
-NowSkinIndex& NowSkinIndex::Get(bool* created) {
-    if (created)
-        *created = false;
+NowSkinIndex& NowSkinIndex::Get() {
     if (engine::GameObject* found = engine::GameObject::Find("NowSkinIndex")) {
         if (auto* record = found->GetComponent<NowSkinIndex>())
             return *record;
     }
     engine::GameObject& object = engine::GameObject::Create("NowSkinIndex");
     engine::DontDestroyOnLoad(object);
-    if (created)
-        *created = true;
     return object.AddComponent<NowSkinIndex>();
 }
 

@@ -10,8 +10,8 @@ class NowSkinIndex : public engine::Component {
 public:
     int NowIndex = 0;  // entry of SkinsListInfo::Skins now shown
 
-    // The record, made on demand; `created` (if given) tells whether it was made now.
-    static NowSkinIndex& Get(bool* created = nullptr);
+    // The record, made on demand.
+    static NowSkinIndex& Get();
 };
 
 // Shows skin `id` alone on "SkinsList", activates its effects and records it. False (and

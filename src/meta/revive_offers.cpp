@@ -7,6 +7,7 @@
 #include "game/base.h"
 #include "meta/ad_result.h"
 #include "meta/m_chance_to_get_revive_show_check.h"
+#include "meta/menu_kit.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -25,16 +26,17 @@ void seeAdGetRevive::onClick(bool bRegisterTime) {
 }
 
 void seeAdGetRevive::startADS(bool bRegisterTime) {
-    if (bRegisterTime)
-        engine::PlayerPrefs::SetString(M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward,
-                                       data::ProfileEncoding::OfferStamp(engine::DateTime::Now()));
-    if (UI* ui = UI::Instance())
-        ui->OpenNOADBox(bRegisterTime ? 4 : 3);
-    // The daily offer hides once used.
-    if (bRegisterTime) {
-        if (auto* check = gameObject().GetComponentInParent<M_ChanceToGetReviveShowCheck>())
-            check->Refresh();
-    }
+    UI* ui = UI::Instance();
+    if (!ui)
+        return;
+    ui->OpenNOADBox(bRegisterTime ? 4 : 3);
+    // The daily offer is used up only by a video on its way; a refused one leaves it there.
+    if (!bRegisterTime || ui->ADRESULT != 4)
+        return;
+    engine::PlayerPrefs::SetString(M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward,
+                                   data::ProfileEncoding::OfferStamp(engine::DateTime::Now()));
+    if (auto* check = gameObject().GetComponentInParent<M_ChanceToGetReviveShowCheck>())
+        check->Refresh();
 }
 
 void ReviveByRewardedVideo::Awake() {
@@ -102,8 +104,7 @@ void checkSeeAdShow::Update() {
 }
 
 void checkSeeAdShow::Check() {
-    ads::IAdnetworksManager* manager = Ads();
-    SetShown(_obj, manager && manager->IsRewardedVideoReady(""));
+    SetShown(_obj, RewardedVideoReady());
 }
 
 }  // namespace meta

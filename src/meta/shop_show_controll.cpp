@@ -1,6 +1,8 @@
 #include "meta/shop_show_controll.h"
 
+#include "game/localized.h"
 #include "meta/add_gift_item.h"
+#include "meta/menu_kit.h"
 #include "meta/skin_setting.h"
 #include "meta/ui.h"
 
@@ -16,8 +18,10 @@ void ShopShowControll::ShowGift() {
         skin_setting->UpdateCells(true);
         skin_setting->mUpdate(true);
     }
-    if (ui)
+    if (ui) {
         SetShown(ui->gameScence, false);
+        SetText(ui->shopTitle.get(), game::Localized("SKINS"));
+    }
     SetShown(shopObj, false);
     HideType(1);
     if (ui)
@@ -33,8 +37,10 @@ void ShopShowControll::ShowShop(int value) {
         page = shopObj->GetComponent<addGiftItem>();
     if (page)
         page->Add(value);
-    if (ui)
+    if (ui) {
         SetShown(ui->gameScence, false);
+        SetText(ui->shopTitle.get(), game::Localized("SHOP"));
+    }
     SetShown(skinPage, false);
     SetShown(shopObj, true);
     HideType(0);

@@ -10,6 +10,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/menu_kit.h"
 #include "meta/now_skin_index.h"
 #include "meta/ui.h"
 
@@ -18,11 +19,6 @@ namespace meta {
 using game::Base;
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text && text->text != value)
-        text->text = value;
-}
 
 SkinRow ReadRow(const data::CSV& table, int row) {
     SkinRow r;
@@ -71,7 +67,10 @@ void CSCell::Apply(const SkinCellLook& look) {
 }
 
 void SkinSetting::Start() {
-    UpdateCells(true);
+    // The page's opening builds the cells before its first frame; only a page shown some
+    // other way builds them here.
+    if (!copyLast)
+        UpdateCells(true);
 }
 
 void SkinSetting::Update() {
@@ -136,12 +135,12 @@ void SkinSetting::BuildCell(int row) {
     cell->Apply(look);
     if (look.placeholder)
         return;
-    SetText(cell->iname, game::Localized(look.notOpen ? "NOTOPEN" : r.name));
-    SetText(cell->desc, look.clearDesc         ? ""
-                        : look.descKey.empty() ? game::Localized(r.desc)
-                                               : game::Localized(look.descKey, look.amount));
+    SetText(cell->iname.get(), game::Localized(look.notOpen ? "NOTOPEN" : r.name));
+    SetText(cell->desc.get(), look.clearDesc         ? ""
+                              : look.descKey.empty() ? game::Localized(r.desc)
+                                                     : game::Localized(look.descKey, look.amount));
     if (!look.descbakKey.empty())
-        SetText(cell->descbak, game::Localized(look.descbakKey, look.amount));
+        SetText(cell->descbak.get(), game::Localized(look.descbakKey, look.amount));
 }
 
 void SkinSetting::SetSkin(int id) {
@@ -161,8 +160,7 @@ void SkinSetting::onClickCell(CSCell& cell) {
     if (cell.active) {
         SetSkin(cell.id);
         UpdateCells(false);
-        if (game::mc* ball = game::mc::Instance(); ball && ball->diamond)
-            ball->diamond->Play();
+        PlayDiamond();
         return;
     }
     if (UI* ui = UI::Instance())
@@ -172,19 +170,16 @@ void SkinSetting::onClickCell(CSCell& cell) {
 void SkinSetting::mUpdate(bool Force) {
     if (!Force && !isChange)
         return;
-    auto* last = copyLast ? dynamic_cast<engine::RectTransform*>(&copyLast->transform()) : nullptr;
-    if (!last || last->anchoredPosition.y == 0)
-        return;
     auto* content =
         itemList ? dynamic_cast<engine::RectTransform*>(&itemList->transform()) : nullptr;
-    if (!content)
+    const std::optional<float> height = FitListHeight(content, copyLast.get(), minimumHeight);
+    if (!height)
         return;
-    const float height = std::max(last->rect().height - last->anchoredPosition.y, minimumHeight);
-    content->sizeDelta.y = height;
-    const float cellHeight = last->rect().height;
+    const float cellHeight =
+        dynamic_cast<engine::RectTransform&>(copyLast->transform()).rect().height;
     const float offset =
         Base::currentSkin >= 6 ? cellHeight * float(Base::currentSkin - 5) - 10 : 0.0f;
-    content->anchoredPosition.y = offset - height;
+    content->anchoredPosition.y = offset - *height;
     if (scroll)
         scroll->StopMovement();
     isChange = false;

@@ -1,5 +1,6 @@
 #include "meta/skins_list_info.h"
 
+#include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
 #include "game/active_skin_effect.h"
 #include "game/base.h"
@@ -8,14 +9,18 @@
 namespace meta {
 
 void SkinsListInfo::Start() {
-    bool created = false;
-    NowSkinIndex& record = NowSkinIndex::Get(&created);
-    if (created)
-        record.NowIndex = engine::PlayerPrefs::GetInt("currentSkin", 0);
-    ShowSkin(record.NowIndex);
+    const int saved = engine::PlayerPrefs::GetInt("currentSkin", 0);
+    const int shown = ShowSkin(saved);
+    NowSkinIndex::Get().NowIndex = shown;
+    if (shown != saved) {
+        // The worn mark follows the skin shown; the saved key stays as it is.
+        engine::Log::Warning("SkinsListInfo: saved currentSkin " + std::to_string(saved) +
+                             " is no skin; skin " + std::to_string(shown) + " is worn");
+        game::Base::currentSkin = shown;
+    }
 }
 
-void SkinsListInfo::ShowSkin(int id) {
+int SkinsListInfo::ShowSkin(int id) {
     if (id < 0 || id >= int(Skins.size()) || !Skins[size_t(id)])
         id = 0;
     for (size_t k = 0; k < Skins.size(); ++k) {
@@ -28,6 +33,7 @@ void SkinsListInfo::ShowSkin(int id) {
         if (auto* effects = Skins[size_t(id)]->GetComponent<game::ActiveSkinEffect>())
             effects->ActiveSkin();
     }
+    return id;
 }
 
 }  // namespace meta

@@ -1,5 +1,6 @@
-// The ball's skin models ("SkinsList"): shows the worn skin when it starts and hands its
-// effect slots to the ball. The record "NowSkinIndex" says which one.
+// The ball's skin models ("SkinsList"): shows the saved skin when the scene starts (a trial
+// is never saved, so it ends there) and hands its effect slots to the ball. The record
+// "NowSkinIndex" says which one.
 #pragma once
 
 #include <vector>
@@ -15,8 +16,9 @@ public:
     engine::Ref<engine::GameObject> Batman;              // bat form of skin 7
 
     void Start() override;
-    // Shows skin `id` alone and makes its effects the ball's.
-    void ShowSkin(int id);
+    // Shows skin `id` alone (skin 0 for an id that is none) and makes its effects the
+    // ball's; the id shown.
+    int ShowSkin(int id);
 };
 
 }  // namespace meta

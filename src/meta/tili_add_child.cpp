@@ -12,6 +12,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/menu_kit.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -32,11 +33,6 @@ engine::Text* ChildText(engine::Transform& t, const char* name) {
     if (auto* text = child->gameObject().GetComponent<engine::Text>())
         return text;
     return child->gameObject().GetComponentInChildren<engine::Text>(true);
-}
-
-void PlayDiamond() {
-    if (mc* ball = mc::Instance(); ball && ball->diamond)
-        ball->diamond->Play();
 }
 
 }  // namespace
@@ -159,14 +155,11 @@ void TiliAddChild::InitAddInfo(const std::vector<int>& counts,
 void TiliAddChild::Update() {
     if (!isChange || !copyLast)
         return;
-    auto* last = dynamic_cast<engine::RectTransform*>(&copyLast->transform());
-    engine::Transform* container = CellContainer();
-    auto* content = container ? dynamic_cast<engine::RectTransform*>(container) : nullptr;
-    if (!last || !content || last->anchoredPosition.y == 0)
+    auto* content = dynamic_cast<engine::RectTransform*>(CellContainer());
+    const std::optional<float> height = FitListHeight(content, copyLast.get(), minimumHeight);
+    if (!height)
         return;
-    const float height = std::max(last->rect().height - last->anchoredPosition.y, minimumHeight);
-    content->sizeDelta.y = height;
-    content->anchoredPosition.y = -height;
+    content->anchoredPosition.y = -*height;
     isChange = false;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/player_prefs.h"
 #include "game/base.h"
 #include "game/mc.h"
+#include "meta/menu_kit.h"
 #include "meta/spirit_timer.h"
 
 namespace meta {
@@ -19,10 +20,6 @@ namespace {
 // A string once, not per frame: the key is too long for the small-string buffer.
 const std::string kStartKey = "LastSpiritAddTime";
 
-int Var(int entry) {
-    return data::Config::Instance().vardata().getInt(entry, "NULL");
-}
-
 void SaveStart(const engine::DateTime& start) {
     PlayerPrefs::SetString(kStartKey, ProfileEncoding::TimerStamp(start));
 }
@@ -32,63 +29,64 @@ void SaveStart(const engine::DateTime& start) {
 void TiliUpdate::Show(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (!text)
         return;
-    if (text->text != value)
-        text->text = value;
+    SetText(text.get(), value);
     text->gameObject().SetActive(true);
 }
 
-void TiliUpdate::ReadStart() {
+engine::DateTime TiliUpdate::SavedStart() {
     const std::string saved =
         PlayerPrefs::GetString(kStartKey, std::string(ProfileEncoding::kUnsetTimerStamp));
-    if (auto start = ProfileEncoding::ParseTimerStamp(saved)) {
-        _timeLastAdd = *start;
-        return;
-    }
+    if (auto start = ProfileEncoding::ParseTimerStamp(saved))
+        return *start;
     if (saved != ProfileEncoding::kUnsetTimerStamp && !saved.empty())
         engine::Log::Warning("TiliUpdate: unreadable " + kStartKey + ", the interval starts now");
-    _timeLastAdd = engine::DateTime::Now();
-    SaveStart(_timeLastAdd);
+    const engine::DateTime now = engine::DateTime::Now();
+    SaveStart(now);
+    return now;
 }
 
 void TiliUpdate::Start() {
-    ReadStart();
+    _timeLastAdd = SavedStart();
     if (PlayerPrefs::HasKey("currentSpirit"))
         Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit");
 }
 
 void TiliUpdate::Update() {
-    const int rt = Var(data::Config::RespiritTime);
-    const int max = Var(data::Config::SpiritMax);
+    const int max = Variable(data::Config::SpiritMax);
     if (Base::currentSpirit <= 1)
         Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit", 0);
     if (Base::currentSpirit < max) {
-        Regenerate(rt);
+        Regenerate();
     } else {
         Show(timeText, "MAX");
         // Written only on change: this runs every frame at the ceiling.
         if (PlayerPrefs::GetString(kStartKey) != ProfileEncoding::kUnsetTimerStamp)
             PlayerPrefs::SetString(kStartKey, std::string(ProfileEncoding::kUnsetTimerStamp));
     }
-    const std::string count = std::to_string(Base::currentSpirit);
-    if (countText && countText->text != count)
-        countText->text = count;
+    SetText(countText.get(), std::to_string(Base::currentSpirit));
 }
 
-void TiliUpdate::Regenerate(int respiritTime) {
-    ReadStart();
+SpiritTimerStep TiliUpdate::CreditOwed(engine::DateTime& intervalStart) {
+    intervalStart = SavedStart();
+    if (Base::currentSpirit >= Variable(data::Config::SpiritMax))
+        return {};
     const engine::DateTime now = engine::DateTime::Now();
-    const auto elapsed = int64_t((now - _timeLastAdd).TotalSeconds());
-    const SpiritTimerStep step = SpiritTimerAt(elapsed, respiritTime);
-    bool restart = false;
+    const auto elapsed = int64_t((now - intervalStart).TotalSeconds());
+    const SpiritTimerStep step = SpiritTimerAt(elapsed, Variable(data::Config::RespiritTime));
     if (step.intervalsDue > 0) {
-        game::mc* ball = game::mc::Instance();
-        restart = Base::currentSpirit == 0 && ball && !ball->isActive;
         Base::AddUserSprite(step.intervalsDue, true);
-        _timeLastAdd = now;
+        intervalStart = now;
         SaveStart(now);
     }
+    return step;
+}
+
+void TiliUpdate::Regenerate() {
+    game::mc* ball = game::mc::Instance();
+    const bool empty = Base::currentSpirit == 0 && ball && !ball->isActive;
+    const SpiritTimerStep step = CreditOwed(_timeLastAdd);
     Show(timeText, FormatCountdown(step.minutes, step.seconds));
-    if (restart) {
+    if (empty && step.intervalsDue > 0) {
         // The point just regenerated is what lets the player play again: no charge.
         game::mc::Instance()->Restart(false);
     }

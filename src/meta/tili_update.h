@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/date_time.h"
 #include "engine/ui/text.h"
+#include "meta/spirit_timer.h"
 
 namespace meta {
 
@@ -18,11 +19,16 @@ public:
     void Start() override;
     void Update() override;
 
+    // Credits the whole intervals owed since the saved start, while stamina is below the
+    // ceiling, and starts the next interval; `intervalStart` is the running interval's
+    // start afterwards. The daily bonus runs it first, so the bonus adds to what the time
+    // away earned instead of filling the room the regeneration needed.
+    static SpiritTimerStep CreditOwed(engine::DateTime& intervalStart);
+
 private:
-    // Reads "LastSpiritAddTime" into _timeLastAdd, saving now when it is unset or
-    // unreadable.
-    void ReadStart();
-    void Regenerate(int respiritTime);
+    // "LastSpiritAddTime", now (saved) when it is unset or unreadable.
+    static engine::DateTime SavedStart();
+    void Regenerate();
     static void Show(const engine::Ref<engine::Text>& text, const std::string& value);
 };
 

@@ -11,6 +11,7 @@
 #include "game/localized.h"
 #include "game/mc.h"
 #include "meta/color_manager.h"
+#include "meta/menu_kit.h"
 #include "meta/shop_show_controll.h"
 
 namespace meta {
@@ -72,6 +73,7 @@ void UI::Start() {
 
 void UI::Update() {
     UpdateProgressBar();
+    EndSkinTrialOnWin();
     SyncShopBox();
     if (ADBoxCloseBTN && ADBoxCloseBTN->activeSelf() != _loadedAds)
         ADBoxCloseBTN->SetActive(_loadedAds);
@@ -190,7 +192,7 @@ void UI::updateDataSpirit() {
     if (!spiritCount)
         return;
     spiritCount->text = std::to_string(Base::currentSpirit);
-    const int max = data::Config::Instance().vardata().getInt(data::Config::SpiritMax, "NULL");
+    const int max = Variable(data::Config::SpiritMax);
     if (Base::currentSpirit >= max && spiritRemainTime)
         spiritRemainTime->text = "MAX";
     spiritCount->gameObject().SetActive(true);

@@ -76,6 +76,8 @@ public:
     engine::Ref<engine::Image> SKINSSHOWTBARIMG;
     std::vector<engine::Ref<engine::GameObject>> SKINSLIST, SKINSHOWLIST, SKINHIDELIST;
     engine::Ref<engine::GameObject> skinChanceBox;
+    engine::Ref<engine::GameObject> skinTryButton;  // in the detail view of the bat skin
+    bool skinOnTrial = false;  // skin 7 worn for this level only; a scene load ends it
     engine::Ref<engine::GameObject> hellModeBox;
     engine::Ref<engine::Text> hellTickets, HELLCURRENTTEXT, HELLREMAINTEXT;
 
@@ -131,6 +133,8 @@ public:
     void closeSkinShow();
     void showSkinChance();
     void closeSkinChance();
+    // The trial box's confirm: wears the bat skin for this level, unsaved.
+    void wearSkinTrial();
 
     // "yyyy-MM-dd   HH:mm:ss" (three spaces), invariant; nullopt (logged) when unreadable.
     static std::optional<engine::DateTime> toDataTime(const std::string& value);
@@ -171,6 +175,8 @@ private:
     // Main thread: the result of `request`, dropped (logged) when it is no longer awaited.
     static void DeliverAdResult(uint64_t request, bool rewarded);
     void UpdateProgressBar();
+    // A won level ends the trial (a revive keeps it; the loads after a loss end it too).
+    void EndSkinTrialOnWin();
     void FindLoadingAds();
     void FitCanvas();
 

@@ -11,6 +11,8 @@
 #include "game/base.h"
 #include "game/mc.h"
 #include "meta/ad_result.h"
+#include "meta/add_gift_item.h"
+#include "meta/menu_kit.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -32,10 +34,6 @@ std::string Seconds(float seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", double(seconds));
     return text;
-}
-
-int Variable(int entry) {
-    return data::Config::Instance().vardata().getInt(entry, "NULL");
 }
 
 void FlyIcon(const char* name) {
@@ -71,7 +69,7 @@ void UI::OpenNOADBox(int type, std::optional<data::GiftItemConfigInstanceCSV> pa
             manager->ShowInterstitial("");
         return;
     }
-    if (manager && manager->IsRewardedVideoReady("")) {
+    if (RewardedVideoReady()) {
         ADRESULT = type;
         SetShown(ADBox, true);
         _adRequest = nextRequest++;
@@ -195,6 +193,8 @@ void UI::CloseNOADBox() {
 }
 
 void UI::GrantAdResult(int result) {
+    if ((result == 1 || result == 2) && ADPARAM && _giftShop)
+        _giftShop->CountSale(*ADPARAM);
     switch (result) {
         case 1:
             Base::AddUserSprite(Variable(data::Config::ADForSpirit), false);

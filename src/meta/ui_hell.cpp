@@ -1,8 +1,7 @@
 // The hell-stage box of UI: open from level 20 with the ticket count, and a ticket video.
-#include "ads/ad_networks_manager.h"
 #include "engine/core/player_prefs.h"
 #include "game/base.h"
-#include "game/localized.h"
+#include "meta/menu_kit.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -11,7 +10,7 @@ using game::Base;
 
 void UI::showHellModeBox() {
     if (Base::currentLevel + 1 <= 19) {
-        MessageBox(game::Localized("HELLSTAGELIMIT"), "", nullptr);
+        ShowNotice("HELLSTAGELIMIT");
         return;
     }
     Base::currentTickets = engine::PlayerPrefs::GetInt("currentTickets", 3);
@@ -27,11 +26,10 @@ void UI::closeHellModeBox() {
 }
 
 void UI::seeADGetTickets() {
-    ads::IAdnetworksManager* manager = ads::AdNetworksManager::Current();
-    if (manager && manager->IsRewardedVideoReady(""))
+    if (RewardedVideoReady())
         OpenNOADBox(5);
     else
-        MessageBox(game::Localized("ADNOTREADY"), "", nullptr);
+        ShowNotice("ADNOTREADY");
 }
 
 }  // namespace meta

@@ -35,8 +35,6 @@ void Vibrate() {
 void UI::PlayClick() {
     if (click && engine::AudioListener::volume.load() > 0)
         click->Play();
-    if (Base::vibrateOn == 1)
-        Vibrate();
 }
 
 void UI::SyncShopBox() {
@@ -97,6 +95,9 @@ void UI::VibrateClicked() {
     Base::vibrateOn = n;
     PlayClick();
     SetShown(vibrateoff, n == 0);
+    // The buzz says vibration is back on; other buttons only click.
+    if (n == 1)
+        Vibrate();
 }
 
 void UI::ShowGC() {

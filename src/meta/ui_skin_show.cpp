@@ -2,6 +2,7 @@
 #include "engine/core/player_prefs.h"
 #include "game/base.h"
 #include "game/mc.h"
+#include "meta/now_skin_index.h"
 #include "meta/ui.h"
 
 namespace meta {
@@ -11,6 +12,8 @@ using game::mc;
 using game::userstat;
 
 namespace {
+
+constexpr int kBatSkin = 7;
 
 void ShowAll(const std::vector<engine::Ref<engine::GameObject>>& list, bool shown) {
     for (const auto& entry : list)
@@ -33,6 +36,9 @@ void UI::showSkin(int skinid, int now, int need, const std::string& text) {
         SetShown(SKINSLIST[k], int(k) == skinid);
     ShowAll(SKINHIDELIST, false);
     ShowAll(SKINSHOWLIST, true);
+    // Offered once: showing the trial box records the offer.
+    SetShown(skinTryButton,
+             skinid == kBatSkin && !Base::hasGotSkin(kBatSkin) && Base::testedSkinStat == 0);
     PlayClick();
 }
 
@@ -47,6 +53,7 @@ void UI::closeSkinShow() {
 }
 
 void UI::showSkinChance() {
+    SetShown(skinTryButton, false);
     Base::testedSkinStat = 1;
     Base::testSkinLevel = Base::currentLevel;
     engine::PlayerPrefs::SetInt("testedSkinStat", 1);
@@ -56,6 +63,20 @@ void UI::showSkinChance() {
 
 void UI::closeSkinChance() {
     SetShown(skinChanceBox, false);
+}
+
+void UI::wearSkinTrial() {
+    closeSkinChance();
+    closeSkinShow();
+    Base::UITestSkin(kBatSkin);
+    skinOnTrial = true;
+}
+
+void UI::EndSkinTrialOnWin() {
+    if (!skinOnTrial || mc::stat != userstat::EVENT)
+        return;
+    skinOnTrial = false;
+    ShowSkinObject(engine::PlayerPrefs::GetInt("currentSkin", 0));
 }
 
 }  // namespace meta

@@ -181,7 +181,8 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
 
 void BuildSkinShow(Transform& canvas, meta::UI& ui, GameObject& pageClose) {
     GameObject& box = Panel("SkinShow", canvas, engine::kUiFill);
-    Transform& card = Card(box, {820, 900}).transform();
+    // Room below the bar for the trial's button over the close button.
+    Transform& card = Card(box, {820, 1060}).transform();
     // Entry k shows skin k's portrait.
     const std::vector<engine::Ref<engine::Sprite>> portraits(ui.icons.begin() + 1, ui.icons.end());
     for (size_t k = 0; k < portraits.size(); ++k) {
@@ -203,6 +204,11 @@ void BuildSkinShow(Transform& canvas, meta::UI& ui, GameObject& pageClose) {
     engine::Button& close = MakeButton("SkinShowClose", card, At(kBottom, {0, 110}, {460, 140}),
                                        kOrange, Text("CLOSE"), 56);
     OnTap(close, ui, [](meta::UI& u) { u.closeSkinShow(); });
+    engine::Button& tryOn =
+        MakeButton("SkinShowTry", card, At(kBottom, {0, 270}, {460, 140}), kGreen, Text("TRY"), 56);
+    OnTap(tryOn, ui, [](meta::UI& u) { u.showSkinChance(); });
+    ui.skinTryButton = &tryOn.gameObject();
+    tryOn.gameObject().SetActive(false);
     ui.SKINSHOWLIST.emplace_back(&box);
     ui.SKINHIDELIST.emplace_back(&pageClose);
     box.SetActive(false);
@@ -211,11 +217,17 @@ void BuildSkinShow(Transform& canvas, meta::UI& ui, GameObject& pageClose) {
 void BuildSkinChance(Transform& canvas, meta::UI& ui) {
     GameObject& box = Panel("skinChanceBox", canvas, engine::kUiFill);
     Transform& card = Card(box, {820, 620}).transform();
-    Icon("Icon", card, At(kTop, {0, -150}, {160, 160}), "skin", kGold);
+    engine::Image& portrait = Icon("Icon", card, At(kTop, {0, -150}, {200, 200}), "skin");
+    // The bat skin's portrait: entry k + 1 of the icons is skin k.
+    if (ui.icons.size() > 8)
+        portrait.sprite = ui.icons[8];
     Caption("Text", card, At(kTop, {0, -320}, {740, 100}), Text("TRY_SKIN"), 56, kWhite, true);
-    engine::Button& ok =
-        MakeButton("SkinChanceClose", card, At(kBottom, {0, 110}, {460, 140}), kGreen, "OK", 60);
-    OnTap(ok, ui, [](meta::UI& u) { u.closeSkinChance(); });
+    engine::Button& wear = MakeButton("SkinChanceTry", card, At(kBottom, {0, 110}, {460, 140}),
+                                      kGreen, Text("TRY"), 60);
+    OnTap(wear, ui, [](meta::UI& u) { u.wearSkinTrial(); });
+    engine::Button& close =
+        IconButton("SkinChanceClose", card, {1, 1}, {-60, -60}, 90, kRed, "close");
+    OnTap(close, ui, [](meta::UI& u) { u.closeSkinChance(); });
     ui.skinChanceBox = &box;
     box.SetActive(false);
 }

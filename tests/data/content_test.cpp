@@ -25,7 +25,7 @@ const std::vector<std::string> kGameKeys = {
     "GETSKIN",    "HELLSTAGELIMIT", "LEFTBYCASH",    "LEFTBYLEVEL",    "LEFTBYMATERIAL",
     "NEW_RECORD", "NOSPIRIT",       "NOTICKET",      "NOTOPEN",        "No",
     "REWARDS",    "SHOP",           "USETIME",       "X_DAY",          "7_DAY",
-    "Yes",
+    "Yes",        "GIFT_OWNED",
 };
 
 // Labels of the menus, drawn through LocalizedText.
@@ -35,7 +35,7 @@ const std::vector<std::string> kMenuKeys = {
     "LEVEL_COMPLETE", "NO_THANKS",  "WATCH_VIDEO", "TRY_SKIN",    "TOPUP_SPIRIT", "TOPUP_COIN",
     "TOPUP_REVIVE",   "TAKE",       "LEADERBOARD", "RATE_GAME",   "CLOSE",        "ENERGY_REWARD",
     "NEXT_SKIN",      "GIFTS_SOON", "AD_LOADING",  "HELL_LOCKED", "LOCKED",       "IN_USE",
-    "REVIVE_OFFER",   "GAME_OVER",  "SCORE",
+    "REVIVE_OFFER",   "GAME_OVER",  "SCORE",       "TRY",
 };
 
 const std::vector<std::string> kContentColumns = {
@@ -240,11 +240,13 @@ TEST_F(ContentTest, GiftsAreWellFormed) {
     }
 }
 
-TEST_F(ContentTest, SevenDayRowsGiveStaminaAndRevivesTogether) {
+TEST_F(ContentTest, SevenDayRowsShowWhatTheDailyBonusGrants) {
     const CSV days = Shipped("seven_day.csv", kContentColumns);
     EXPECT_EQ(days.length, 8);  // seven days and the repeating reward
+    // Every day 10 stamina; the first day also 3 revive tokens.
     for (int row = 1; row <= days.length; ++row) {
-        EXPECT_EQ(days.getInt(row, "spirit") != 0, days.getInt(row, "revive") != 0) << row;
+        EXPECT_EQ(days.getInt(row, "spirit"), 10) << row;
+        EXPECT_EQ(days.getInt(row, "revive"), row == 1 ? 3 : 0) << row;
     }
 }
 

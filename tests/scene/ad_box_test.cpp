@@ -2,6 +2,7 @@
 // unrewarded, silent and late videos; the revive price and its payment; the daily offer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "data/config.h"
@@ -78,6 +79,19 @@ protected:
         ASSERT_EQ(mc::stat, userstat::DEAD);
     }
     bool BoxShown() const { return UI::IsShown(ui().ADBox); }
+    // The menu at the daily offer's first level, the day's bonus taken, a video ready
+    // before the menu starts.
+    ScriptedAds& MenuWithTheDailyOffer() {
+        PlayerPrefs::SetInt("currentLevel", Variable(data::Config::ADForReviveLev));
+        PlayerPrefs::SetString("lastrewards",
+                               data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
+        PlayerPrefs::SetInt("rewardsTimes", 1);
+        ScriptedAds& scripted = ScriptedAds::Register();
+        scripted.videoReady = true;
+        LoadGame();
+        Frames(1);
+        return scripted;
+    }
 
     ScriptedAds* ads = nullptr;
 };
@@ -87,6 +101,7 @@ TEST_F(AdBox, AWatchedVideoGrantsItsTypesRewardOnceAndClosesTheBox) {
     for (const Grant& g : Grants()) {
         const std::string why = "type " + std::to_string(g.type);
         ads->videoReady = true;
+        ui().ADREWARDED = false;  // left set by the type before
         const Wallet before = Now();
         ui().OpenNOADBox(g.type);
         EXPECT_TRUE(BoxShown()) << why;
@@ -293,23 +308,24 @@ TEST_F(AdBox, TheLastDieTimeKeepsTheFirstFailure) {
 
 TEST_F(AdBox, TheDailyOfferWantsAVideoFewTokensAnHourSinceItsUseAndNoSevenDayPanel) {
     struct Case {
+        int levelsOverGate;  // 0: the first level the offer opens at
         int tokens;
         double minutesSinceUse;  // negative: never used
         bool sevenDay;
         bool shown;
     };
-    const Case cases[] = {{22, -1, false, true},
-                          {23, -1, false, false},
-                          {0, 59, false, false},
-                          {0, 60, false, true},
-                          {0, -1, true, false}};
+    const Case cases[] = {{0, 22, -1, false, true},  {-1, 0, -1, false, false},
+                          {0, 23, -1, false, false}, {0, 0, 59, false, false},
+                          {0, 0, 60, false, true},   {0, 0, -1, true, false}};
     for (const Case& c : cases) {
-        const std::string why = std::to_string(c.tokens) + " tokens, " +
+        const std::string why = std::to_string(c.levelsOverGate) + " levels over the gate, " +
+                                std::to_string(c.tokens) + " tokens, " +
                                 std::to_string(c.minutesSinceUse) + " min, 7day " +
                                 std::to_string(c.sevenDay);
         engine::World::Get().Reset();
         PlayerPrefs::DeleteAll();
-        PlayerPrefs::SetInt("currentLevel", Variable(data::Config::ADForReviveLev));
+        PlayerPrefs::SetInt("currentLevel",
+                            Variable(data::Config::ADForReviveLev) + c.levelsOverGate);
         PlayerPrefs::SetInt("revivemoney", c.tokens);
         if (c.minutesSinceUse >= 0)
             PlayerPrefs::SetString(meta::M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward,
@@ -330,14 +346,7 @@ TEST_F(AdBox, TheDailyOfferWantsAVideoFewTokensAnHourSinceItsUseAndNoSevenDayPan
 
 TEST_F(AdBox, TheDailyOfferSavesItsTimeGrantsThreeTokensAndHides) {
     PlayerPrefs::SetString(meta::M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward, "garbage");
-    PlayerPrefs::SetInt("currentLevel", Variable(data::Config::ADForReviveLev));
-    PlayerPrefs::SetString("lastrewards",
-                           data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
-    PlayerPrefs::SetInt("rewardsTimes", 1);
-    ScriptedAds& scripted = ScriptedAds::Register();
-    scripted.videoReady = true;
-    LoadGame();
-    Frames(1);
+    ScriptedAds& scripted = MenuWithTheDailyOffer();
     EXPECT_TRUE(log.Contains("\"garbage\" is not an offer stamp"));
     ASSERT_NE(engine::GameObject::Find("AnChanceToGetRevive"), nullptr) << "unreadable = unused";
     const int tokens = PlayerPrefs::GetInt("revivemoney");
@@ -349,6 +358,31 @@ TEST_F(AdBox, TheDailyOfferSavesItsTimeGrantsThreeTokensAndHides) {
     scripted.Finish(true);
     Frames(2);
     EXPECT_EQ(PlayerPrefs::GetInt("revivemoney"), tokens + 3);
+}
+
+TEST_F(AdBox, ADailyOfferThatOpensNoVideoKeepsTheOfferForLater) {
+    const struct {
+        const char* what;
+        std::function<void(ScriptedAds&, UI&)> before;
+    } cases[] = {
+        {"the video stopped being ready",
+         [](ScriptedAds& scripted, UI&) { scripted.videoReady = false; }},
+        {"another video is on its way", [](ScriptedAds&, UI& box) { box.OpenNOADBox(5); }},
+    };
+    for (const auto& c : cases) {
+        engine::World::Get().Reset();
+        PlayerPrefs::DeleteAll();
+        ScriptedAds& scripted = MenuWithTheDailyOffer();
+        ASSERT_NE(engine::GameObject::Find("AnChanceToGetRevive"), nullptr) << c.what;
+        c.before(scripted, ui());
+        engine::GameObject::Find("AnChanceToGetRevive")
+            ->GetComponent<meta::seeAdGetRevive>()
+            ->onClick(true);
+        EXPECT_FALSE(
+            PlayerPrefs::HasKey(meta::M_ChanceToGetReviveShowCheck::strLoginSeeAdGetReward))
+            << c.what;
+        EXPECT_NE(engine::GameObject::Find("AnChanceToGetRevive"), nullptr) << c.what;
+    }
 }
 
 }  // namespace

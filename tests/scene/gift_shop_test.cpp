@@ -2,11 +2,16 @@
 // order, skin gifts, video gifts through the advertisement box, and bad table rows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/config.h"
 #include "data/gift_shop_config.h"
 #include "data/profile_encoding.h"
+#include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/localized.h"
 #include "meta/add_gift_item.h"
 #include "meta/init_gift_item1.h"
 #include "support/game_fixture.h"
@@ -53,6 +58,11 @@ class GiftShop : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        FreshProfile();
+    }
+    // No saved key but today's seven-day reward, so its panel stays shut.
+    static void FreshProfile() {
+        PlayerPrefs::DeleteAll();
         PlayerPrefs::SetString("lastrewards",
                                data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
         PlayerPrefs::SetInt("rewardsTimes", 1);
@@ -196,6 +206,105 @@ TEST_F(GiftShop, AStaminaVideoGiftGrantsTheVideoRewardNotItsOwnItems) {
     EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), spirit + reward);
 }
 
+TEST_F(GiftShop, ALimitedGiftSellsOnceAndAGiftAlreadyOwnedChargesNothing) {
+    // The shipped table: gift 3 is the infinite stamina for 50 crowns, gift 9 the golden
+    // skin (skin 9) for 100 crowns, both limited to one sale.
+    struct Case {
+        const char* what;
+        int nid, page;
+        std::function<void()> owned;
+        int crownsLeft;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"infinite stamina", 3, 1, [] {}, 150, false},
+        {"infinite stamina already held", 3, 1, [] { PlayerPrefs::SetInt("inifiteSpirite", 1); },
+         200, true},
+        {"skin bundle", 9, 0, [] {}, 100, false},
+        {"skin bundle of an owned skin", 9, 0,
+         [] { PlayerPrefs::SetString("strSkin", "10000000010000000000"); }, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshProfile();
+        PlayerPrefs::SetInt("currentCrown", 200);
+        c.owned();
+        LoadGame();
+        Frames(1);
+        ui().ShowShop(c.page);
+        Frames(2);
+        const std::string name = "gift" + std::to_string(c.nid);
+        engine::GameObject* cell = engine::GameObject::Find(name);
+        ASSERT_NE(cell, nullptr);
+        Tap(name);
+        EXPECT_EQ(UI::IsShown(ui().messagebox), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(ui().messageText->text, game::Localized("GIFT_OWNED"));
+        }
+        EXPECT_EQ(cell->activeSelf(), c.refused) << "a sold-out cell leaves the page at once";
+        cell->GetComponent<engine::Button>()->Press();  // a second tap in the same opening
+        EXPECT_EQ(PlayerPrefs::GetInt("currentCrown"), c.crownsLeft);
+        std::array<int, 20> counts{};
+        counts[size_t(c.nid)] = c.refused ? 0 : 1;
+        EXPECT_EQ(PlayerPrefs::GetString("strShopData"),
+                  data::ProfileEncoding::FormatNumberList(counts));
+        ui().ShowShop(c.page);
+        Frames(2);
+        EXPECT_EQ(engine::GameObject::Find(name) != nullptr, c.refused) << "listed again";
+    }
+}
+
+TEST_F(GiftShop, AWatchedVideoOfALimitedGiftCountsItsSale) {
+    Menu(0, 0);
+    ScriptedAds& ads = ScriptedAds::Register();
+    ads.videoReady = true;
+    data::GiftShopConfig* gifts = data::GiftShopConfig::instance();
+    gifts->text.text =
+        kHeader + Row("video_once", 5, "0,0,7,0,0,0,0", 1, 1, 1, "0", 0, 0, 0, 0, 121);
+    gifts->LoadConfig();
+    ui().ShowShop(1);
+    Frames(2);
+    engine::GameObject* cell = engine::GameObject::Find("gift5");
+    ASSERT_NE(cell, nullptr);
+    Tap("gift5");
+    ASSERT_EQ(ads.videos.size(), 1u);
+    EXPECT_TRUE(cell->activeSelf()) << "nothing is granted before the video";
+    ads.Finish(true);
+    Frames(2);
+    EXPECT_EQ(Base::shopDatas[5], 1);
+    EXPECT_FALSE(cell->activeSelf());
+}
+
+TEST_F(GiftShop, OnlyStaminaAndTokenGiftsOpenAVideo) {
+    Menu(0, 0);
+    ScriptedAds& ads = ScriptedAds::Register();
+    ads.videoReady = true;
+    const struct {
+        int type;
+        bool opens;
+    } cases[] = {{0, false}, {1, true}, {2, true}, {3, false}};
+    for (const auto& c : cases) {
+        data::GiftItemConfigInstanceCSV gift = Gift(5);
+        gift.nType = c.type;
+        engine::GameObject& cell = engine::Instantiate(*data::GiftShopConfig::instance()->_T1_Item);
+        auto* item = cell.GetComponent<meta::initGiftItem1>();
+        item->Set(gift);
+        log.Clear();
+        item->startADS();
+        EXPECT_EQ(ui().ADTYPE, c.opens ? c.type : 0) << "category " << c.type;
+        EXPECT_EQ(
+            log.Contains("gift 5 of category " + std::to_string(c.type) + " has no video reward"),
+            !c.opens)
+            << "category " << c.type;
+        Frames(2);
+        ASSERT_EQ(ads.videos.size(), c.opens ? 1u : 0u) << "category " << c.type;
+        if (c.opens)
+            ads.Finish(false);
+        Frames(2);
+        ads.videos.clear();
+    }
+}
+
 TEST_F(GiftShop, BadRowsLogAndKeepTheSavedProfile) {
     Menu(10, 0);
     Page(-1);
@@ -238,6 +347,22 @@ TEST_F(GiftShop, ARaisedVideoLimitShowsItsCounterOnTokenVideoGifts) {
                      ->gameObject()
                      .activeSelf())
         << "not on a paid gift";
+}
+
+TEST_F(GiftShop, EachPageOfTheSecondBoxShowsItsOwnTitle) {
+    Menu(0, 0);
+    const struct {
+        std::function<void(UI&)> open;
+        const char* title;
+    } cases[] = {{[](UI& u) { u.ShowShop(1); }, "SHOP"},  // the out-of-energy gifts
+                 {[](UI& u) { u.OpenSkinBox(); }, "SKINS"},
+                 {[](UI& u) { u.OpenResourceBox(2); }, "SHOP"},
+                 {[](UI& u) { u.OpenSkinBox(); }, "SKINS"}};
+    for (const auto& c : cases) {
+        c.open(ui());
+        Frames(1);
+        EXPECT_EQ(ui().shopTitle->text, game::Localized(c.title)) << c.title;
+    }
 }
 
 TEST_F(GiftShop, CloseReturnsToTheScreenItCameFrom) {

@@ -4,6 +4,7 @@
 
 #include "data/config.h"
 #include "data/profile_encoding.h"
+#include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
 #include "game/localized.h"
 #include "meta/hell_stage.h"
@@ -125,6 +126,19 @@ TEST_F(HellBox, TheTicketVideoAddsOneTicketOrSaysNoVideoIsReady) {
     Frames(2);
     EXPECT_EQ(PlayerPrefs::GetInt("currentTickets"), 4);
     EXPECT_EQ(ui().hellTickets->text, "x4");
+}
+
+TEST_F(HellBox, AReopenedBoxFindsOnlyItsNewStageCells) {
+    Menu(20);
+    Tap("HellStageBTN");
+    ui().closeHellModeBox();
+    ui().showHellModeBox();  // in one frame, as a second tap on the menu does
+    const int stages = data::Config::Instance().helldata().length;
+    EXPECT_EQ(int(engine::FindObjectsOfType<meta::StageCell>(false).size()), stages);
+    const engine::Ref<engine::GameObject> found(engine::GameObject::Find("stage1"));
+    ASSERT_TRUE(found);
+    Frames(1);
+    EXPECT_TRUE(found) << "the search hit a cell on its way out";
 }
 
 }  // namespace

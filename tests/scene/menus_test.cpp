@@ -4,6 +4,7 @@
 // theme and colour-scheme choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "data/activity_7day_config.h"
@@ -96,12 +97,11 @@ TEST_F(Menus, SettingsStartOnAndTheSoundToggleTurnsItOff) {
     EXPECT_FALSE(UI::IsShown(ui().settingBox));
 }
 
-TEST_F(Menus, ButtonsClickWhileSoundIsOnAndBuzzWhileVibrationIsOn) {
+TEST_F(Menus, ButtonsClickWhileSoundIsOnAndOnlyTurningVibrationOnBuzzes) {
     const struct {
         int sound, vibrate;
-        bool click, buzz;
-    } cases[] = {
-        {1, 1, true, true}, {0, 1, false, true}, {1, 0, true, false}, {0, 0, false, false}};
+        bool click;
+    } cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, true}, {0, 0, false}};
     for (const auto& c : cases) {
         PlayerPrefs::SetInt("soundsOn", c.sound);
         PlayerPrefs::SetInt("vibrateOn", c.vibrate);
@@ -110,8 +110,11 @@ TEST_F(Menus, ButtonsClickWhileSoundIsOnAndBuzzWhileVibrationIsOn) {
         log.Clear();
         ui().OpenSkinBox();  // what SkinBTN runs; the blip is over before a tap's frames are
         EXPECT_EQ(ui().click->isPlaying(), c.click) << c.sound << c.vibrate;
-        EXPECT_EQ(log.Contains("Vibrator: 20 ms"), c.buzz) << c.sound << c.vibrate;
+        EXPECT_FALSE(log.Contains("Vibrator: 20 ms")) << c.sound << c.vibrate;
         Tap("ShopClose");
+        log.Clear();
+        ui().VibrateClicked();
+        EXPECT_EQ(log.Contains("Vibrator: 20 ms"), c.vibrate == 0) << "turned on, not off";
     }
 }
 
@@ -296,12 +299,23 @@ TEST_F(Menus, EachSkinCellShowsItsBallsPortraitPlainWhenNothingIsDrawn) {
     EXPECT_EQ(Cell(19).icon->transform().childCount(), 0);
 }
 
-TEST_F(Menus, TheShownSkinOutlivesAReloadAndATrialIsNotSaved) {
+TEST_F(Menus, TheSkinPageBuildsItsCellsOnceWhenItFirstOpens) {
+    LoadMenu();
+    ui().OpenSkinBox();
+    const engine::Ref<engine::GameObject> first(engine::GameObject::Find("skin1"));
+    ASSERT_TRUE(first);
+    Frames(2);
+    EXPECT_TRUE(first) << "the page's start built them again";
+}
+
+TEST_F(Menus, TheSavedSkinShowsAfterAReloadAndATrialIsNotSaved) {
     PlayerPrefs::SetString("strSkin", "10001000000000000000");
     LoadMenu();
     Base::UITestSkin(3);
     EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 3);
     EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", 0), 0);
+    LoadGame();
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 0) << "the trial ended with the scene";
     Base::UISetSkin(4);
     LoadGame();
     EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 4);
@@ -310,14 +324,78 @@ TEST_F(Menus, TheShownSkinOutlivesAReloadAndATrialIsNotSaved) {
     EXPECT_EQ(Base::currentSkin, 4);
 }
 
-TEST_F(Menus, AfterATrialTheBatFormFollowsTheShownSkinNotTheTrialKey) {
+TEST_F(Menus, ASavedSkinThatIsNoSkinWearsTheFirstWithItsMark) {
+    PlayerPrefs::SetInt("currentSkin", 25);
     LoadMenu();
-    ui().showSkinChance();
-    EXPECT_EQ(PlayerPrefs::GetInt("testedSkinStat", 0), 1);
-    ui().closeSkinChance();
-    ball().ToBatMan();
-    EXPECT_FALSE(UI::IsShown(engine::Ref<engine::GameObject>(
-        engine::GameObject::Find("SkinsList")->transform().Find("Batman")->gameObject())));
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 0);
+    EXPECT_TRUE(log.Contains("saved currentSkin 25 is no skin; skin 0 is worn"));
+    OpenSkins();
+    EXPECT_TRUE(UI::IsShown(Cell(0).choose));
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSkin"), 25) << "the saved key is left alone";
+}
+
+TEST_F(Menus, TheBatFormFollowsTheShownSkinNotTheTrialKey) {
+    const struct {
+        int worn;
+        bool bat;
+    } cases[] = {{0, false}, {7, true}};
+    for (const auto& c : cases) {
+        LoadMenu();
+        ui().showSkinChance();
+        EXPECT_EQ(PlayerPrefs::GetInt("testedSkinStat", 0), 1);
+        ui().closeSkinChance();
+        Base::UITestSkin(c.worn);
+        ball().ToBatMan();
+        EXPECT_EQ(
+            UI::IsShown(engine::Ref<engine::GameObject>(
+                engine::GameObject::Find("SkinsList")->transform().Find("Batman")->gameObject())),
+            c.bat)
+            << "skin " << c.worn;
+    }
+}
+
+TEST_F(Menus, TheBatSkinIsOfferedForOneLevelOnceAndOnlyItsConfirmWearsIt) {
+    const struct {
+        const char* button;
+        bool worn;
+    } cases[] = {{"SkinChanceClose", false}, {"SkinChanceTry", true}};
+    for (const auto& c : cases) {
+        PlayerPrefs::DeleteKey("testedSkinStat");
+        PlayerPrefs::SetInt("currentLevel", 4);
+        PlayerPrefs::SetInt("currentSpirit", 10);
+        LoadMenu();
+        OpenSkins();
+        Tap("skin1");
+        EXPECT_FALSE(Shown("SkinShowTry")) << "only the bat skin";
+        Tap("SkinShowClose");
+        Tap("skin7");
+        ASSERT_TRUE(Shown("SkinShowTry")) << c.button;
+        Tap("SkinShowTry");
+        EXPECT_TRUE(UI::IsShown(ui().skinChanceBox));
+        EXPECT_EQ(PlayerPrefs::GetInt("testedSkinStat"), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt("testSkinLevel"), 4);
+        Tap(c.button);
+        EXPECT_FALSE(UI::IsShown(ui().skinChanceBox));
+        EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, c.worn ? 7 : 0) << c.button;
+        EXPECT_EQ(PlayerPrefs::GetInt("currentSkin", 0), 0) << c.button;
+        if (!c.worn) {
+            Tap("SkinShowClose");
+            Tap("skin7");
+            EXPECT_FALSE(Shown("SkinShowTry")) << "offered once";
+            Tap("SkinShowClose");
+            continue;
+        }
+        EXPECT_FALSE(Shown("SkinShow"));
+        ball().ToBatMan();
+        EXPECT_TRUE(ball().isBat) << "the bat form comes with the trial";
+    }
+    Tap("ShopClose");
+    Tap("PlayBTN");
+    ASSERT_TRUE(RunUntil([] { return mc::stat == userstat::PLAYING; }, 120));
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 7) << "worn for the level";
+    FreezeBall();
+    ASSERT_TRUE(WinToFinishScreen());
+    EXPECT_EQ(meta::NowSkinIndex::Get().NowIndex, 0) << "the win ends the trial";
 }
 
 TEST_F(Menus, RegenerationCreditsWholeIntervalsSinceTheSavedStart) {
@@ -464,6 +542,59 @@ TEST_F(Menus, ABrokenDayCellIsLoggedAndKeepsItsLookAndTheStore) {
     EXPECT_EQ(PlayerPrefs::GetInt("rewardsTimes"), 3);
     EXPECT_EQ(PlayerPrefs::GetString("lastrewards"), saved);
     EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), spirit);
+}
+
+TEST_F(Menus, EachShippedDayCellShowsWhatThatDaysBonusGrants) {
+    const auto text = [](engine::Transform& cell, const char* name) {
+        return cell.Find(name)->gameObject().GetComponent<engine::Text>()->text;
+    };
+    for (int day = 1; day <= 8; ++day) {
+        SCOPED_TRACE("bonus " + std::to_string(day));
+        PlayerPrefs::SetInt("rewardsTimes", day - 1);
+        PlayerPrefs::SetString(
+            "lastrewards", data::ProfileEncoding::LaunchStamp(engine::DateTime::Now().AddDays(-1)));
+        PlayerPrefs::SetInt("currentSpirit", 100);  // above the ceiling: nothing regenerates
+        PlayerPrefs::SetInt("revivemoney", 0);
+        LoadGame();
+        Frames(1);
+        const int stamina = PlayerPrefs::GetInt("currentSpirit") - 100;
+        const int tokens = PlayerPrefs::GetInt("revivemoney");
+        // From the eighth day on, the seventh cell shows the repeating reward.
+        engine::Transform* cell = engine::GameObject::Find("7day")->transform().Find(
+            "C/Days/" + std::to_string(std::min(day, 7)) + "/Cell");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(text(*cell, "spirit"), "x" + std::to_string(stamina));
+        EXPECT_EQ(cell->Find("count")->gameObject().activeSelf(), tokens > 0);
+        EXPECT_EQ(cell->Find("Reward")->gameObject().activeSelf(), tokens > 0);
+        if (tokens > 0) {
+            EXPECT_EQ(text(*cell, "count"), "x" + std::to_string(tokens));
+        }
+    }
+}
+
+TEST_F(Menus, TheTimeAwayIsCreditedBeforeTheDailyBonus) {
+    const int max = data::Config::Instance().vardata().getInt(data::Config::SpiritMax, "NULL");
+    const struct {
+        int spirit;
+        double hoursAway;
+        int after;
+    } cases[] = {{0, 10, max + 10},         // the time away fills the ceiling, the bonus tops it
+                 {0, 0, 10},                // nothing owed
+                 {max + 5, 10, max + 15}};  // above the ceiling nothing regenerates
+    for (const auto& c : cases) {
+        engine::World::Get().Reset();
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("rewardsTimes", 3);
+        PlayerPrefs::SetString(
+            "lastrewards", data::ProfileEncoding::LaunchStamp(engine::DateTime::Now().AddDays(-1)));
+        PlayerPrefs::SetInt("currentSpirit", c.spirit);
+        PlayerPrefs::SetString("LastSpiritAddTime",
+                               UI::toString(engine::DateTime::Now().AddHours(-c.hoursAway)));
+        LoadGame();
+        Frames(1);
+        EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), c.after)
+            << c.spirit << " stamina, " << c.hoursAway << " h away";
+    }
 }
 
 TEST_F(Menus, RegenerationGoesOnWhileTheGameIsClosed) {
