@@ -64,7 +64,7 @@ void Base::CreateLevel() {
     }
     data::Config& config = data::Config::Instance();
     data::CSV* table = &config.basedata();
-    int row = level % 300 + 1;
+    int row = LevelRow(level);
     if (mc::nextRewards != -1) {
         table = &config.rewardsdata();
         row = mc::nextRewards;
@@ -93,7 +93,7 @@ void Base::CreateLevel() {
     if (manual)
         ManualBuild(entries);
     else
-        AutomaticBuild(level);
+        AutomaticBuild(level, row);
     BuildFinishAndPole();
     const int extraBoosts = ParseIntField(boostFields[2], "boost");
     for (int b = 0; b < extraBoosts && boost; ++b) {
@@ -135,10 +135,11 @@ void Base::EaseAfterFailures(int level) {
     }
 }
 
-void Base::AutomaticBuild(int level) {
+void Base::AutomaticBuild(int level, int row) {
     data::CSV& table = *currentdata;
-    const int row = level % 300 + 1;
-    const int degreeRow = level > 300 ? 300 : row;
+    // Levels past the table's end keep its last row's target; a bonus level reads its own row.
+    const bool levelTable = currentdata == &data::Config::Instance().basedata();
+    const int degreeRow = levelTable && level > 300 ? 300 : row;
     int target = 0;
     GradeCount = {};
     for (int k = 1; k <= 10; ++k) {
@@ -265,14 +266,18 @@ void Base::addStageBuff() {
     if (n < 6)
         return;
     auto on = [this](int i) -> engine::GameObject* { return platforms[size_t(i)].get(); };
+    // The draw from 6 to N - 6 gives 6 whenever N <= 12: with six entries that is past the end.
+    auto middle = [&]() -> engine::GameObject* {
+        return n > 6 ? on(engine::Random::Range(6, n - 6)) : nullptr;
+    };
     if (boost && level >= 4 && level <= 8 && on(level - 3))
         PlacePickup(*boost, *on(level - 3), 270.0f);
     if (boost && level >= 9) {
-        if (engine::GameObject* p = on(engine::Random::Range(6, n - 6)))
+        if (engine::GameObject* p = middle())
             PlacePickup(*boost, *p, engine::Random::Range(0.0f, 360.0f));
     }
     if (flash && level >= 48) {
-        if (engine::GameObject* p = on(engine::Random::Range(6, n - 6)))
+        if (engine::GameObject* p = middle())
             PlacePickup(*flash, *p, engine::Random::Range(0.0f, 360.0f));
     }
     const bool pumpkinSkinMissing = strSkin.size() > 7 && (strSkin[6] == '0' || strSkin[7] == '0');

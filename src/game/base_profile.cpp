@@ -121,7 +121,7 @@ void Base::LoadLevelLook() {
     const bool bonus = mc::nextRewards != -1;
     currentdata = bonus ? &config.rewardsdata() : &config.basedata();
     // A bonus level looks like the reward row it is built from.
-    const int row = bonus ? mc::nextRewards : currentLevel % 300 + 1;
+    const int row = bonus ? mc::nextRewards : LevelRow(currentLevel);
     gametype = currentdata->getInt(row, "type");
     currentColor = currentdata->getInt(row, "color");
     mc* ball = mc::Instance();

@@ -163,15 +163,15 @@ void mc::Win() {
     stat = userstat::EVENT;
     OnPlaySkinEffect(7);
     isActive = false;
-    if (nextRewards != -1)
-        ClearPendingReward();
-    nextRewards = -1;
     if (engine::Rigidbody* rb = body())
         rb->SetIsKinematic(true);
+    // A hell stage is no bonus level: a bonus owed from before stays owed.
     if (Base::GameMode != 0) {
         StartCoroutine(NextLevel());
         return;
     }
+    if (nextRewards != -1)
+        ClearPendingReward();
     go2Next = true;
     const int unlocked = checkSkin();
     if (unlocked < 0 || !ui) {

@@ -31,7 +31,7 @@ void colorManager::ChangeThemes() {
     Base::currentLevel = std::max(0, engine::PlayerPrefs::GetInt("currentLevel", 0));
     const int level = Base::currentLevel;
     color = level % kSchemes;
-    const int row = level % 300 + 1;
+    const int row = Base::LevelRow(level);
     int type = config.basedata().getInt(row, "type");
     int themeIndex = row;
     if (Base::GameMode != 0) {

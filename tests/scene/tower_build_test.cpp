@@ -2,7 +2,10 @@
 // easing after failures, drift, finish and the pole cut.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "data/config.h"
 #include "engine/core/player_prefs.h"
@@ -64,6 +67,75 @@ TEST_F(TowerBuild, LevelBonusesRaiseTheCountAndHighLevelsReadRow300ForTheTarget)
     for (const Case& c : cases) {
         Build(c.level);
         EXPECT_EQ(Generated(), c.expected) << "level " << c.level;
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+// The bonus after every tenth level is built from the reward row the win chose, with the
+// level's own bonuses on top; the 30 rows come round again from level 310.
+TEST_F(TowerBuild, BonusLevelsReadTheirRewardRowWithTheLevelBonuses) {
+    data::CSV& rewards = data::Config::Instance().rewardsdata();
+    ASSERT_EQ(rewards.length, 30);
+    Build(0);
+    for (int level = 10; level <= 600; level += 10) {
+        const int row = (level / 10 - 1) % rewards.length + 1;
+        std::array<int, 11> quota{};
+        int total = 0;
+        for (int k = 1; k <= 10; ++k) {
+            quota[size_t(k)] = rewards.getInt(row, "degree" + std::to_string(k));
+            total += quota[size_t(k)];
+        }
+        const int bonuses[] = {level > 50 ? std::min(50, (level - 50) / 5) : 0,
+                               level > 150 ? std::min(30, (level - 150) / 10) : 0,
+                               level > 300 ? std::min(20, (level - 300) / 20) : 0};
+        for (int b = 0; b < 3; ++b) {
+            quota[size_t(4 + b)] += bonuses[b];
+            total += bonuses[b];
+        }
+        base().platforms.resize(1);
+        base().currentYOffset = -15.0f;
+        PlayerPrefs::SetInt("currentLevel", level);
+        PlayerPrefs::SetInt("pendingRewards", row);
+        base().StartGame();
+        ASSERT_EQ(base().currentdata, &rewards) << "level " << level;
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(base().GradeCount[size_t(k)], quota[size_t(k)]) << level << " grade " << k;
+        EXPECT_EQ(Generated(), total) << "level " << level;
+        EXPECT_GT(total, 0) << "level " << level;
+    }
+}
+
+// The boost and flash of levels 9 and 48 go on a platform from 6 on: a tower of six entries
+// has none there and gets neither; up to twelve entries they go on platform 6.
+TEST_F(TowerBuild, MidTowerPickupsNeedASeventhEntry) {
+    struct Case {
+        int manualPlatforms;
+        int expectedOn;  // -1: no boost or flash
+    };
+    const Case cases[] = {{4, -1}, {5, 6}, {10, 6}};
+    for (const Case& c : cases) {
+        std::string manual = "1:0:0";
+        for (int k = 1; k < c.manualPlatforms; ++k)
+            manual += "#1:0:0";
+        std::string text =
+            "id,manual,type,color,boost,degree1,degree2,degree3,degree4,degree5,degree6,"
+            "degree7,degree8,degree9,degree10\n";
+        for (int row = 1; row <= 60; ++row)
+            text += std::to_string(row) + "," + manual + ",0,0,0#0#0,0,0,0,0,0,0,0,0,0,0\n";
+        SwapTable(data::Config::Instance().basedata(), text);
+        Build(48);
+        ASSERT_EQ(int(base().platforms.size()), c.manualPlatforms + 2);
+        std::vector<int> on;
+        for (size_t i = 0; i < base().platforms.size(); ++i) {
+            for (engine::Transform* child : base().platforms[i]->transform().children()) {
+                if (child->CompareTag("boost") || child->CompareTag("flash"))
+                    on.push_back(int(i));
+            }
+        }
+        const std::vector<int> expected =
+            c.expectedOn < 0 ? std::vector<int>{} : std::vector<int>{c.expectedOn, c.expectedOn};
+        EXPECT_EQ(on, expected) << c.manualPlatforms << " platforms";
         engine::World::Get().Reset();
         PlayerPrefs::UseMemoryStore();
     }
