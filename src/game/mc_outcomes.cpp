@@ -91,20 +91,22 @@ void mc::Fail() {
                sessionsCount == 200 || sessionsCount == 500))
         ui->StartRateUs();
     meta::SetShown(bestUI, false);
-    int best = PlayerPrefs::GetInt("bestScore", 0);
+    const int best = PlayerPrefs::GetInt("bestScore", 0);
     const Base* base = Base::Instance();
     const int n = base ? int(base->platforms.size()) : 1;
     const int progress = n > 1 ? std::min(100, currentPlayformId * 100 / (n - 1)) : 0;
     ShowTextObject(newRecord, false);
     if (hellMode) {
-        if (Base::getHellData(Base::GameMode) < progress) {
+        // A stage's best is its own percentage, not the normal levels' score.
+        int stageBest = Base::getHellData(Base::GameMode);
+        if (stageBest < progress) {
             ShowTextObject(newRecord, true);
             Base::setHellData(Base::GameMode, progress);
             SetText(newRecord, Localized("NEW_RECORD") + "\n" + std::to_string(progress));
-            best = progress;
+            stageBest = progress;
         }
         SetText(nowScore, std::to_string(progress) + "%");
-        SetText(bestScore, std::to_string(best) + "%");
+        SetText(bestScore, std::to_string(stageBest) + "%");
         meta::SetShown(restartADBTN, false);
     } else {
         if (best < score) {

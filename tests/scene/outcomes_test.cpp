@@ -143,6 +143,45 @@ TEST_F(Outcomes, HellStageProgressIsStoredAsAPercentAndAWinStoresAHundred) {
     EXPECT_EQ(Text(ball().finishLevelText), "THIS STAGE PASSED");
 }
 
+// The fail screen of a stage shows the stage's own best, whatever the normal best score.
+TEST_F(Outcomes, AHellFailShowsTheStagesBestPercentage) {
+    struct Case {
+        int savedStageBest, reachedPlatform;
+        const char* shownBest;
+    };
+    const Case cases[] = {{90, 7, "90%"}, {50, 7, "70%"}, {0, 0, "0%"}};
+    for (const Case& c : cases) {
+        SwapTable(data::Config::Instance().helldata(), kHellTable);
+        PlayerPrefs::SetInt("bestScore", 4840);
+        Base::GameMode = 1;
+        Play(0);
+        Base::setHellData(1, c.savedStageBest);
+        ball().currentPlayformId = c.reachedPlatform;
+        Die();
+        EXPECT_EQ(Text(ball().bestScore), c.shownBest) << c.savedStageBest;
+        EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), 4840);
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+TEST_F(Outcomes, WinningAHellStageKeepsTheOwedBonusLevel) {
+    SwapTable(data::Config::Instance().helldata(), kHellTable);
+    PlayerPrefs::SetInt("pendingRewards", 2);
+    Base::GameMode = 1;
+    Play(20);
+    ball().currentPlayformId = 10;
+    WinAndFinish();
+    EXPECT_EQ(PlayerPrefs::GetInt("pendingRewards"), 2);
+    ball().NextStage();
+    // The restart reloads the scene after a fifth of a second, in normal mode.
+    Frames(30);
+    EXPECT_EQ(Base::GameMode, 0);
+    EXPECT_EQ(mc::nextRewards, 2);
+    EXPECT_EQ(base().currentdata, &data::Config::Instance().rewardsdata());
+    EXPECT_EQ(ui().stageText->text, "Bonus level");
+}
+
 TEST_F(Outcomes, TheTenthWinOwesTheBonusLevelAndWinningItKeepsTheLevelAndDigs) {
     Play(9);
     WinAndFinish();
