@@ -197,6 +197,19 @@ TEST_F(Profile, ShortSkinStringAndAShortMaterialListStayInMemoryOnly) {
     EXPECT_EQ(PlayerPrefs::GetString("strMaterial"), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
 }
 
+TEST_F(Profile, ASkinStringWithAnOddCharacterKeepsItsOwnedSkinsThroughASkinChange) {
+    PlayerPrefs::SetString("strSkin", "11100000000000000002");
+    PlayerPrefs::SetInt("currentSkin", 2);
+    engine::GameObject::Create("Ball").AddComponent<mc>();
+    Frames(1);
+    EXPECT_EQ(Base::currentSkin, 2);
+    Base::SetSkinData(3, true);
+    EXPECT_EQ(PlayerPrefs::GetString("strSkin"), "11110000000000000002");
+    for (const int skin : {0, 1, 2, 3})
+        EXPECT_TRUE(Base::hasGotSkin(skin)) << skin;
+    EXPECT_FALSE(Base::hasGotSkin(19));
+}
+
 TEST_F(Profile, AMaterialEntryThatIsNoNumberReadsZeroAndTheOthersAreKeptInMemoryOnly) {
     const std::string saved = "1,2,3,x,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9";
     PlayerPrefs::SetString("strMaterial", saved);
