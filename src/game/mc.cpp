@@ -248,6 +248,13 @@ void mc::LateUpdate() {
     }
 }
 
+// The menu's ball bounces on behind the menus without a sound or a buzz: only a run in play
+// makes them.
+void mc::PlaySplash() {
+    if (splash && isGameStarted)
+        splash->Play();
+}
+
 void mc::OnCollisionEnter(engine::Collision& collision) {
     // A run already ended (dead or won) ignores further contacts of the same step, so two
     // finish pieces touched at once do not win twice.
@@ -296,8 +303,7 @@ void mc::OnCollisionEnter(engine::Collision& collision) {
         } else {
             scoreInRow = level + 1;
             PlaceDecal();
-            if (splash)
-                splash->Play();
+            PlaySplash();
             setUpvelocity = true;
             OnPlaySkinEffect(smallTrail ? 1 : 0);
         }
@@ -307,8 +313,7 @@ void mc::OnCollisionEnter(engine::Collision& collision) {
         PlaceDecal();
         setUpvelocity = true;
         if (scoreNow != 0) {
-            if (splash)
-                splash->Play();
+            PlaySplash();
         } else {
             playScenceEndEffect();
             if (Base::gametype == 2)
@@ -320,7 +325,7 @@ void mc::OnCollisionEnter(engine::Collision& collision) {
     if (psSplash)
         psSplash->Play();
     FlashDone();
-    if (Base::vibrateOn == 1) {
+    if (Base::vibrateOn == 1 && isGameStarted) {
         if (auto* device = foundation::InternalUtil::Instance())
             device->vibrate_start(20, 0, -1);
     }

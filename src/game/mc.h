@@ -178,6 +178,7 @@ private:
     void StreakVisuals(int level);
     void BreakFeedback();
     void PlaceDecal();
+    void PlaySplash();
     void CollectTrigger(engine::Collider& trigger);
     void ShowSkinTip(int id, int need, const char* icon);
     void PlayFireworks();

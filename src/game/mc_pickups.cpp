@@ -185,8 +185,7 @@ void mc::ForceDestroy(engine::Transform*, bool isBounce) {
     if (next)
         StartBreakApart(*next, true);
     if (isBounce) {
-        if (splash)
-            splash->Play();
+        PlaySplash();
         setUpvelocity = true;
     } else if (pass) {
         pass->pitch = 1.0f + 0.2f * float(scoreInRow) / float(step);

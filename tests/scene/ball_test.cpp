@@ -35,6 +35,33 @@ protected:
     int N() const { return int(base().platforms.size()); }
 };
 
+// Behind the menu the ball keeps bouncing, silent and still; a run in play splashes and buzzes.
+TEST_F(Ball, TheMenusBallBouncesWithoutASplashOrABuzzUntilARunStarts) {
+    PlayerPrefs::SetInt("currentSpirit", 10);
+    PlayerPrefs::SetInt("vibrateOn", 1);
+    LoadGame();
+    ASSERT_FALSE(ball().isGameStarted);
+    log.Clear();
+    int splashes = 0, rises = 0;
+    float lastY = ball().transform().position().y;
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        splashes += ball().splash->isPlaying();
+        const float y = ball().transform().position().y;
+        rises += y > lastY + 0.01f;
+        lastY = y;
+    }
+    EXPECT_GT(rises, 0) << "the menu's ball bounces";
+    EXPECT_EQ(splashes, 0);
+    EXPECT_FALSE(log.Contains("Vibrator: 20 ms"));
+    Play(0);
+    ASSERT_TRUE(ball().isGameStarted);
+    log.Clear();
+    Touch(*PieceOf(0, "Untagged"));
+    EXPECT_TRUE(ball().splash->isPlaying());
+    EXPECT_TRUE(log.Contains("Vibrator: 20 ms"));
+}
+
 TEST_F(Ball, StreaksGrowByLevelPlusOneAndTheFourthContactSmashesEvenADeadlyPiece) {
     struct Case {
         int level, streak, score;
