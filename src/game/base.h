@@ -64,6 +64,11 @@ public:
     inline static int rewardsGot = 0;
     inline static std::string lastrewards;
 
+    // Saved levels above this read as it; a win there plays it again.
+    static constexpr int kMaxLevel = 1000000;
+    // The saved zero-based level, negative read as 0 and above the ceiling as the ceiling,
+    // each logged.
+    static int SavedLevel();
     // The level table's row for zero-based level `level`: the table's 300 rows repeat.
     static int LevelRow(int level) { return level % 300 + 1; }
 

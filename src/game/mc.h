@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     // Statics that carry over from load to load.
     inline static userstat stat = userstat::WAITTING;
     inline static userstat statbak = userstat::WAITTING;
-    inline static int score = 0;
+    inline static int64_t score = 0;     // 64 bits: high levels pass the int limit in one run
     inline static int nextRewards = -1;  // -1: the level table; else a reward-table row
     inline static bool go2Next = false;
     inline static bool NextProcess = false;

@@ -12,6 +12,7 @@
 #include "game/localized.h"
 #include "game/main_camera.h"
 #include "game/mc.h"
+#include "game/saturating.h"
 #include "meta/ui.h"
 #include "prompts/rate_us_popup_controller.h"
 
@@ -111,7 +112,7 @@ void mc::Fail() {
     } else {
         if (best < score) {
             ShowTextObject(newRecord, true);
-            PlayerPrefs::SetInt("bestScore", score);
+            PlayerPrefs::SetInt("bestScore", SaturatedInt(score));
             SetText(newRecord, Localized("NEW_RECORD") + "\n" + std::to_string(score));
         }
         SetText(nowScore, std::to_string(score));
@@ -211,10 +212,11 @@ engine::Task mc::NextLevel() {
     co_await engine::WaitForSeconds{0.2f};
     const bool hellMode = Base::GameMode != 0;
     if (Base::gametype != 2 && !hellMode) {
-        ++Base::currentLevel;
+        const int before = Base::currentLevel;
+        Base::currentLevel = std::min(before + 1, Base::kMaxLevel);
         PlayerPrefs::SetInt("currentLevel", Base::currentLevel);
         const int rewardRows = data::Config::Instance().rewardsdata().length;
-        if (Base::currentLevel % 10 == 0 && rewardRows > 0) {
+        if (Base::currentLevel > before && Base::currentLevel % 10 == 0 && rewardRows > 0) {
             nextRewards = (Base::currentLevel / 10 - 1) % rewardRows + 1;
             PlayerPrefs::SetInt("pendingRewards", nextRewards);
         }
@@ -234,7 +236,8 @@ engine::Task mc::NextLevel() {
         meta::SetShown(finishMenu, true);
     } else {
         engine::Log::Info("Level completed");
-        analytics::NetworkStatsSender::instance()->SubmitScoreAmount(level, score, true);
+        analytics::NetworkStatsSender::instance()->SubmitScoreAmount(level, SaturatedInt(score),
+                                                                     true);
         prompts::RateUsPopupController::instance()->ShowReviewCheck(true, 0);
         SetText(finishLevelText, "Level " + std::to_string(level) + " passed");
         SetText(finishSpiritText, "+" + std::to_string(Var(data::Config::FinishGiveSpirit)));

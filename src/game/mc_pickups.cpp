@@ -16,6 +16,7 @@
 #include "game/mc.h"
 #include "game/new_add_core_text.h"
 #include "game/new_add_nan_gua_reward.h"
+#include "game/saturating.h"
 #include "meta/change_themes.h"
 #include "meta/now_skin_index.h"
 #include "meta/skins_list_info.h"
@@ -52,19 +53,19 @@ void mc::CollectTrigger(engine::Collider& trigger) {
         Flash();
         hideParent();
     } else if (go.CompareTag("crown")) {
-        setPrefs("crown", Base::currentCrown + 1);
+        setPrefs("crown", SaturatingAdd(Base::currentCrown, 1));
         if (crown)
             crown->Play();
         OnPlayScenceEffect(5);
         hideParent();
     } else if (go.CompareTag("diamond")) {
-        setPrefs("diamond", Base::currentDiamond + 1);
+        setPrefs("diamond", SaturatingAdd(Base::currentDiamond, 1));
         if (diamond)
             diamond->Play();
         OnPlayScenceEffect(4);
         hideParent();
     } else if (go.CompareTag("coin")) {
-        setPrefs("coin", Base::currentCoin + 1);
+        setPrefs("coin", SaturatingAdd(Base::currentCoin, 1));
         if (gold)
             gold->Play();
         OnPlayScenceEffect(3);

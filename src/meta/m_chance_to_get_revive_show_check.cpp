@@ -6,6 +6,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/player_prefs.h"
+#include "game/base.h"
 
 namespace meta {
 namespace {
@@ -28,7 +29,7 @@ bool M_ChanceToGetReviveShowCheck::OfferDue() {
     using engine::PlayerPrefs;
     const int level =
         data::Config::Instance().vardata().getInt(data::Config::ADForReviveLev, "NULL");
-    if (level >= PlayerPrefs::GetInt("currentLevel", 0) + 1 ||
+    if (level >= game::Base::SavedLevel() + 1 ||
         PlayerPrefs::GetInt("revivemoney", 0) > kMostTokens)
         return false;
     // An unreadable stamp (logged by the parser) counts as never used.

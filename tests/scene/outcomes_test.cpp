@@ -2,6 +2,8 @@
 // hell-stage progress, reward levels, the hell start's ticket and clamp.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/config.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
@@ -103,6 +105,33 @@ TEST_F(Outcomes, AWinRaisesTheLevelClearsTheCountersAndGivesStamina) {
     EXPECT_TRUE(ball().finishMenu->activeSelf());
     EXPECT_EQ(Text(ball().finishLevelText), "Level 1 passed");
     EXPECT_EQ(Text(ball().finishSpiritText), "+2");
+}
+
+// Saved levels past the ceiling play the ceiling, and wins there keep it; the score runs in
+// 64 bits and the best score is saved at the int limit.
+TEST_F(Outcomes, LevelsAtTheCeilingStayThereAndTheBestScoreSaturates) {
+    for (const int saved : {Base::kMaxLevel, std::numeric_limits<int>::max()}) {
+        Play(saved);
+        EXPECT_EQ(Base::currentLevel, Base::kMaxLevel) << saved;
+        EXPECT_EQ(log.Contains("is above 1000000; level 1000000 is played"),
+                  saved > Base::kMaxLevel);
+        EXPECT_EQ(Text(ball().levelFrom), "1000001");
+        for (int win = 0; win < 3; ++win) {
+            WinAndFinish();
+            EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), Base::kMaxLevel) << saved;
+            EXPECT_EQ(Text(ball().finishLevelText), "Level 1000000 passed");
+            EXPECT_EQ(mc::nextRewards, -1) << "no bonus level owed at the ceiling";
+            ball().NextStage();
+            Frames(30);
+            FreezeBall();
+        }
+        mc::score = 5'000'000'000;
+        Die();
+        EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), std::numeric_limits<int>::max());
+        EXPECT_EQ(Text(ball().nowScore), "5000000000");
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
 }
 
 TEST_F(Outcomes, TwoFinishPiecesTouchedInOneStepWinOnce) {
