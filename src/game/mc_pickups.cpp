@@ -173,7 +173,8 @@ void mc::ForceDestroy(engine::Transform*, bool isBounce) {
         const meta::Theme* theme = meta::ChangeThemes::m_chooseTheme();
         if (Base::gametype != 2 && mcMat && !(theme && theme->m_Panzi)) {
             for (engine::Transform* child : next->transform().children()) {
-                if (TagIn(child->gameObject(), {"Boost", "Flash", "pumpin"}))
+                // Pickup holders carry the lower-case tags, their triggers the capitalised.
+                if (TagIn(child->gameObject(), {"Boost", "Flash", "boost", "flash", "pumpin"}))
                     continue;
                 if (auto* renderer = child->gameObject().GetComponent<engine::MeshRenderer>())
                     renderer->sharedMaterials = {mcMat};

@@ -6,6 +6,7 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -139,6 +140,37 @@ TEST_F(Ball, ABoostCollectedByASmashSkipsNoPlatform) {
     for (int i = 1; i < 7; ++i)
         EXPECT_FALSE(base().platforms[size_t(i)]->activeSelf()) << i;
     EXPECT_TRUE(base().platforms[7]->activeSelf());
+}
+
+TEST_F(Ball, ASmashRepaintsThePlatformButNotItsPickups) {
+    Play(0);
+    ball().currentPlayformId = 2;
+    engine::GameObject& platform = *base().platforms[2];
+    base().PlacePickup(*base().boost, platform, 0);
+    base().PlacePickup(*base().flash, platform, 90);
+    base().PlacePickup(*base().pumpin, platform, 180);
+    ASSERT_TRUE(ball().mcMat);
+    // The break-apart moves the pieces away at once: they are listed before.
+    const std::vector<engine::Transform*> pieces = platform.transform().children();
+    ball().ForceDestroy(nullptr, false);
+    int repainted = 0, pickups = 0;
+    for (engine::Transform* piece : pieces) {
+        auto* renderer = piece->gameObject().GetComponent<engine::MeshRenderer>();
+        if (!renderer)
+            continue;
+        const bool painted =
+            renderer->sharedMaterials == std::vector<std::shared_ptr<engine::Material>>{
+                                             ball().mcMat};
+        if (piece->CompareTag("boost") || piece->CompareTag("flash") ||
+            piece->CompareTag("pumpin")) {
+            ++pickups;
+            EXPECT_FALSE(painted) << piece->tag();
+        } else {
+            repainted += painted;
+        }
+    }
+    EXPECT_EQ(pickups, 3);
+    EXPECT_GT(repainted, 0);
 }
 
 TEST_F(Ball, PumpkinDrawsFollowTheRunningSumOfRates) {
