@@ -250,12 +250,13 @@ void Base::BuildFinishAndPole() {
 
 void Base::PlacePickup(const engine::GameObject& pickupTemplate, engine::GameObject& platform,
                        float angle) {
+    // On the circle the ball falls along, so some turn of the tower brings it under the ball.
     const engine::Vector3 ballAt =
         mc::Instance() ? mc::Instance()->transform().position() : engine::Vector3(0, 0, 0);
+    const float radius = std::hypot(ballAt.x, ballAt.z);
     const float radians = angle * kPi / 180.0f;
-    const engine::Vector3 at(8.0f * std::cos(radians) - ballAt.x,
-                             platform.transform().position().y + 5.0f,
-                             8.0f * std::sin(radians) - ballAt.z);
+    const engine::Vector3 at(radius * std::cos(radians), platform.transform().position().y + 5.0f,
+                             radius * std::sin(radians));
     engine::Instantiate(pickupTemplate, at, engine::Identity(), &platform.transform())
         .SetActive(true);
 }

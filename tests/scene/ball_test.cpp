@@ -158,9 +158,8 @@ TEST_F(Ball, ASmashRepaintsThePlatformButNotItsPickups) {
         auto* renderer = piece->gameObject().GetComponent<engine::MeshRenderer>();
         if (!renderer)
             continue;
-        const bool painted =
-            renderer->sharedMaterials == std::vector<std::shared_ptr<engine::Material>>{
-                                             ball().mcMat};
+        const bool painted = renderer->sharedMaterials ==
+                             std::vector<std::shared_ptr<engine::Material>>{ball().mcMat};
         if (piece->CompareTag("boost") || piece->CompareTag("flash") ||
             piece->CompareTag("pumpin")) {
             ++pickups;

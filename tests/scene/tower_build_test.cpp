@@ -10,6 +10,7 @@
 #include "data/config.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "meta/add_gift_item.h"
 #include "support/game_fixture.h"
@@ -27,6 +28,13 @@ protected:
         PlayerPrefs::SetInt("currentLevel", level);
         engine::Random::InitState(7);
         StartPlay();
+    }
+    // Clears the tower to the first platform, as a new scene would, for the next build.
+    void Rebuild() {
+        base().deletePlatforms();
+        base().platforms.resize(1);
+        base().currentYOffset = -15.0f;
+        Frames(1);
     }
     int Generated() const { return int(base().platforms.size()) - 2; }  // first and finish
     static int DegreeSum(int row) {
@@ -93,8 +101,7 @@ TEST_F(TowerBuild, BonusLevelsReadTheirRewardRowWithTheLevelBonuses) {
             quota[size_t(4 + b)] += bonuses[b];
             total += bonuses[b];
         }
-        base().platforms.resize(1);
-        base().currentYOffset = -15.0f;
+        Rebuild();
         PlayerPrefs::SetInt("currentLevel", level);
         PlayerPrefs::SetInt("pendingRewards", row);
         base().StartGame();
@@ -216,6 +223,40 @@ TEST_F(TowerBuild, StagePickupsFollowTheLevel) {
         engine::World::Get().Reset();
         PlayerPrefs::UseMemoryStore();
     }
+}
+
+// The ball falls along one circle about the pole: a pickup is reachable when some turn of
+// the tower brings its trigger under the ball, that is when the trigger crosses that circle.
+TEST_F(TowerBuild, EveryBoostFlashAndPumpkinSitsOnTheBallsCircle) {
+    PlayerPrefs::SetString("strSkin", "10000000000000000000");  // pumpkins still to find
+    Build(0);
+    const engine::Vector3 ballAt = ball().transform().position();
+    const float ballRadius = std::hypot(ballAt.x, ballAt.z);
+    ASSERT_GT(ballRadius, 1.0f);
+    int checked = 0;
+    // The levels where each kind first comes, fixed platforms, rows with extra boosts and the
+    // table's end.
+    for (const int level : {4, 6, 8, 9, 14, 24, 48, 49, 99, 149, 150, 224, 299, 300}) {
+        Rebuild();
+        PlayerPrefs::SetInt("currentLevel", level);
+        base().StartGame();
+        for (size_t i = 1; i < base().platforms.size(); ++i) {
+            for (engine::Transform* holder : base().platforms[i]->transform().children()) {
+                if (!holder->CompareTag("boost") && !holder->CompareTag("flash") &&
+                    !holder->CompareTag("pumpin"))
+                    continue;
+                for (engine::Transform* trigger : holder->children()) {
+                    const auto* box = trigger->gameObject().GetComponent<engine::BoxCollider>();
+                    ASSERT_NE(box, nullptr);
+                    const engine::Vector3 at = trigger->position();
+                    const float off = std::fabs(std::hypot(at.x, at.z) - ballRadius);
+                    EXPECT_LT(off, box->size().x / 2) << "level " << level << " " << holder->tag();
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(TowerBuild, FailuresEaseEarlyLevelsOnePassPerFailureBeyondTwiceTheBlessing) {
