@@ -354,7 +354,8 @@ void mc::PlaceDecal() {
         *skinEffectList[4], {ball.x, currentPlatform->position().y + 1.5f, ball.z},
         engine::Identity(), currentPlatform.get());
     decal.transform().SetLocalScale({1.001f, 1.001f, 1.001f});
-    decal.transform().SetLocalEulerAngles({0, 0, float(engine::Random::Range(-180, 180))});
+    // Laid on its back (its z up the piece), then the random turn about its own z.
+    decal.transform().SetLocalEulerAngles({-90, 0, float(engine::Random::Range(-180, 180))});
     decal.SetActive(true);
 }
 

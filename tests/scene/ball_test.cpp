@@ -172,6 +172,28 @@ TEST_F(Ball, ASmashRepaintsThePlatformButNotItsPickups) {
     EXPECT_GT(repainted, 0);
 }
 
+// Whatever its random turn, a bounce mark lies flat on the piece, under the ball.
+TEST_F(Ball, BounceMarksLieFlatOnThePieceUnderTheBall) {
+    Play(0);
+    engine::GameObject& piece = *PieceOf(0, "Untagged");
+    const engine::Vector3 ballAt = ball().transform().position();
+    for (int bounce = 0; bounce < 8; ++bounce) {
+        ball().currentPlatform = nullptr;  // each contact a first one, so each leaves a mark
+        Touch(piece);
+        engine::Transform* mark = piece.transform().GetChild(piece.transform().childCount() - 1);
+        ASSERT_EQ(mark->gameObject().name.rfind("BounceMark", 0), 0u) << mark->gameObject().name;
+        ASSERT_EQ(mark->childCount(), 1);
+        const engine::Transform& disc = *mark->GetChild(0);
+        const engine::Vector3 axis = disc.TransformDirection({0, 1, 0});
+        EXPECT_NEAR(axis.y, 1.0f, 1e-4f) << "turn " << mark->localEulerAngles().z;
+        EXPECT_NEAR(disc.position().y, piece.transform().position().y + 0.02f,
+                    0.005f);  // the mark is scaled by 1.001
+        EXPECT_NEAR(disc.position().x, ballAt.x, 1e-3f);
+        EXPECT_NEAR(disc.position().z, ballAt.z, 1e-3f);
+        Frames(1);
+    }
+}
+
 TEST_F(Ball, PumpkinDrawsFollowTheRunningSumOfRates) {
     SwapTable(data::Config::Instance().pumpindata(),
               "reward,rate\nfireworks,0\nboost,1\nflash,1\n");
