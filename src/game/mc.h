@@ -156,6 +156,9 @@ public:
     void LevelUp();
     // Whole seconds of play of this level (0 if the clock went back).
     static int PlaySeconds();
+    // Seconds of this run's play, each span once: up to the death while the ball lies dead,
+    // so the fail screen's time is not play.
+    static double RunPlaySeconds();
 
     // Cohort switches.
     void StartBase() { SwitchCohort(0); }
@@ -185,6 +188,8 @@ private:
     void PlayFireworks();
     void ShowNextSkinProgress(int level);
     void SaveCounters(bool withFailAndPumpkins);
+    // The restart itself, after the interstitial question.
+    void _Restart(bool charge);
     engine::GameObject* NextPlatform() const;
     engine::Rigidbody* body() const { return GetComponent<engine::Rigidbody>(); }
     engine::Task BreakApart(engine::Ref<engine::GameObject> layer, bool force);

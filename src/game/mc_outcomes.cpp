@@ -294,16 +294,27 @@ void mc::ShowNextSkinProgress(int level) {
 void mc::NextStage() {
     if (!Base::isNoAds)
         ads::AdNetworksManager::Current()->ShowInterstitial("");
+    // A stage's continue has just asked for its interstitial: the restart asks for none.
     if (Base::GameMode != 0)
-        Restart();
+        _Restart(true);
     else
         ReloadScene();
 }
 
+double mc::RunPlaySeconds() {
+    if (stat == userstat::DEAD)
+        return _durTime;
+    return _durTime + (engine::DateTime::Now() - startTime).TotalSeconds();
+}
+
 void mc::Restart(bool charge) {
     const int level = Base::currentLevel;
-    if (PlaySeconds() > 3 && Var(data::Config::ProtectLevel) < level + 1 && !Base::isNoAds)
+    if (RunPlaySeconds() > 3 && Var(data::Config::ProtectLevel) < level + 1 && !Base::isNoAds)
         ads::AdNetworksManager::Current()->ShowInterstitial("");
+    _Restart(charge);
+}
+
+void mc::_Restart(bool charge) {
     engine::Log::Info("OOOOOOOOOOOT " + engine::SceneManager::GetActiveScene().name());
     if (Base::GameMode != 0) {
         stat = userstat::DEAD;

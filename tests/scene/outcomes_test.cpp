@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "data/config.h"
+#include "engine/core/date_time.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "game/localized.h"
 #include "game/start_game_with_animation.h"
 #include "support/game_fixture.h"
+#include "support/scripted_ads.h"
 
 namespace spindrop::test {
 namespace {
@@ -132,6 +135,56 @@ TEST_F(Outcomes, LevelsAtTheCeilingStayThereAndTheBestScoreSaturates) {
         engine::World::Get().Reset();
         PlayerPrefs::UseMemoryStore();
     }
+}
+
+// The restart's interstitial needs more than 3 seconds of this run's play: each span before a
+// death once, the time on the fail screen not at all.
+TEST_F(Outcomes, TheRestartGateCountsPlayUpToTheDeathOnce) {
+    struct Case {
+        const char* what;
+        std::vector<double> spans;  // play before each death; a revive between two
+        double onFailScreen;
+        int interstitials;
+    };
+    const Case cases[] = {
+        {"2 s, a long look at the fail screen", {2.0}, 30.0, 0},
+        {"4 s of play", {4.0}, 0.0, 1},
+        {"2 s, a revive, 1 s more", {2.0, 1.0}, 5.0, 0},
+        {"2 s, a revive, 2 s more", {2.0, 2.0}, 0.0, 1},
+    };
+    for (const Case& c : cases) {
+        Play(30);
+        ScriptedAds& ads = ScriptedAds::Register();
+        mc::startTime = engine::DateTime::Now();  // the load's wait for the start-up gate
+        for (size_t k = 0; k < c.spans.size(); ++k) {
+            if (k > 0) {
+                ball().Revive();
+                FreezeBall();
+                ball().skinEffectList[6]->SetActive(false);  // the revive shield, as if spent
+            }
+            engine::Clock::Advance(c.spans[k]);
+            Die();
+        }
+        engine::Clock::Advance(c.onFailScreen);
+        ball().Restart();
+        EXPECT_EQ(ads.interstitials, c.interstitials) << c.what;
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+TEST_F(Outcomes, AHellStagesContinueAsksForOneInterstitial) {
+    SwapTable(data::Config::Instance().helldata(), kHellTable);
+    Base::GameMode = 1;
+    Play(30);
+    ScriptedAds& ads = ScriptedAds::Register();
+    engine::Clock::Advance(10.0);
+    ball().currentPlayformId = 10;
+    WinAndFinish();
+    engine::Clock::Advance(5.0);  // a while on the finish screen
+    ball().NextStage();
+    EXPECT_EQ(ads.interstitials, 1);
+    EXPECT_EQ(Base::GameMode, 0);
 }
 
 TEST_F(Outcomes, TwoFinishPiecesTouchedInOneStepWinOnce) {
