@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "meta/skins_list_info.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -191,6 +192,29 @@ TEST_F(Ball, BounceMarksLieFlatOnThePieceUnderTheBall) {
         EXPECT_NEAR(disc.position().x, ballAt.x, 1e-3f);
         EXPECT_NEAR(disc.position().z, ballAt.z, 1e-3f);
         Frames(1);
+    }
+}
+
+// A boost turns the bat skin (7) into its bat form until the next contact; other skins keep
+// their look.
+TEST_F(Ball, ABoostGivesTheWornBatSkinItsBatFormUntilTheNextContact) {
+    for (const int skin : {7, 0}) {
+        PlayerPrefs::SetString("strSkin", "10000001000000000000");
+        PlayerPrefs::SetInt("currentSkin", skin);
+        Play(0);
+        auto& info = *engine::GameObject::Find("SkinsList")->GetComponent<meta::SkinsListInfo>();
+        const engine::Ref<engine::GameObject> batSkin = info.Skins[7];
+        ASSERT_EQ(meta::UI::IsShown(batSkin), skin == 7);
+        ball().Boost();
+        EXPECT_EQ(ball().isBat, skin == 7) << skin;
+        EXPECT_EQ(meta::UI::IsShown(info.Batman), skin == 7) << skin;
+        EXPECT_FALSE(meta::UI::IsShown(batSkin)) << skin;
+        Touch(*PieceOf(N() - 2, "Untagged"));  // the boost breaks the first ones at once
+        EXPECT_FALSE(ball().isBat);
+        EXPECT_FALSE(meta::UI::IsShown(info.Batman));
+        EXPECT_EQ(meta::UI::IsShown(batSkin), skin == 7) << skin;
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
     }
 }
 
