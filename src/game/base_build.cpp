@@ -4,6 +4,7 @@
 
 #include "analytics/firebase_remote_config_controller.h"
 #include "data/config.h"
+#include "data/profile_keys.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
@@ -17,6 +18,9 @@
 #include "meta/ui.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
+
 namespace {
 
 constexpr float kPi = 3.1415927f;
@@ -55,7 +59,7 @@ void Base::CreateLevel() {
     engine::Log::Info("currentLevel = " + std::to_string(level));
     mc::stat = userstat::PLAYING;
     meta::UI* ui = meta::UI::Instance();
-    if (!engine::PlayerPrefs::HasKey("isFirstPlay"))
+    if (!engine::PlayerPrefs::HasKey(Keys::isFirstPlay))
         meta::SetShown(m_Beginer_RightLeft, true);
     if (!isInifiteSpirite && currentSpirit <= 0) {
         if (ui)
@@ -120,7 +124,7 @@ void Base::CreateLevel() {
 }
 
 void Base::EaseAfterFailures(int level) {
-    const int fails = engine::PlayerPrefs::GetInt("FailCount", 0);
+    const int fails = engine::PlayerPrefs::GetInt(Keys::FailCount, 0);
     const int bless =
         data::Config::Instance().vardata().getInt(data::Config::FailBlessCount, "NULL");
     if (level > 49 || fails <= bless)
@@ -285,7 +289,7 @@ void Base::addStageBuff() {
     if (pumpin && (level + 1) % 5 == 0 && pumpkinSkinMissing) {
         const int count =
             data::Config::Instance().vardata().getInt(data::Config::PumpinBoxCount, "NULL") -
-            engine::PlayerPrefs::GetInt("GotPumpinCount", 0);
+            engine::PlayerPrefs::GetInt(Keys::GotPumpinCount, 0);
         for (int k = 0; k < count; ++k) {
             if (engine::GameObject* p = on(engine::Random::Range(2, n - 2)))
                 PlacePickup(*pumpin, *p, engine::Random::Range(0.0f, 360.0f));

@@ -237,7 +237,7 @@ void Base::UISetSkin(int skin) {
     if (!meta::ShowSkinObject(skin))
         return;
     currentSkin = skin;
-    PlayerPrefs::SetInt("currentSkin", skin);
+    PlayerPrefs::SetInt(Keys::currentSkin, skin);
 }
 
 void Base::UITestSkin(int skin) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/profile_encoding.h"
+#include "data/profile_keys.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/objects.h"
@@ -20,6 +21,8 @@
 #include "platform/service.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
 
 void mc::ResetStatics() {
     stat = statbak = userstat::WAITTING;
@@ -40,15 +43,15 @@ void mc::setPrefs(const std::string& name, int value) {
         bool* flag;
     };
     const Slot slots[] = {
-        {"coin", "currentCoin", &Base::currentCoin, nullptr},
-        {"crown", "currentCrown", &Base::currentCrown, nullptr},
-        {"diamond", "currentDiamond", &Base::currentDiamond, nullptr},
-        {"spirit", "currentSpirit", &Base::currentSpirit, nullptr},
-        {"revivemoney", "revivemoney", &Base::currentReverseMoney, nullptr},
-        {"currentTickets", "currentTickets", &Base::currentTickets, nullptr},
-        {"inifiteRevive", "inifiteRevive", nullptr, &Base::isInifiteRevive},
-        {"inifiteSpirite", "inifiteSpirite", nullptr, &Base::isInifiteSpirite},
-        {"NoAds", "NoAds", nullptr, &Base::isNoAds},
+        {"coin", Keys::currentCoin, &Base::currentCoin, nullptr},
+        {"crown", Keys::currentCrown, &Base::currentCrown, nullptr},
+        {"diamond", Keys::currentDiamond, &Base::currentDiamond, nullptr},
+        {"spirit", Keys::currentSpirit, &Base::currentSpirit, nullptr},
+        {"revivemoney", Keys::revivemoney, &Base::currentReverseMoney, nullptr},
+        {"currentTickets", Keys::currentTickets, &Base::currentTickets, nullptr},
+        {"inifiteRevive", Keys::inifiteRevive, nullptr, &Base::isInifiteRevive},
+        {"inifiteSpirite", Keys::inifiteSpirite, nullptr, &Base::isInifiteSpirite},
+        {"NoAds", Keys::NoAds, nullptr, &Base::isNoAds},
     };
     for (const Slot& slot : slots) {
         if (name != slot.name)
@@ -79,24 +82,24 @@ void mc::Awake() {
 void mc::Start() {
     using engine::PlayerPrefs;
     const data::OwnedSkins skins =
-        data::ProfileEncoding::ParseOwnedSkins(PlayerPrefs::GetString("strSkin"));
+        data::ProfileEncoding::ParseOwnedSkins(PlayerPrefs::GetString(Keys::strSkin));
     Base::strSkin = skins.text;
-    Base::currentSkin = skins.replaced ? 0 : PlayerPrefs::GetInt("currentSkin", 0);
+    Base::currentSkin = skins.replaced ? 0 : PlayerPrefs::GetInt(Keys::currentSkin, 0);
     const data::NumberList materials = data::ProfileEncoding::ParseNumberList(
-        PlayerPrefs::GetString("strMaterial"), "strMaterial");
+        PlayerPrefs::GetString(Keys::strMaterial), Keys::strMaterial);
     if (materials.read == data::ListRead::Replaced) {
         Base::strMaterial = data::ProfileEncoding::ZeroList();
     } else {
         Base::skinMaterial = materials.values;
         Base::strMaterial = data::ProfileEncoding::FormatNumberList(materials.values);
     }
-    currentObjectLevel = PlayerPrefs::GetInt("currentObjectLevel", 0);
-    currency = PlayerPrefs::GetInt("currency", 0);
+    currentObjectLevel = PlayerPrefs::GetInt(Keys::currentObjectLevel, 0);
+    currency = PlayerPrefs::GetInt(Keys::currency, 0);
     UpdateObjects();
     currentPlatform = nullptr;
     if (bestText) {
         bestText->text =
-            Localized("BEST_SCORE") + " " + std::to_string(PlayerPrefs::GetInt("bestScore", 0));
+            Localized("BEST_SCORE") + " " + std::to_string(PlayerPrefs::GetInt(Keys::bestScore, 0));
     }
     if (levelFrom)
         levelFrom->text = std::to_string(Base::currentLevel + 1);

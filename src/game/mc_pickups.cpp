@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/config.h"
+#include "data/profile_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
@@ -23,6 +24,9 @@
 #include "meta/ui.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
+
 namespace {
 
 void AddToCounter(const char* key) {
@@ -201,7 +205,7 @@ void mc::Boost() {
     StartCoroutine(BoostRun());
     FlashDone();
     ToBatMan();
-    AddToCounter("BoostCount");
+    AddToCounter(Keys::BoostCount);
 }
 
 engine::Task mc::BoostRun() {
@@ -224,7 +228,7 @@ void mc::Flash() {
     if (psFlash)
         psFlash->SetActive(true);
     isInBoost = false;
-    AddToCounter("FlashCount");
+    AddToCounter(Keys::FlashCount);
 }
 
 void mc::FlashDone() {
@@ -269,7 +273,7 @@ void mc::ToDracula() {
 }
 
 void mc::pumpin() {
-    AddToCounter("GotPumpinCount");
+    AddToCounter(Keys::GotPumpinCount);
     data::CSV& table = data::Config::Instance().pumpindata();
     int sum = 0;
     for (int row = 1; row <= table.length; ++row)
