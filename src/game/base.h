@@ -69,6 +69,9 @@ public:
     // The saved zero-based level, negative read as 0 and above the ceiling as the ceiling,
     // each logged.
     static int SavedLevel();
+    // A saved wallet amount; a negative one (never written by the game) reads as 0 and stays
+    // in the store until the next change rewrites it.
+    static int SavedAmount(const char* key, int defaultValue);
     // The level table's row for zero-based level `level`: the table's 300 rows repeat.
     static int LevelRow(int level) { return level % 300 + 1; }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "data/config.h"
@@ -36,15 +37,14 @@ void SaveList(const char* key, const std::array<int, 20>& values, std::string& t
     PlayerPrefs::SetString(key, text);
 }
 
-// A wallet amount as saved; a negative one (never written by the game) reads as 0 and is
-// left in the store until the next change rewrites it.
+// The profile load says so once when a saved amount is negative; later reads are silent.
 int ReadAmount(const char* key, int defaultValue) {
     const int amount = PlayerPrefs::GetInt(key, defaultValue);
-    if (amount >= 0)
-        return amount;
-    engine::Log::Warning(std::string("Saved ") + key + " " + std::to_string(amount) +
-                         " is negative; it reads as 0");
-    return 0;
+    if (amount < 0) {
+        engine::Log::Warning(std::string("Saved ") + key + " " + std::to_string(amount) +
+                             " is negative; it reads as 0");
+    }
+    return Base::SavedAmount(key, defaultValue);
 }
 
 void RefreshCurrency() {
@@ -90,6 +90,10 @@ void Base::GetBaseData() {
     }
     testedSkinStat = PlayerPrefs::GetInt(Keys::testedSkinStat, 0);
     testSkinLevel = PlayerPrefs::GetInt(Keys::testSkinLevel, 0);
+}
+
+int Base::SavedAmount(const char* key, int defaultValue) {
+    return std::max(0, PlayerPrefs::GetInt(key, defaultValue));
 }
 
 int Base::SavedLevel() {

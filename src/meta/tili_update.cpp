@@ -53,14 +53,14 @@ void TiliUpdate::ReadStart() {
 void TiliUpdate::Start() {
     ReadStart();
     if (PlayerPrefs::HasKey("currentSpirit"))
-        Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit");
+        Base::currentSpirit = Base::SavedAmount("currentSpirit", 0);
 }
 
 void TiliUpdate::Update() {
     const int rt = Var(data::Config::RespiritTime);
     const int max = Var(data::Config::SpiritMax);
     if (Base::currentSpirit <= 1)
-        Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit", 0);
+        Base::currentSpirit = Base::SavedAmount("currentSpirit", 0);
     if (Base::currentSpirit < max) {
         Regenerate(rt);
     } else {

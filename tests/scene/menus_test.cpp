@@ -366,6 +366,19 @@ TEST_F(Menus, StaminaBackFromZeroReloadsTheLevelWithoutCharging) {
     EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit", -1), 1);
 }
 
+TEST_F(Menus, ANegativeSavedStaminaOrTicketCountShowsZero) {
+    PlayerPrefs::SetInt("currentSpirit", -7);
+    PlayerPrefs::SetInt("currentTickets", -7);
+    PlayerPrefs::SetInt("currentLevel", 30);
+    LoadMenu();
+    Frames(2);  // the stamina timer reads the store while the count is low
+    EXPECT_EQ(Base::currentSpirit, 0);
+    EXPECT_EQ(ui().spiritCount->text, "0");
+    ui().showHellModeBox();
+    EXPECT_EQ(Base::currentTickets, 0);
+    EXPECT_EQ(ui().hellTickets->text, "x0");
+}
+
 TEST_F(Menus, AnUnreadableStartIsReplacedByNowOnce) {
     PlayerPrefs::SetInt("currentSpirit", 2);
     PlayerPrefs::SetString("LastSpiritAddTime", "yesterday");
