@@ -173,6 +173,19 @@ TEST_F(Outcomes, TheRestartGateCountsPlayUpToTheDeathOnce) {
     }
 }
 
+TEST_F(Outcomes, TheWinTimeSumsThePlayBeforeAndAfterARevive) {
+    Play(30);
+    mc::startTime = engine::DateTime::Now();  // the load's wait for the start-up gate
+    engine::Clock::Advance(83.9);
+    Die();
+    engine::Clock::Advance(12.0);  // on the fail screen: not play
+    ball().Revive();
+    FreezeBall();
+    engine::Clock::Advance(20.6);
+    WinAndFinish();
+    EXPECT_EQ(Text(ball().finishTimeText), game::Localized("USETIME", "103"));
+}
+
 TEST_F(Outcomes, AHellStagesContinueAsksForOneInterstitial) {
     SwapTable(data::Config::Instance().helldata(), kHellTable);
     Base::GameMode = 1;
