@@ -34,7 +34,6 @@ protected:
         base().deletePlatforms();
         base().platforms.resize(1);
         base().currentYOffset = -15.0f;
-        Frames(1);
     }
     int Generated() const { return int(base().platforms.size()) - 2; }  // first and finish
     static int DegreeSum(int row) {
