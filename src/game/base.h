@@ -66,8 +66,8 @@ public:
 
     // Saved levels above this read as it; a win there plays it again.
     static constexpr int kMaxLevel = 1000000;
-    // The saved zero-based level, negative read as 0 and above the ceiling as the ceiling,
-    // each logged.
+    // The saved zero-based level, negative read as 0 and above the ceiling as the ceiling (the
+    // profile load logs either).
     static int SavedLevel();
     // A saved wallet amount; a negative one (never written by the game) reads as 0 and stays
     // in the store until the next change rewrites it.

@@ -47,6 +47,20 @@ int ReadAmount(const char* key, int defaultValue) {
     return Base::SavedAmount(key, defaultValue);
 }
 
+// The profile load says so when the saved level is out of range; later reads are silent.
+int ReadLevel() {
+    const int saved = PlayerPrefs::GetInt(Keys::currentLevel, 0);
+    if (saved < 0) {
+        engine::Log::Warning("Saved currentLevel " + std::to_string(saved) +
+                             " is negative; level 0 is played");
+    } else if (saved > Base::kMaxLevel) {
+        const std::string ceiling = std::to_string(Base::kMaxLevel);
+        engine::Log::Warning("Saved currentLevel " + std::to_string(saved) + " is above " +
+                             ceiling + "; level " + ceiling + " is played");
+    }
+    return Base::SavedLevel();
+}
+
 void RefreshCurrency() {
     if (meta::UI* ui = meta::UI::Instance())
         ui->updateDataCurrency();
@@ -76,7 +90,7 @@ void Base::GetBaseData() {
     currentDiamond = ReadAmount(Keys::currentDiamond, 0);
     currentCrown = ReadAmount(Keys::currentCrown, 0);
     currentReverseMoney = ReadAmount(Keys::revivemoney, 0);
-    currentLevel = SavedLevel();
+    currentLevel = ReadLevel();
     currentTickets = ReadAmount(Keys::currentTickets, 3);
     currentDepth = PlayerPrefs::GetInt(Keys::currentDepth, 0);
     LoadPendingReward();
@@ -97,19 +111,7 @@ int Base::SavedAmount(const char* key, int defaultValue) {
 }
 
 int Base::SavedLevel() {
-    const int level = PlayerPrefs::GetInt(Keys::currentLevel, 0);
-    if (level < 0) {
-        engine::Log::Warning("Saved currentLevel " + std::to_string(level) +
-                             " is negative; level 0 is played");
-        return 0;
-    }
-    if (level > kMaxLevel) {
-        engine::Log::Warning("Saved currentLevel " + std::to_string(level) + " is above " +
-                             std::to_string(kMaxLevel) + "; level " + std::to_string(kMaxLevel) +
-                             " is played");
-        return kMaxLevel;
-    }
-    return level;
+    return std::clamp(PlayerPrefs::GetInt(Keys::currentLevel, 0), 0, kMaxLevel);
 }
 
 void Base::LoadLaunchDays() {
