@@ -12,16 +12,6 @@ namespace data {
 
 namespace {
 
-bool IsOwnedSkinsText(std::string_view text) {
-    if (text.size() != size_t(ProfileEncoding::kEntries))
-        return false;
-    for (const char c : text) {
-        if (c != '0' && c != '1')
-            return false;
-    }
-    return true;
-}
-
 // Digits at the 'd' places of `pattern`, the other characters as they stand.
 bool MatchesPattern(std::string_view text, std::string_view pattern) {
     if (text.size() != pattern.size())
@@ -81,11 +71,13 @@ std::string ProfileEncoding::ZeroList() {
 }
 
 OwnedSkins ProfileEncoding::ParseOwnedSkins(std::string_view text) {
-    if (IsOwnedSkinsText(text))
+    // Only a string too short to hold every skin is replaced: an odd character elsewhere
+    // reads as not owned and the owned ones stay owned.
+    if (text.size() >= size_t(kEntries))
         return {std::string(text), false};
     if (!text.empty()) {
         LogDataWarning("[Profile] strSkin \"" + std::string(text) +
-                       "\" is not 20 characters of 0 and 1: the default stands in");
+                       "\" is shorter than 20 characters: the default stands in");
     }
     return {std::string(kDefaultOwnedSkins), true};
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "consent/vpn_checker_controller.h"
+#include "data/profile_keys.h"
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/objects.h"
@@ -18,6 +19,9 @@
 #include "meta/ui.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
+
 namespace {
 
 // Fresh worlds (tests) start from the values before the first load.
@@ -29,8 +33,9 @@ namespace {
     return true;
 }();
 
-constexpr const char* kLevelCounters[] = {"FailCount",  "ReviveCount",    "BoostCount",
-                                          "FlashCount", "ReviveUseCount", "ADReviveUseCount"};
+constexpr const char* kLevelCounters[] = {Keys::FailCount,      Keys::ReviveCount,
+                                          Keys::BoostCount,     Keys::FlashCount,
+                                          Keys::ReviveUseCount, Keys::ADReviveUseCount};
 
 }  // namespace
 

@@ -64,6 +64,17 @@ public:
     inline static int rewardsGot = 0;
     inline static std::string lastrewards;
 
+    // Saved levels above this read as it; a win there plays it again.
+    static constexpr int kMaxLevel = 1000000;
+    // The saved zero-based level, negative read as 0 and above the ceiling as the ceiling (the
+    // profile load logs either).
+    static int SavedLevel();
+    // A saved wallet amount; a negative one (never written by the game) reads as 0 and stays
+    // in the store until the next change rewrites it.
+    static int SavedAmount(const char* key, int defaultValue);
+    // The level table's row for zero-based level `level`: the table's 300 rows repeat.
+    static int LevelRow(int level) { return level % 300 + 1; }
+
     // Back to the values before the first load (fresh worlds in tests).
     static void ResetStatics();
 
@@ -147,7 +158,7 @@ private:
         int angleMin, angleMax;
     };
     Grade GradeOf(int grade) const;
-    void AutomaticBuild(int level);
+    void AutomaticBuild(int level, int row);
     void ManualBuild(const std::vector<std::string>& entries);
     // The theme's material for a piece by its tag, where the matching flag allows it.
     void ApplyMaterialRule(engine::Transform& child, const meta::Theme& theme, bool panzi, bool die,

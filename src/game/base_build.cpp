@@ -4,6 +4,7 @@
 
 #include "analytics/firebase_remote_config_controller.h"
 #include "data/config.h"
+#include "data/profile_keys.h"
 #include "engine/core/log.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
@@ -17,6 +18,9 @@
 #include "meta/ui.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
+
 namespace {
 
 constexpr float kPi = 3.1415927f;
@@ -55,7 +59,7 @@ void Base::CreateLevel() {
     engine::Log::Info("currentLevel = " + std::to_string(level));
     mc::stat = userstat::PLAYING;
     meta::UI* ui = meta::UI::Instance();
-    if (!engine::PlayerPrefs::HasKey("isFirstPlay"))
+    if (!engine::PlayerPrefs::HasKey(Keys::isFirstPlay))
         meta::SetShown(m_Beginer_RightLeft, true);
     if (!isInifiteSpirite && currentSpirit <= 0) {
         if (ui)
@@ -64,7 +68,7 @@ void Base::CreateLevel() {
     }
     data::Config& config = data::Config::Instance();
     data::CSV* table = &config.basedata();
-    int row = level % 300 + 1;
+    int row = LevelRow(level);
     if (mc::nextRewards != -1) {
         table = &config.rewardsdata();
         row = mc::nextRewards;
@@ -93,7 +97,7 @@ void Base::CreateLevel() {
     if (manual)
         ManualBuild(entries);
     else
-        AutomaticBuild(level);
+        AutomaticBuild(level, row);
     BuildFinishAndPole();
     const int extraBoosts = ParseIntField(boostFields[2], "boost");
     for (int b = 0; b < extraBoosts && boost; ++b) {
@@ -120,7 +124,7 @@ void Base::CreateLevel() {
 }
 
 void Base::EaseAfterFailures(int level) {
-    const int fails = engine::PlayerPrefs::GetInt("FailCount", 0);
+    const int fails = engine::PlayerPrefs::GetInt(Keys::FailCount, 0);
     const int bless =
         data::Config::Instance().vardata().getInt(data::Config::FailBlessCount, "NULL");
     if (level > 49 || fails <= bless)
@@ -135,10 +139,11 @@ void Base::EaseAfterFailures(int level) {
     }
 }
 
-void Base::AutomaticBuild(int level) {
+void Base::AutomaticBuild(int level, int row) {
     data::CSV& table = *currentdata;
-    const int row = level % 300 + 1;
-    const int degreeRow = level > 300 ? 300 : row;
+    // Levels past the table's end keep its last row's target; a bonus level reads its own row.
+    const bool levelTable = currentdata == &data::Config::Instance().basedata();
+    const int degreeRow = levelTable && level > 300 ? 300 : row;
     int target = 0;
     GradeCount = {};
     for (int k = 1; k <= 10; ++k) {
@@ -249,12 +254,13 @@ void Base::BuildFinishAndPole() {
 
 void Base::PlacePickup(const engine::GameObject& pickupTemplate, engine::GameObject& platform,
                        float angle) {
+    // On the circle the ball falls along, so some turn of the tower brings it under the ball.
     const engine::Vector3 ballAt =
         mc::Instance() ? mc::Instance()->transform().position() : engine::Vector3(0, 0, 0);
+    const float radius = std::hypot(ballAt.x, ballAt.z);
     const float radians = angle * kPi / 180.0f;
-    const engine::Vector3 at(8.0f * std::cos(radians) - ballAt.x,
-                             platform.transform().position().y + 5.0f,
-                             8.0f * std::sin(radians) - ballAt.z);
+    const engine::Vector3 at(radius * std::cos(radians), platform.transform().position().y + 5.0f,
+                             radius * std::sin(radians));
     engine::Instantiate(pickupTemplate, at, engine::Identity(), &platform.transform())
         .SetActive(true);
 }
@@ -265,21 +271,25 @@ void Base::addStageBuff() {
     if (n < 6)
         return;
     auto on = [this](int i) -> engine::GameObject* { return platforms[size_t(i)].get(); };
+    // The draw from 6 to N - 6 gives 6 whenever N <= 12: with six entries that is past the end.
+    auto middle = [&]() -> engine::GameObject* {
+        return n > 6 ? on(engine::Random::Range(6, n - 6)) : nullptr;
+    };
     if (boost && level >= 4 && level <= 8 && on(level - 3))
         PlacePickup(*boost, *on(level - 3), 270.0f);
     if (boost && level >= 9) {
-        if (engine::GameObject* p = on(engine::Random::Range(6, n - 6)))
+        if (engine::GameObject* p = middle())
             PlacePickup(*boost, *p, engine::Random::Range(0.0f, 360.0f));
     }
     if (flash && level >= 48) {
-        if (engine::GameObject* p = on(engine::Random::Range(6, n - 6)))
+        if (engine::GameObject* p = middle())
             PlacePickup(*flash, *p, engine::Random::Range(0.0f, 360.0f));
     }
     const bool pumpkinSkinMissing = strSkin.size() > 7 && (strSkin[6] == '0' || strSkin[7] == '0');
     if (pumpin && (level + 1) % 5 == 0 && pumpkinSkinMissing) {
         const int count =
             data::Config::Instance().vardata().getInt(data::Config::PumpinBoxCount, "NULL") -
-            engine::PlayerPrefs::GetInt("GotPumpinCount", 0);
+            engine::PlayerPrefs::GetInt(Keys::GotPumpinCount, 0);
         for (int k = 0; k < count; ++k) {
             if (engine::GameObject* p = on(engine::Random::Range(2, n - 2)))
                 PlacePickup(*pumpin, *p, engine::Random::Range(0.0f, 360.0f));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "data/config.h"
@@ -9,6 +10,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "game/saturating.h"
 #include "meta/now_skin_index.h"
 #include "meta/skin_setting.h"
 #include "meta/ui.h"
@@ -35,6 +37,30 @@ void SaveList(const char* key, const std::array<int, 20>& values, std::string& t
     PlayerPrefs::SetString(key, text);
 }
 
+// The profile load says so once when a saved amount is negative; later reads are silent.
+int ReadAmount(const char* key, int defaultValue) {
+    const int amount = PlayerPrefs::GetInt(key, defaultValue);
+    if (amount < 0) {
+        engine::Log::Warning(std::string("Saved ") + key + " " + std::to_string(amount) +
+                             " is negative; it reads as 0");
+    }
+    return Base::SavedAmount(key, defaultValue);
+}
+
+// The profile load says so when the saved level is out of range; later reads are silent.
+int ReadLevel() {
+    const int saved = PlayerPrefs::GetInt(Keys::currentLevel, 0);
+    if (saved < 0) {
+        engine::Log::Warning("Saved currentLevel " + std::to_string(saved) +
+                             " is negative; level 0 is played");
+    } else if (saved > Base::kMaxLevel) {
+        const std::string ceiling = std::to_string(Base::kMaxLevel);
+        engine::Log::Warning("Saved currentLevel " + std::to_string(saved) + " is above " +
+                             ceiling + "; level " + ceiling + " is played");
+    }
+    return Base::SavedLevel();
+}
+
 void RefreshCurrency() {
     if (meta::UI* ui = meta::UI::Instance())
         ui->updateDataCurrency();
@@ -59,18 +85,13 @@ void Base::GetBaseData() {
     rewardsTimes = PlayerPrefs::GetInt(Keys::rewardsTimes, 0);
     lastrewards = PlayerPrefs::GetString(Keys::lastrewards);
     LoadLaunchDays();
-    currentSpirit = PlayerPrefs::GetInt(Keys::currentSpirit, 0);
-    currentCoin = PlayerPrefs::GetInt(Keys::currentCoin, 0);
-    currentDiamond = PlayerPrefs::GetInt(Keys::currentDiamond, 0);
-    currentCrown = PlayerPrefs::GetInt(Keys::currentCrown, 0);
-    currentReverseMoney = PlayerPrefs::GetInt(Keys::revivemoney, 0);
-    currentLevel = PlayerPrefs::GetInt(Keys::currentLevel, 0);
-    if (currentLevel < 0) {
-        engine::Log::Warning("Saved currentLevel " + std::to_string(currentLevel) +
-                             " is negative; level 0 is played");
-        currentLevel = 0;
-    }
-    currentTickets = PlayerPrefs::GetInt(Keys::currentTickets, 3);
+    currentSpirit = ReadAmount(Keys::currentSpirit, 0);
+    currentCoin = ReadAmount(Keys::currentCoin, 0);
+    currentDiamond = ReadAmount(Keys::currentDiamond, 0);
+    currentCrown = ReadAmount(Keys::currentCrown, 0);
+    currentReverseMoney = ReadAmount(Keys::revivemoney, 0);
+    currentLevel = ReadLevel();
+    currentTickets = ReadAmount(Keys::currentTickets, 3);
     currentDepth = PlayerPrefs::GetInt(Keys::currentDepth, 0);
     LoadPendingReward();
     RefreshCurrency();
@@ -83,6 +104,14 @@ void Base::GetBaseData() {
     }
     testedSkinStat = PlayerPrefs::GetInt(Keys::testedSkinStat, 0);
     testSkinLevel = PlayerPrefs::GetInt(Keys::testSkinLevel, 0);
+}
+
+int Base::SavedAmount(const char* key, int defaultValue) {
+    return std::max(0, PlayerPrefs::GetInt(key, defaultValue));
+}
+
+int Base::SavedLevel() {
+    return std::clamp(PlayerPrefs::GetInt(Keys::currentLevel, 0), 0, kMaxLevel);
 }
 
 void Base::LoadLaunchDays() {
@@ -121,7 +150,7 @@ void Base::LoadLevelLook() {
     const bool bonus = mc::nextRewards != -1;
     currentdata = bonus ? &config.rewardsdata() : &config.basedata();
     // A bonus level looks like the reward row it is built from.
-    const int row = bonus ? mc::nextRewards : currentLevel % 300 + 1;
+    const int row = bonus ? mc::nextRewards : LevelRow(currentLevel);
     gametype = currentdata->getInt(row, "type");
     currentColor = currentdata->getInt(row, "color");
     mc* ball = mc::Instance();
@@ -141,22 +170,21 @@ void Base::LoadLevelLook() {
 
 void Base::AddUserSprite(int count, bool bMaxLimit) {
     if (!bMaxLimit) {
-        mc::setPrefs("spirit", currentSpirit + count);
+        mc::setPrefs("spirit", SaturatingAdd(currentSpirit, count));
         return;
     }
     const int old = currentSpirit;
     const int max = data::Config::Instance().vardata().getInt(data::Config::SpiritMax, "NULL");
-    currentSpirit += count;
-    currentSpirit = std::min(currentSpirit, std::max(max, old));
+    currentSpirit = std::min(SaturatingAdd(currentSpirit, count), std::max(max, old));
     mc::setPrefs("spirit", currentSpirit);
 }
 
 void Base::AddRiviveMoney(int count) {
-    mc::setPrefs("revivemoney", currentReverseMoney + count);
+    mc::setPrefs("revivemoney", SaturatingAdd(currentReverseMoney, count));
 }
 
 void Base::AddHellTicket(int count) {
-    mc::setPrefs("currentTickets", currentTickets + count);
+    mc::setPrefs("currentTickets", SaturatingAdd(currentTickets, count));
 }
 
 bool Base::hasGotSkin(int index) {
@@ -175,14 +203,14 @@ void Base::SetSkinData(int index, bool got) {
 void Base::setMaterialData(int skinid, int count) {
     if (!ProfileEncoding::CheckListIndex(skinid, "setMaterialData"))
         return;
-    skinMaterial[size_t(skinid)] += count;
+    skinMaterial[size_t(skinid)] = SaturatingAdd(skinMaterial[size_t(skinid)], count);
     SaveList(Keys::strMaterial, skinMaterial, strMaterial);
 }
 
 void Base::setShopData(int itemid, int count) {
     if (!ProfileEncoding::CheckListIndex(itemid, "setShopData"))
         return;
-    shopDatas[size_t(itemid)] += count;
+    shopDatas[size_t(itemid)] = SaturatingAdd(shopDatas[size_t(itemid)], count);
     SaveList(Keys::strShopData, shopDatas, strShopData);
 }
 
@@ -215,7 +243,7 @@ void Base::UISetSkin(int skin) {
     if (!meta::ShowSkinObject(skin))
         return;
     currentSkin = skin;
-    PlayerPrefs::SetInt("currentSkin", skin);
+    PlayerPrefs::SetInt(Keys::currentSkin, skin);
 }
 
 void Base::UITestSkin(int skin) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/profile_encoding.h"
+#include "data/profile_keys.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/objects.h"
@@ -21,6 +22,8 @@
 #include "platform/service.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
 
 void mc::ResetStatics() {
     stat = statbak = userstat::WAITTING;
@@ -41,15 +44,15 @@ void mc::setPrefs(const std::string& name, int value) {
         bool* flag;
     };
     const Slot slots[] = {
-        {"coin", "currentCoin", &Base::currentCoin, nullptr},
-        {"crown", "currentCrown", &Base::currentCrown, nullptr},
-        {"diamond", "currentDiamond", &Base::currentDiamond, nullptr},
-        {"spirit", "currentSpirit", &Base::currentSpirit, nullptr},
-        {"revivemoney", "revivemoney", &Base::currentReverseMoney, nullptr},
-        {"currentTickets", "currentTickets", &Base::currentTickets, nullptr},
-        {"inifiteRevive", "inifiteRevive", nullptr, &Base::isInifiteRevive},
-        {"inifiteSpirite", "inifiteSpirite", nullptr, &Base::isInifiteSpirite},
-        {"NoAds", "NoAds", nullptr, &Base::isNoAds},
+        {"coin", Keys::currentCoin, &Base::currentCoin, nullptr},
+        {"crown", Keys::currentCrown, &Base::currentCrown, nullptr},
+        {"diamond", Keys::currentDiamond, &Base::currentDiamond, nullptr},
+        {"spirit", Keys::currentSpirit, &Base::currentSpirit, nullptr},
+        {"revivemoney", Keys::revivemoney, &Base::currentReverseMoney, nullptr},
+        {"currentTickets", Keys::currentTickets, &Base::currentTickets, nullptr},
+        {"inifiteRevive", Keys::inifiteRevive, nullptr, &Base::isInifiteRevive},
+        {"inifiteSpirite", Keys::inifiteSpirite, nullptr, &Base::isInifiteSpirite},
+        {"NoAds", Keys::NoAds, nullptr, &Base::isNoAds},
     };
     for (const Slot& slot : slots) {
         if (name != slot.name)
@@ -80,24 +83,24 @@ void mc::Awake() {
 void mc::Start() {
     using engine::PlayerPrefs;
     const data::OwnedSkins skins =
-        data::ProfileEncoding::ParseOwnedSkins(PlayerPrefs::GetString("strSkin"));
+        data::ProfileEncoding::ParseOwnedSkins(PlayerPrefs::GetString(Keys::strSkin));
     Base::strSkin = skins.text;
-    Base::currentSkin = skins.replaced ? 0 : PlayerPrefs::GetInt("currentSkin", 0);
+    Base::currentSkin = skins.replaced ? 0 : PlayerPrefs::GetInt(Keys::currentSkin, 0);
     const data::NumberList materials = data::ProfileEncoding::ParseNumberList(
-        PlayerPrefs::GetString("strMaterial"), "strMaterial");
+        PlayerPrefs::GetString(Keys::strMaterial), Keys::strMaterial);
     if (materials.read == data::ListRead::Replaced) {
         Base::strMaterial = data::ProfileEncoding::ZeroList();
     } else {
         Base::skinMaterial = materials.values;
         Base::strMaterial = data::ProfileEncoding::FormatNumberList(materials.values);
     }
-    currentObjectLevel = PlayerPrefs::GetInt("currentObjectLevel", 0);
-    currency = PlayerPrefs::GetInt("currency", 0);
+    currentObjectLevel = PlayerPrefs::GetInt(Keys::currentObjectLevel, 0);
+    currency = PlayerPrefs::GetInt(Keys::currency, 0);
     UpdateObjects();
     currentPlatform = nullptr;
     if (bestText) {
         bestText->text =
-            Localized("BEST_SCORE") + " " + std::to_string(PlayerPrefs::GetInt("bestScore", 0));
+            Localized("BEST_SCORE") + " " + std::to_string(PlayerPrefs::GetInt(Keys::bestScore, 0));
     }
     if (levelFrom)
         levelFrom->text = std::to_string(Base::currentLevel + 1);
@@ -247,6 +250,13 @@ void mc::LateUpdate() {
     }
 }
 
+// The menu's ball bounces on behind the menus without a sound or a buzz: only a run in play
+// makes them.
+void mc::PlaySplash() {
+    if (splash && isGameStarted)
+        splash->Play();
+}
+
 void mc::OnCollisionEnter(engine::Collision& collision) {
     // A run already ended (dead or won) ignores further contacts of the same step, so two
     // finish pieces touched at once do not win twice.
@@ -295,8 +305,7 @@ void mc::OnCollisionEnter(engine::Collision& collision) {
         } else {
             scoreInRow = level + 1;
             PlaceDecal();
-            if (splash)
-                splash->Play();
+            PlaySplash();
             setUpvelocity = true;
             OnPlaySkinEffect(smallTrail ? 1 : 0);
         }
@@ -306,8 +315,7 @@ void mc::OnCollisionEnter(engine::Collision& collision) {
         PlaceDecal();
         setUpvelocity = true;
         if (scoreNow != 0) {
-            if (splash)
-                splash->Play();
+            PlaySplash();
         } else {
             playScenceEndEffect();
             if (Base::gametype == 2)
@@ -319,7 +327,7 @@ void mc::OnCollisionEnter(engine::Collision& collision) {
     if (psSplash)
         psSplash->Play();
     FlashDone();
-    if (Base::vibrateOn == 1) {
+    if (Base::vibrateOn == 1 && isGameStarted) {
         if (auto* device = foundation::InternalUtil::Instance())
             device->vibrate_start(20, 0, -1);
     }
@@ -348,7 +356,8 @@ void mc::PlaceDecal() {
         PlaceMark(*skinEffectList[4], {ball.x, currentPlatform->position().y + 1.5f, ball.z},
                   *currentPlatform);
     decal.transform().SetLocalScale({1.001f, 1.001f, 1.001f});
-    decal.transform().SetLocalEulerAngles({0, 0, float(engine::Random::Range(-180, 180))});
+    // Laid on its back (its z up the piece), then the random turn about its own z.
+    decal.transform().SetLocalEulerAngles({-90, 0, float(engine::Random::Range(-180, 180))});
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ public:
     // Statics that carry over from load to load.
     inline static userstat stat = userstat::WAITTING;
     inline static userstat statbak = userstat::WAITTING;
-    inline static int score = 0;
+    inline static int64_t score = 0;     // 64 bits: high levels pass the int limit in one run
     inline static int nextRewards = -1;  // -1: the level table; else a reward-table row
     inline static bool go2Next = false;
     inline static bool NextProcess = false;
@@ -155,6 +156,9 @@ public:
     void LevelUp();
     // Whole seconds of play of this level (0 if the clock went back).
     static int PlaySeconds();
+    // Seconds of this run's play, each span once: up to the death while the ball lies dead,
+    // so the fail screen's time is not play.
+    static double RunPlaySeconds();
 
     // Cohort switches.
     void StartBase() { SwitchCohort(0); }
@@ -178,11 +182,14 @@ private:
     void StreakVisuals(int level);
     void BreakFeedback();
     void PlaceDecal();
+    void PlaySplash();
     void CollectTrigger(engine::Collider& trigger);
     void ShowSkinTip(int id, int need, const char* icon);
     void PlayFireworks();
     void ShowNextSkinProgress(int level);
     void SaveCounters(bool withFailAndPumpkins);
+    // The restart itself, after the interstitial question.
+    void _Restart(bool charge);
     engine::GameObject* NextPlatform() const;
     engine::Rigidbody* body() const { return GetComponent<engine::Rigidbody>(); }
     engine::Task BreakApart(engine::Ref<engine::GameObject> layer, bool force);

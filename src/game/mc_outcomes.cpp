@@ -4,6 +4,7 @@
 #include "ads/ad_networks_manager.h"
 #include "analytics/network_stats_sender.h"
 #include "data/config.h"
+#include "data/profile_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
@@ -12,16 +13,20 @@
 #include "game/localized.h"
 #include "game/main_camera.h"
 #include "game/mc.h"
+#include "game/saturating.h"
 #include "meta/ui.h"
 #include "prompts/rate_us_popup_controller.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
+
 namespace {
 
 using engine::PlayerPrefs;
 
-constexpr const char* kRunCounters[] = {"ReviveCount", "BoostCount", "FlashCount", "ReviveUseCount",
-                                        "ADReviveUseCount"};
+constexpr const char* kRunCounters[] = {Keys::ReviveCount, Keys::BoostCount, Keys::FlashCount,
+                                        Keys::ReviveUseCount, Keys::ADReviveUseCount};
 
 int Var(int entry) {
     return data::Config::Instance().vardata().getInt(entry, "NULL");
@@ -44,7 +49,7 @@ void ReloadScene() {
 // A bonus level is over, won or lost: the next load plays the level table again.
 void ClearPendingReward() {
     mc::nextRewards = -1;
-    PlayerPrefs::SetInt("pendingRewards", -1);
+    PlayerPrefs::SetInt(Keys::pendingRewards, -1);
 }
 
 }  // namespace
@@ -59,8 +64,8 @@ void mc::SaveCounters(bool withFailAndPumpkins) {
     for (const char* key : kRunCounters)
         PlayerPrefs::SetInt(key, 0);
     if (withFailAndPumpkins) {
-        PlayerPrefs::SetInt("FailCount", 0);
-        PlayerPrefs::SetInt("GotPumpinCount", 0);
+        PlayerPrefs::SetInt(Keys::FailCount, 0);
+        PlayerPrefs::SetInt(Keys::GotPumpinCount, 0);
     }
 }
 
@@ -68,7 +73,7 @@ void mc::Fail() {
     const bool hellMode = Base::GameMode != 0;
     ToDracula();
     if (!hellMode)
-        PlayerPrefs::SetInt("FailCount", PlayerPrefs::GetInt("FailCount", 0) + 1);
+        PlayerPrefs::SetInt(Keys::FailCount, PlayerPrefs::GetInt(Keys::FailCount, 0) + 1);
     stat = userstat::DEAD;
     meta::UI* ui = meta::UI::Instance();
     if (ui) {
@@ -85,31 +90,33 @@ void mc::Fail() {
     if (death)
         death->Play();
     transform().SetLocalScale({2.3f, 1.7f, 2.3f});
-    if (PlayerPrefs::HasKey("sessionsCount"))
-        sessionsCount = PlayerPrefs::GetInt("sessionsCount");
+    if (PlayerPrefs::HasKey(Keys::sessionsCount))
+        sessionsCount = PlayerPrefs::GetInt(Keys::sessionsCount);
     if (ui && (sessionsCount == 5 || sessionsCount == 25 || sessionsCount == 100 ||
                sessionsCount == 200 || sessionsCount == 500))
         ui->StartRateUs();
     meta::SetShown(bestUI, false);
-    int best = PlayerPrefs::GetInt("bestScore", 0);
+    const int best = PlayerPrefs::GetInt(Keys::bestScore, 0);
     const Base* base = Base::Instance();
     const int n = base ? int(base->platforms.size()) : 1;
     const int progress = n > 1 ? std::min(100, currentPlayformId * 100 / (n - 1)) : 0;
     ShowTextObject(newRecord, false);
     if (hellMode) {
-        if (Base::getHellData(Base::GameMode) < progress) {
+        // A stage's best is its own percentage, not the normal levels' score.
+        int stageBest = Base::getHellData(Base::GameMode);
+        if (stageBest < progress) {
             ShowTextObject(newRecord, true);
             Base::setHellData(Base::GameMode, progress);
             SetText(newRecord, Localized("NEW_RECORD") + "\n" + std::to_string(progress));
-            best = progress;
+            stageBest = progress;
         }
         SetText(nowScore, std::to_string(progress) + "%");
-        SetText(bestScore, std::to_string(best) + "%");
+        SetText(bestScore, std::to_string(stageBest) + "%");
         meta::SetShown(restartADBTN, false);
     } else {
         if (best < score) {
             ShowTextObject(newRecord, true);
-            PlayerPrefs::SetInt("bestScore", score);
+            PlayerPrefs::SetInt(Keys::bestScore, SaturatedInt(score));
             SetText(newRecord, Localized("NEW_RECORD") + "\n" + std::to_string(score));
         }
         SetText(nowScore, std::to_string(score));
@@ -129,7 +136,7 @@ void mc::Fail() {
 }
 
 void mc::Revive() {
-    PlayerPrefs::SetInt("ReviveCount", PlayerPrefs::GetInt("ReviveCount", 0) + 1);
+    PlayerPrefs::SetInt(Keys::ReviveCount, PlayerPrefs::GetInt(Keys::ReviveCount, 0) + 1);
     if (meta::UI* ui = meta::UI::Instance())
         meta::SetShown(ui->InfoBox, true);
     if (skinEffectList.size() > 6 && skinEffectList[6])
@@ -163,15 +170,15 @@ void mc::Win() {
     stat = userstat::EVENT;
     OnPlaySkinEffect(7);
     isActive = false;
-    if (nextRewards != -1)
-        ClearPendingReward();
-    nextRewards = -1;
     if (engine::Rigidbody* rb = body())
         rb->SetIsKinematic(true);
+    // A hell stage is no bonus level: a bonus owed from before stays owed.
     if (Base::GameMode != 0) {
         StartCoroutine(NextLevel());
         return;
     }
+    if (nextRewards != -1)
+        ClearPendingReward();
     go2Next = true;
     const int unlocked = checkSkin();
     if (unlocked < 0 || !ui) {
@@ -209,12 +216,13 @@ engine::Task mc::NextLevel() {
     co_await engine::WaitForSeconds{0.2f};
     const bool hellMode = Base::GameMode != 0;
     if (Base::gametype != 2 && !hellMode) {
-        ++Base::currentLevel;
-        PlayerPrefs::SetInt("currentLevel", Base::currentLevel);
+        const int before = Base::currentLevel;
+        Base::currentLevel = std::min(before + 1, Base::kMaxLevel);
+        PlayerPrefs::SetInt(Keys::currentLevel, Base::currentLevel);
         const int rewardRows = data::Config::Instance().rewardsdata().length;
-        if (Base::currentLevel % 10 == 0 && rewardRows > 0) {
+        if (Base::currentLevel > before && Base::currentLevel % 10 == 0 && rewardRows > 0) {
             nextRewards = (Base::currentLevel / 10 - 1) % rewardRows + 1;
-            PlayerPrefs::SetInt("pendingRewards", nextRewards);
+            PlayerPrefs::SetInt(Keys::pendingRewards, nextRewards);
         }
     }
     const int level = Base::currentLevel;
@@ -232,7 +240,8 @@ engine::Task mc::NextLevel() {
         meta::SetShown(finishMenu, true);
     } else {
         engine::Log::Info("Level completed");
-        analytics::NetworkStatsSender::instance()->SubmitScoreAmount(level, score, true);
+        analytics::NetworkStatsSender::instance()->SubmitScoreAmount(level, SaturatedInt(score),
+                                                                     true);
         prompts::RateUsPopupController::instance()->ShowReviewCheck(true, 0);
         SetText(finishLevelText, "Level " + std::to_string(level) + " passed");
         SetText(finishSpiritText, "+" + std::to_string(Var(data::Config::FinishGiveSpirit)));
@@ -289,16 +298,27 @@ void mc::ShowNextSkinProgress(int level) {
 void mc::NextStage() {
     if (!Base::isNoAds)
         ads::AdNetworksManager::Current()->ShowInterstitial("");
+    // A stage's continue has just asked for its interstitial: the restart asks for none.
     if (Base::GameMode != 0)
-        Restart();
+        _Restart(true);
     else
         ReloadScene();
 }
 
+double mc::RunPlaySeconds() {
+    if (stat == userstat::DEAD)
+        return _durTime;
+    return _durTime + (engine::DateTime::Now() - startTime).TotalSeconds();
+}
+
 void mc::Restart(bool charge) {
     const int level = Base::currentLevel;
-    if (PlaySeconds() > 3 && Var(data::Config::ProtectLevel) < level + 1 && !Base::isNoAds)
+    if (RunPlaySeconds() > 3 && Var(data::Config::ProtectLevel) < level + 1 && !Base::isNoAds)
         ads::AdNetworksManager::Current()->ShowInterstitial("");
+    _Restart(charge);
+}
+
+void mc::_Restart(bool charge) {
     engine::Log::Info("OOOOOOOOOOOT " + engine::SceneManager::GetActiveScene().name());
     if (Base::GameMode != 0) {
         stat = userstat::DEAD;
@@ -315,10 +335,11 @@ void mc::Restart(bool charge) {
 
 engine::Task mc::RestartTask() {
     stat = userstat::WAITTING;
-    sessionsCount = (PlayerPrefs::HasKey("sessionsCount") ? PlayerPrefs::GetInt("sessionsCount")
-                                                          : sessionsCount) +
-                    1;
-    PlayerPrefs::SetInt("sessionsCount", sessionsCount);
+    sessionsCount =
+        (PlayerPrefs::HasKey(Keys::sessionsCount) ? PlayerPrefs::GetInt(Keys::sessionsCount)
+                                                  : sessionsCount) +
+        1;
+    PlayerPrefs::SetInt(Keys::sessionsCount, sessionsCount);
     score = 0;
     _durTime = 0;
     co_await engine::WaitForSeconds{0.2f};
@@ -347,7 +368,7 @@ int mc::checkSkin() {
 
 void mc::addDepth() {
     ++Base::currentDepth;
-    PlayerPrefs::SetInt("currentDepth", Base::currentDepth);
+    PlayerPrefs::SetInt(Keys::currentDepth, Base::currentDepth);
     checkSkin();
 }
 
@@ -358,7 +379,7 @@ void mc::UpdateObjects() {
 
 void mc::AddMoney(int money) {
     currency += money;
-    PlayerPrefs::SetInt("currency", currency);
+    PlayerPrefs::SetInt(Keys::currency, currency);
 }
 
 void mc::LevelUp() {
@@ -373,7 +394,7 @@ void mc::LevelUp() {
         return;
     AddMoney(-price);
     ++currentObjectLevel;
-    PlayerPrefs::SetInt("currentObjectLevel", currentObjectLevel);
+    PlayerPrefs::SetInt(Keys::currentObjectLevel, currentObjectLevel);
     UpdateObjects();
     if (engine::GameObject* shown = objects[size_t(currentObjectLevel - 1)].get()) {
         if (auto* appear = shown->GetComponent<engine::Animator>())
@@ -383,7 +404,7 @@ void mc::LevelUp() {
 
 void mc::SwitchCohort(int k) {
     PlayerPrefs::DeleteAll();
-    PlayerPrefs::SetString("QuorinSetting_Cohort", versionNames[size_t(k)]);
+    PlayerPrefs::SetString(Keys::QuorinSetting_Cohort, versionNames[size_t(k)]);
     ReloadScene();
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/config.h"
+#include "data/profile_keys.h"
 #include "engine/anim/animator.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
@@ -17,12 +18,16 @@
 #include "game/new_add_core_text.h"
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pooled_effects.h"
+#include "game/saturating.h"
 #include "meta/change_themes.h"
 #include "meta/now_skin_index.h"
 #include "meta/skins_list_info.h"
 #include "meta/ui.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
+
 namespace {
 
 void AddToCounter(const char* key) {
@@ -53,19 +58,19 @@ void mc::CollectTrigger(engine::Collider& trigger) {
         Flash();
         hideParent();
     } else if (go.CompareTag("crown")) {
-        setPrefs("crown", Base::currentCrown + 1);
+        setPrefs("crown", SaturatingAdd(Base::currentCrown, 1));
         if (crown)
             crown->Play();
         OnPlayScenceEffect(5);
         hideParent();
     } else if (go.CompareTag("diamond")) {
-        setPrefs("diamond", Base::currentDiamond + 1);
+        setPrefs("diamond", SaturatingAdd(Base::currentDiamond, 1));
         if (diamond)
             diamond->Play();
         OnPlayScenceEffect(4);
         hideParent();
     } else if (go.CompareTag("coin")) {
-        setPrefs("coin", Base::currentCoin + 1);
+        setPrefs("coin", SaturatingAdd(Base::currentCoin, 1));
         if (gold)
             gold->Play();
         OnPlayScenceEffect(3);
@@ -167,7 +172,8 @@ void mc::ForceDestroy(engine::Transform*, bool isBounce) {
         const meta::Theme* theme = meta::ChangeThemes::m_chooseTheme();
         if (Base::gametype != 2 && mcMat && !(theme && theme->m_Panzi)) {
             for (engine::Transform* child : next->transform().children()) {
-                if (TagIn(child->gameObject(), {"Boost", "Flash", "pumpin"}))
+                // Pickup holders carry the lower-case tags, their triggers the capitalised.
+                if (TagIn(child->gameObject(), {"Boost", "Flash", "boost", "flash", "pumpin"}))
                     continue;
                 if (auto* renderer = child->gameObject().GetComponent<engine::MeshRenderer>())
                     renderer->sharedMaterials = {mcMat};
@@ -180,8 +186,7 @@ void mc::ForceDestroy(engine::Transform*, bool isBounce) {
     if (next)
         StartBreakApart(*next, true);
     if (isBounce) {
-        if (splash)
-            splash->Play();
+        PlaySplash();
         setUpvelocity = true;
     } else if (pass) {
         pass->pitch = 1.0f + 0.2f * float(scoreInRow) / float(step);
@@ -195,7 +200,7 @@ void mc::Boost() {
     StartCoroutine(BoostRun());
     FlashDone();
     ToBatMan();
-    AddToCounter("BoostCount");
+    AddToCounter(Keys::BoostCount);
 }
 
 engine::Task mc::BoostRun() {
@@ -218,7 +223,7 @@ void mc::Flash() {
     if (psFlash)
         psFlash->SetActive(true);
     isInBoost = false;
-    AddToCounter("FlashCount");
+    AddToCounter(Keys::FlashCount);
 }
 
 void mc::FlashDone() {
@@ -263,7 +268,7 @@ void mc::ToDracula() {
 }
 
 void mc::pumpin() {
-    AddToCounter("GotPumpinCount");
+    AddToCounter(Keys::GotPumpinCount);
     data::CSV& table = data::Config::Instance().pumpindata();
     int sum = 0;
     for (int row = 1; row <= table.length; ++row)

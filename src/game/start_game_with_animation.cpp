@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/config.h"
+#include "data/profile_keys.h"
 #include "engine/core/player_prefs.h"
 #include "game/base.h"
 #include "game/localized.h"
@@ -11,6 +12,8 @@
 #include "meta/ui.h"
 
 namespace game {
+
+namespace Keys = data::ProfileKeys;
 
 void startGameWithAnimation::StartAnimation(int GameMode) {
     meta::UI* ui = meta::UI::Instance();
@@ -29,7 +32,7 @@ void startGameWithAnimation::StartAnimation(int GameMode) {
             ui->stageText->gameObject().SetActive(true);
         }
         Base::crazyStat = 1;
-        engine::PlayerPrefs::SetInt("crazyStat", 1);
+        engine::PlayerPrefs::SetInt(Keys::crazyStat, 1);
     }
     Base::GameMode = GameMode;
     if (mc* ball = mc::Instance(); ball && ball->colorSchemen)

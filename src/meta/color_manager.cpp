@@ -27,11 +27,11 @@ void colorManager::CopyFrom(const std::shared_ptr<engine::Material>& target,
 void colorManager::ChangeThemes() {
     using game::Base;
     data::Config& config = data::Config::Instance();
-    // The store's level replaces the static; a negative one counts as 0, as in the load.
-    Base::currentLevel = std::max(0, engine::PlayerPrefs::GetInt("currentLevel", 0));
+    // The store's level replaces the static, read as the profile load reads it.
+    Base::currentLevel = Base::SavedLevel();
     const int level = Base::currentLevel;
     color = level % kSchemes;
-    const int row = level % 300 + 1;
+    const int row = Base::LevelRow(level);
     int type = config.basedata().getInt(row, "type");
     int themeIndex = row;
     if (Base::GameMode != 0) {

@@ -4,6 +4,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/player_prefs.h"
 #include "game/base.h"
+#include "game/saturating.h"
 #include "meta/acitivity_7day_init.h"
 #include "meta/tili_update.h"
 
@@ -25,7 +26,7 @@ void M_7dayShowCheck::Start() {
         return;
     PlayerPrefs::SetInt("FailCount", 0);
     PlayerPrefs::SetInt("ReviveCount", 0);
-    ++Base::rewardsTimes;
+    Base::rewardsTimes = game::SaturatingAdd(Base::rewardsTimes, 1);
     PlayerPrefs::SetInt("rewardsTimes", Base::rewardsTimes);
     Base::lastrewards = data::ProfileEncoding::LaunchStamp(engine::DateTime::Now());
     PlayerPrefs::SetString("lastrewards", Base::lastrewards);

@@ -5,6 +5,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/game_object.h"
 #include "engine/core/player_prefs.h"
+#include "game/base.h"
 #include "meta/menu_kit.h"
 
 namespace meta {
@@ -22,7 +23,7 @@ void M_ChanceToGetReviveShowCheck::Start() {
 bool M_ChanceToGetReviveShowCheck::OfferDue() {
     using engine::PlayerPrefs;
     const int level = Variable(data::Config::ADForReviveLev);
-    if (level >= PlayerPrefs::GetInt("currentLevel", 0) + 1 ||
+    if (level >= game::Base::SavedLevel() + 1 ||
         PlayerPrefs::GetInt("revivemoney", 0) > kMostTokens)
         return false;
     // An unreadable stamp (logged by the parser) counts as never used.

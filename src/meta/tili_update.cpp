@@ -48,13 +48,13 @@ engine::DateTime TiliUpdate::SavedStart() {
 void TiliUpdate::Start() {
     _timeLastAdd = SavedStart();
     if (PlayerPrefs::HasKey("currentSpirit"))
-        Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit");
+        Base::currentSpirit = Base::SavedAmount("currentSpirit", 0);
 }
 
 void TiliUpdate::Update() {
     const int max = Variable(data::Config::SpiritMax);
     if (Base::currentSpirit <= 1)
-        Base::currentSpirit = PlayerPrefs::GetInt("currentSpirit", 0);
+        Base::currentSpirit = Base::SavedAmount("currentSpirit", 0);
     if (Base::currentSpirit < max) {
         Regenerate();
     } else {

@@ -13,7 +13,7 @@ void UI::showHellModeBox() {
         ShowNotice("HELLSTAGELIMIT");
         return;
     }
-    Base::currentTickets = engine::PlayerPrefs::GetInt("currentTickets", 3);
+    Base::currentTickets = Base::SavedAmount("currentTickets", 3);
     if (hellTickets)
         hellTickets->text = "x" + std::to_string(Base::currentTickets);
     SetShown(hellModeBox, true);

@@ -76,10 +76,13 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
     GameObject& littleTrail = Trail(ball, "SmallTrail", 40, 0.45f, {1, 1, 1, 0.8f});
     GameObject& bigTrail = Trail(ball, "LargeTrail", 110, 0.75f, {1, 0.55f, 0.2f, 0.9f});
     GameObject& decal = GameObject::CreateTemplate("BounceMark");
-    // The mark's disc sits 1.5 below its pivot: it is placed 1.5 over the piece.
-    Shape("Disc", &decal.transform(), engine::MeshGen::Cylinder(0.42f, 0.02f, 20), look.decal)
-        .transform()
-        .SetLocalPosition({0, -1.48f, 0});
+    // A decal faces along its own z, so the random turn about z spins it in its plane; its
+    // disc sits 1.48 down that axis, as it is placed 1.5 over the piece and laid on its back.
+    engine::Transform& disc =
+        Shape("Disc", &decal.transform(), engine::MeshGen::Cylinder(0.42f, 0.02f, 20), look.decal)
+            .transform();
+    disc.SetLocalPosition({0, 0, -1.48f});
+    disc.SetLocalEulerAngles({90, 0, 0});
     // Every mark a scene may show is made with the scene, so bounces clone none.
     engine::ObjectPool::Of(decal, game::kMaxDecals).Fill(game::kMaxDecals);
     GameObject& endEffect = BurstTemplate("EndEffect", {40, 9, 0.4f, 0.7f, {0.95f, 0.2f, 0.2f, 1}});

@@ -50,7 +50,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
         .raycastTarget = false;
     Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
     // The store, not the statics: the profile loads only when the objects wake.
-    const int level = std::max(0, engine::PlayerPrefs::GetInt("currentLevel", 0));
+    const int level = game::Base::SavedLevel();
     Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
           Text("LEVEL") + " " + std::to_string(level + 1), 72, kInk);
     engine::Image& energy =

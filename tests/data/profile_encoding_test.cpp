@@ -98,7 +98,7 @@ TEST_F(ProfileEncodingTest, NumberListsAreWrittenAsTwentyDecimalsJoinedByCommas)
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(ProfileEncodingTest, OwnedSkinsAreTwentyZerosAndOnesOrTheDefault) {
+TEST_F(ProfileEncodingTest, OwnedSkinsOfTwentyCharactersOrMoreStayAndShorterOnesTakeTheDefault) {
     struct Case {
         std::string text;
         std::string read;
@@ -111,9 +111,10 @@ TEST_F(ProfileEncodingTest, OwnedSkinsAreTwentyZerosAndOnesOrTheDefault) {
         {"00000000000000000000", "00000000000000000000", false, false},
         {"", "10000000000000000000", true, false},
         {"1100000000000000000", "10000000000000000000", true, true},
-        {owned + "1", "10000000000000000000", true, true},
-        {"1100000000000000000x", "10000000000000000000", true, true},
-        {"11000000000 00000001", "10000000000000000000", true, true},
+        {owned + "1", owned + "1", false, false},
+        {"1100000000000000000x", "1100000000000000000x", false, false},
+        {"11100000000000000002", "11100000000000000002", false, false},
+        {"11000000000 00000001", "11000000000 00000001", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -121,7 +122,7 @@ TEST_F(ProfileEncodingTest, OwnedSkinsAreTwentyZerosAndOnesOrTheDefault) {
         const data::OwnedSkins skins = ProfileEncoding::ParseOwnedSkins(c.text);
         EXPECT_EQ(skins.text, c.read);
         EXPECT_EQ(skins.replaced, c.replaced);
-        EXPECT_EQ(log.Contains("[Profile] strSkin \"" + c.text + "\" is not 20 characters"),
+        EXPECT_EQ(log.Contains("[Profile] strSkin \"" + c.text + "\" is shorter than 20"),
                   c.logged);
     }
 }

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
 
 #include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
@@ -119,6 +122,53 @@ TEST_F(Profile, NegativeWalletValuesAreNeverStored) {
     EXPECT_EQ(Base::currentTickets, 3);
 }
 
+TEST_F(Profile, NegativeSavedAmountsReadAsZeroAndStayUntilTheNextChange) {
+    struct Case {
+        const char* key;
+        int* value;
+    };
+    const Case cases[] = {
+        {"currentCoin", &Base::currentCoin},         {"currentCrown", &Base::currentCrown},
+        {"currentDiamond", &Base::currentDiamond},   {"currentTickets", &Base::currentTickets},
+        {"revivemoney", &Base::currentReverseMoney}, {"currentSpirit", &Base::currentSpirit}};
+    for (const Case& c : cases)
+        PlayerPrefs::SetInt(c.key, -7);
+    Launch();
+    for (const Case& c : cases) {
+        EXPECT_EQ(*c.value, 0) << c.key;
+        EXPECT_TRUE(log.Contains(std::string("Saved ") + c.key + " -7 is negative; it reads as 0"))
+            << c.key;
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), -7) << c.key;
+    }
+    Base::AddHellTicket(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentTickets"), 1);
+}
+
+TEST_F(Profile, AdditionsNearTheIntLimitStopAtIt) {
+    Launch();
+    const int top = std::numeric_limits<int>::max();
+    struct Case {
+        const char* what;
+        std::function<void()> add;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"stamina", [] { Base::AddUserSprite(5, false); }, "currentSpirit"},
+        {"revive tokens", [] { Base::AddRiviveMoney(5); }, "revivemoney"},
+        {"tickets", [] { Base::AddHellTicket(5); }, "currentTickets"},
+    };
+    for (const Case& c : cases) {
+        mc::setPrefs("spirit", top - 2);
+        mc::setPrefs("revivemoney", top - 2);
+        mc::setPrefs("currentTickets", top - 2);
+        c.add();
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), top) << c.what;
+    }
+    Base::setShopData(1, top);
+    Base::setShopData(1, 1);
+    EXPECT_EQ(Base::shopDatas[1], top);
+}
+
 TEST_F(Profile, SetPrefsWritesItsNamesAndStoresNothingForOthers) {
     Launch();
     const auto before = PlayerPrefs::store().values();
@@ -195,6 +245,19 @@ TEST_F(Profile, ShortSkinStringAndAShortMaterialListStayInMemoryOnly) {
     EXPECT_EQ(Base::skinMaterial[4], 7) << "left unchanged";
     EXPECT_EQ(PlayerPrefs::GetString("strSkin"), "101") << "not saved until a skin changes";
     EXPECT_EQ(PlayerPrefs::GetString("strMaterial"), "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+}
+
+TEST_F(Profile, ASkinStringWithAnOddCharacterKeepsItsOwnedSkinsThroughASkinChange) {
+    PlayerPrefs::SetString("strSkin", "11100000000000000002");
+    PlayerPrefs::SetInt("currentSkin", 2);
+    engine::GameObject::Create("Ball").AddComponent<mc>();
+    Frames(1);
+    EXPECT_EQ(Base::currentSkin, 2);
+    Base::SetSkinData(3, true);
+    EXPECT_EQ(PlayerPrefs::GetString("strSkin"), "11110000000000000002");
+    for (const int skin : {0, 1, 2, 3})
+        EXPECT_TRUE(Base::hasGotSkin(skin)) << skin;
+    EXPECT_FALSE(Base::hasGotSkin(19));
 }
 
 TEST_F(Profile, AMaterialEntryThatIsNoNumberReadsZeroAndTheOthersAreKeptInMemoryOnly) {

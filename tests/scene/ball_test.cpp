@@ -38,6 +38,33 @@ protected:
     int N() const { return int(base().platforms.size()); }
 };
 
+// Behind the menu the ball keeps bouncing, silent and still; a run in play splashes and buzzes.
+TEST_F(Ball, TheMenusBallBouncesWithoutASplashOrABuzzUntilARunStarts) {
+    PlayerPrefs::SetInt("currentSpirit", 10);
+    PlayerPrefs::SetInt("vibrateOn", 1);
+    LoadGame();
+    ASSERT_FALSE(ball().isGameStarted);
+    log.Clear();
+    int splashes = 0, rises = 0;
+    float lastY = ball().transform().position().y;
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        splashes += ball().splash->isPlaying();
+        const float y = ball().transform().position().y;
+        rises += y > lastY + 0.01f;
+        lastY = y;
+    }
+    EXPECT_GT(rises, 0) << "the menu's ball bounces";
+    EXPECT_EQ(splashes, 0);
+    EXPECT_FALSE(log.Contains("Vibrator: 20 ms"));
+    Play(0);
+    ASSERT_TRUE(ball().isGameStarted);
+    log.Clear();
+    Touch(*PieceOf(0, "Untagged"));
+    EXPECT_TRUE(ball().splash->isPlaying());
+    EXPECT_TRUE(log.Contains("Vibrator: 20 ms"));
+}
+
 TEST_F(Ball, StreaksGrowByLevelPlusOneAndTheFourthContactSmashesEvenADeadlyPiece) {
     struct Case {
         int level, streak, score;
@@ -115,6 +142,81 @@ TEST_F(Ball, ABoostCollectedByASmashSkipsNoPlatform) {
     for (int i = 1; i < 7; ++i)
         EXPECT_FALSE(base().platforms[size_t(i)]->activeSelf()) << i;
     EXPECT_TRUE(base().platforms[7]->activeSelf());
+}
+
+TEST_F(Ball, ASmashRepaintsThePlatformButNotItsPickups) {
+    Play(0);
+    ball().currentPlayformId = 2;
+    engine::GameObject& platform = *base().platforms[2];
+    base().PlacePickup(*base().boost, platform, 0);
+    base().PlacePickup(*base().flash, platform, 90);
+    base().PlacePickup(*base().pumpin, platform, 180);
+    ASSERT_TRUE(ball().mcMat);
+    // The break-apart moves the pieces away at once: they are listed before.
+    const std::vector<engine::Transform*> pieces = platform.transform().children();
+    ball().ForceDestroy(nullptr, false);
+    int repainted = 0, pickups = 0;
+    for (engine::Transform* piece : pieces) {
+        auto* renderer = piece->gameObject().GetComponent<engine::MeshRenderer>();
+        if (!renderer)
+            continue;
+        const bool painted = renderer->sharedMaterials ==
+                             std::vector<std::shared_ptr<engine::Material>>{ball().mcMat};
+        if (piece->CompareTag("boost") || piece->CompareTag("flash") ||
+            piece->CompareTag("pumpin")) {
+            ++pickups;
+            EXPECT_FALSE(painted) << piece->tag();
+        } else {
+            repainted += painted;
+        }
+    }
+    EXPECT_EQ(pickups, 3);
+    EXPECT_GT(repainted, 0);
+}
+
+// Whatever its random turn, a bounce mark lies flat on the piece, under the ball.
+TEST_F(Ball, BounceMarksLieFlatOnThePieceUnderTheBall) {
+    Play(0);
+    engine::GameObject& piece = *PieceOf(0, "Untagged");
+    const engine::Vector3 ballAt = ball().transform().position();
+    for (int bounce = 0; bounce < 8; ++bounce) {
+        ball().currentPlatform = nullptr;  // each contact a first one, so each leaves a mark
+        Touch(piece);
+        engine::Transform* mark = piece.transform().GetChild(piece.transform().childCount() - 1);
+        ASSERT_EQ(mark->gameObject().name.rfind("BounceMark", 0), 0u) << mark->gameObject().name;
+        ASSERT_EQ(mark->childCount(), 1);
+        const engine::Transform& disc = *mark->GetChild(0);
+        const engine::Vector3 axis = disc.TransformDirection({0, 1, 0});
+        EXPECT_NEAR(axis.y, 1.0f, 1e-4f) << "turn " << mark->localEulerAngles().z;
+        EXPECT_NEAR(disc.position().y, piece.transform().position().y + 0.02f,
+                    0.005f);  // the mark is scaled by 1.001
+        EXPECT_NEAR(disc.position().x, ballAt.x, 1e-3f);
+        EXPECT_NEAR(disc.position().z, ballAt.z, 1e-3f);
+        Frames(1);
+    }
+}
+
+// A boost turns the bat skin (7) into its bat form until the next contact; other skins keep
+// their look.
+TEST_F(Ball, ABoostGivesTheWornBatSkinItsBatFormUntilTheNextContact) {
+    for (const int skin : {7, 0}) {
+        PlayerPrefs::SetString("strSkin", "10000001000000000000");
+        PlayerPrefs::SetInt("currentSkin", skin);
+        Play(0);
+        auto& info = *engine::GameObject::Find("SkinsList")->GetComponent<meta::SkinsListInfo>();
+        const engine::Ref<engine::GameObject> batSkin = info.Skins[7];
+        ASSERT_EQ(meta::UI::IsShown(batSkin), skin == 7);
+        ball().Boost();
+        EXPECT_EQ(ball().isBat, skin == 7) << skin;
+        EXPECT_EQ(meta::UI::IsShown(info.Batman), skin == 7) << skin;
+        EXPECT_FALSE(meta::UI::IsShown(batSkin)) << skin;
+        Touch(*PieceOf(N() - 2, "Untagged"));  // the boost breaks the first ones at once
+        EXPECT_FALSE(ball().isBat);
+        EXPECT_FALSE(meta::UI::IsShown(info.Batman));
+        EXPECT_EQ(meta::UI::IsShown(batSkin), skin == 7) << skin;
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
 }
 
 TEST_F(Ball, PumpkinDrawsFollowTheRunningSumOfRates) {

@@ -56,7 +56,10 @@ TEST_F(TowerInput, DragsTurnTheTowerAndOnlyQuickOnesFling) {
         EXPECT_NEAR(base().currentAngle, turned, 0.5f + std::abs(turned) * 0.2f) << c.what;
         EXPECT_EQ(base().currentAngleSpeed != 0, c.spins) << c.what;
         if (c.spins) {
-            EXPECT_LT(base().currentAngleSpeed, 0) << "the spin keeps the drag's sign";
+            // Six times the last four frames' turns, less the release frame's decay.
+            const float perFrame = -c.step * DegreesPerPixel();
+            const float fling = 6.0f * 4.0f * perFrame * (1.0f - 5.0f * kFrame);
+            EXPECT_NEAR(base().currentAngleSpeed, fling, std::abs(fling) * 0.01f) << c.what;
         }
         EXPECT_FLOAT_EQ(Base::currentAngle2, base().currentAngle);
     }

@@ -10,6 +10,7 @@
 #include "data/activity_7day_config.h"
 #include "data/config.h"
 #include "data/profile_encoding.h"
+#include "engine/core/date_time.h"
 #include "engine/core/player_prefs.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -426,14 +427,34 @@ TEST_F(Menus, RegenerationCreditsWholeIntervalsSinceTheSavedStart) {
 
 TEST_F(Menus, StaminaBackFromZeroReloadsTheLevelWithoutCharging) {
     PlayerPrefs::SetInt("currentSpirit", 0);
+    // The point comes due only after the load, while the ball lies inactive.
     PlayerPrefs::SetString("LastSpiritAddTime", data::ProfileEncoding::TimerStamp(
-                                                    engine::DateTime::Now().AddSeconds(-1000)));
+                                                    engine::DateTime::Now().AddSeconds(-200)));
     LoadMenu();
+    ASSERT_EQ(Base::currentSpirit, 0);
     ball().isActive = false;
-    Frames(2);
-    Frames(10);
-    EXPECT_EQ(Base::currentSpirit, 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit", -1), 3);
+    const engine::Ref<engine::GameObject> before(&ball().gameObject());
+    log.Clear();
+    engine::Clock::Advance(150);
+    Frames(1);
+    EXPECT_TRUE(log.Contains("OOOOOOOOOOOT"));
+    Frames(30);  // the restart reloads after a fifth of a second
+    EXPECT_FALSE(before) << "the scene was reloaded";
+    EXPECT_EQ(Base::currentSpirit, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit", -1), 1);
+}
+
+TEST_F(Menus, ANegativeSavedStaminaOrTicketCountShowsZero) {
+    PlayerPrefs::SetInt("currentSpirit", -7);
+    PlayerPrefs::SetInt("currentTickets", -7);
+    PlayerPrefs::SetInt("currentLevel", 30);
+    LoadMenu();
+    Frames(2);  // the stamina timer reads the store while the count is low
+    EXPECT_EQ(Base::currentSpirit, 0);
+    EXPECT_EQ(ui().spiritCount->text, "0");
+    ui().showHellModeBox();
+    EXPECT_EQ(Base::currentTickets, 0);
+    EXPECT_EQ(ui().hellTickets->text, "x0");
 }
 
 TEST_F(Menus, AnUnreadableStartIsReplacedByNowOnce) {

@@ -2,12 +2,17 @@
 // hell-stage progress, reward levels, the hell start's ticket and clamp.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "data/config.h"
+#include "engine/core/date_time.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "game/localized.h"
 #include "game/start_game_with_animation.h"
 #include "support/game_fixture.h"
+#include "support/scripted_ads.h"
 
 namespace spindrop::test {
 namespace {
@@ -105,6 +110,96 @@ TEST_F(Outcomes, AWinRaisesTheLevelClearsTheCountersAndGivesStamina) {
     EXPECT_EQ(Text(ball().finishSpiritText), "+2");
 }
 
+// Saved levels past the ceiling play the ceiling, and wins there keep it; the score runs in
+// 64 bits and the best score is saved at the int limit.
+TEST_F(Outcomes, LevelsAtTheCeilingStayThereAndTheBestScoreSaturates) {
+    for (const int saved : {Base::kMaxLevel, std::numeric_limits<int>::max()}) {
+        Play(saved);
+        EXPECT_EQ(Base::currentLevel, Base::kMaxLevel) << saved;
+        EXPECT_EQ(log.Contains("is above 1000000; level 1000000 is played"),
+                  saved > Base::kMaxLevel);
+        EXPECT_EQ(Text(ball().levelFrom), "1000001");
+        for (int win = 0; win < 3; ++win) {
+            WinAndFinish();
+            EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), Base::kMaxLevel) << saved;
+            EXPECT_EQ(Text(ball().finishLevelText), "Level 1000000 passed");
+            EXPECT_EQ(mc::nextRewards, -1) << "no bonus level owed at the ceiling";
+            ball().NextStage();
+            Frames(30);
+            FreezeBall();
+        }
+        mc::score = 5'000'000'000;
+        Die();
+        EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), std::numeric_limits<int>::max());
+        EXPECT_EQ(Text(ball().nowScore), "5000000000");
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+// The restart's interstitial needs more than 3 seconds of this run's play: each span before a
+// death once, the time on the fail screen not at all.
+TEST_F(Outcomes, TheRestartGateCountsPlayUpToTheDeathOnce) {
+    struct Case {
+        const char* what;
+        std::vector<double> spans;  // play before each death; a revive between two
+        double onFailScreen;
+        int interstitials;
+    };
+    const Case cases[] = {
+        {"2 s, a long look at the fail screen", {2.0}, 30.0, 0},
+        {"4 s of play", {4.0}, 0.0, 1},
+        {"2 s, a revive, 1 s more", {2.0, 1.0}, 5.0, 0},
+        {"2 s, a revive, 2 s more", {2.0, 2.0}, 0.0, 1},
+    };
+    for (const Case& c : cases) {
+        Play(30);
+        ScriptedAds& ads = ScriptedAds::Register();
+        mc::startTime = engine::DateTime::Now();  // the load's wait for the start-up gate
+        for (size_t k = 0; k < c.spans.size(); ++k) {
+            if (k > 0) {
+                ball().Revive();
+                FreezeBall();
+                ball().skinEffectList[6]->SetActive(false);  // the revive shield, as if spent
+            }
+            engine::Clock::Advance(c.spans[k]);
+            Die();
+        }
+        engine::Clock::Advance(c.onFailScreen);
+        ball().Restart();
+        EXPECT_EQ(ads.interstitials, c.interstitials) << c.what;
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+TEST_F(Outcomes, TheWinTimeSumsThePlayBeforeAndAfterARevive) {
+    Play(30);
+    mc::startTime = engine::DateTime::Now();  // the load's wait for the start-up gate
+    engine::Clock::Advance(83.9);
+    Die();
+    engine::Clock::Advance(12.0);  // on the fail screen: not play
+    ball().Revive();
+    FreezeBall();
+    engine::Clock::Advance(20.6);
+    WinAndFinish();
+    EXPECT_EQ(Text(ball().finishTimeText), game::Localized("USETIME", "103"));
+}
+
+TEST_F(Outcomes, AHellStagesContinueAsksForOneInterstitial) {
+    SwapTable(data::Config::Instance().helldata(), kHellTable);
+    Base::GameMode = 1;
+    Play(30);
+    ScriptedAds& ads = ScriptedAds::Register();
+    engine::Clock::Advance(10.0);
+    ball().currentPlayformId = 10;
+    WinAndFinish();
+    engine::Clock::Advance(5.0);  // a while on the finish screen
+    ball().NextStage();
+    EXPECT_EQ(ads.interstitials, 1);
+    EXPECT_EQ(Base::GameMode, 0);
+}
+
 TEST_F(Outcomes, TwoFinishPiecesTouchedInOneStepWinOnce) {
     Play(0);
     const int last = int(base().platforms.size()) - 1;
@@ -141,6 +236,45 @@ TEST_F(Outcomes, HellStageProgressIsStoredAsAPercentAndAWinStoresAHundred) {
     WinAndFinish();
     EXPECT_EQ(Base::getHellData(1), 100);
     EXPECT_EQ(Text(ball().finishLevelText), "THIS STAGE PASSED");
+}
+
+// The fail screen of a stage shows the stage's own best, whatever the normal best score.
+TEST_F(Outcomes, AHellFailShowsTheStagesBestPercentage) {
+    struct Case {
+        int savedStageBest, reachedPlatform;
+        const char* shownBest;
+    };
+    const Case cases[] = {{90, 7, "90%"}, {50, 7, "70%"}, {0, 0, "0%"}};
+    for (const Case& c : cases) {
+        SwapTable(data::Config::Instance().helldata(), kHellTable);
+        PlayerPrefs::SetInt("bestScore", 4840);
+        Base::GameMode = 1;
+        Play(0);
+        Base::setHellData(1, c.savedStageBest);
+        ball().currentPlayformId = c.reachedPlatform;
+        Die();
+        EXPECT_EQ(Text(ball().bestScore), c.shownBest) << c.savedStageBest;
+        EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), 4840);
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+TEST_F(Outcomes, WinningAHellStageKeepsTheOwedBonusLevel) {
+    SwapTable(data::Config::Instance().helldata(), kHellTable);
+    PlayerPrefs::SetInt("pendingRewards", 2);
+    Base::GameMode = 1;
+    Play(20);
+    ball().currentPlayformId = 10;
+    WinAndFinish();
+    EXPECT_EQ(PlayerPrefs::GetInt("pendingRewards"), 2);
+    ball().NextStage();
+    // The restart reloads the scene after a fifth of a second, in normal mode.
+    Frames(30);
+    EXPECT_EQ(Base::GameMode, 0);
+    EXPECT_EQ(mc::nextRewards, 2);
+    EXPECT_EQ(base().currentdata, &data::Config::Instance().rewardsdata());
+    EXPECT_EQ(ui().stageText->text, "Bonus level");
 }
 
 TEST_F(Outcomes, TheTenthWinOwesTheBonusLevelAndWinningItKeepsTheLevelAndDigs) {

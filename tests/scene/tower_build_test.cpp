@@ -2,11 +2,15 @@
 // easing after failures, drift, finish and the pole cut.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "data/config.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_filter.h"
 #include "meta/add_gift_item.h"
 #include "support/game_fixture.h"
@@ -24,6 +28,12 @@ protected:
         PlayerPrefs::SetInt("currentLevel", level);
         engine::Random::InitState(7);
         StartPlay();
+    }
+    // Clears the tower to the first platform, as a new scene would, for the next build.
+    void Rebuild() {
+        base().deletePlatforms();
+        base().platforms.resize(1);
+        base().currentYOffset = -15.0f;
     }
     int Generated() const { return int(base().platforms.size()) - 2; }  // first and finish
     static int DegreeSum(int row) {
@@ -64,6 +74,74 @@ TEST_F(TowerBuild, LevelBonusesRaiseTheCountAndHighLevelsReadRow300ForTheTarget)
     for (const Case& c : cases) {
         Build(c.level);
         EXPECT_EQ(Generated(), c.expected) << "level " << c.level;
+        engine::World::Get().Reset();
+        PlayerPrefs::UseMemoryStore();
+    }
+}
+
+// The bonus after every tenth level is built from the reward row the win chose, with the
+// level's own bonuses on top; the 30 rows come round again from level 310.
+TEST_F(TowerBuild, BonusLevelsReadTheirRewardRowWithTheLevelBonuses) {
+    data::CSV& rewards = data::Config::Instance().rewardsdata();
+    ASSERT_EQ(rewards.length, 30);
+    Build(0);
+    for (int level = 10; level <= 600; level += 10) {
+        const int row = (level / 10 - 1) % rewards.length + 1;
+        std::array<int, 11> quota{};
+        int total = 0;
+        for (int k = 1; k <= 10; ++k) {
+            quota[size_t(k)] = rewards.getInt(row, "degree" + std::to_string(k));
+            total += quota[size_t(k)];
+        }
+        const int bonuses[] = {level > 50 ? std::min(50, (level - 50) / 5) : 0,
+                               level > 150 ? std::min(30, (level - 150) / 10) : 0,
+                               level > 300 ? std::min(20, (level - 300) / 20) : 0};
+        for (int b = 0; b < 3; ++b) {
+            quota[size_t(4 + b)] += bonuses[b];
+            total += bonuses[b];
+        }
+        Rebuild();
+        PlayerPrefs::SetInt("currentLevel", level);
+        PlayerPrefs::SetInt("pendingRewards", row);
+        base().StartGame();
+        ASSERT_EQ(base().currentdata, &rewards) << "level " << level;
+        for (int k = 1; k <= 10; ++k)
+            EXPECT_EQ(base().GradeCount[size_t(k)], quota[size_t(k)]) << level << " grade " << k;
+        EXPECT_EQ(Generated(), total) << "level " << level;
+        EXPECT_GT(total, 0) << "level " << level;
+    }
+}
+
+// The boost and flash of levels 9 and 48 go on a platform from 6 on: a tower of six entries
+// has none there and gets neither; up to twelve entries they go on platform 6.
+TEST_F(TowerBuild, MidTowerPickupsNeedASeventhEntry) {
+    struct Case {
+        int manualPlatforms;
+        int expectedOn;  // -1: no boost or flash
+    };
+    const Case cases[] = {{4, -1}, {5, 6}, {10, 6}};
+    for (const Case& c : cases) {
+        std::string manual = "1:0:0";
+        for (int k = 1; k < c.manualPlatforms; ++k)
+            manual += "#1:0:0";
+        std::string text =
+            "id,manual,type,color,boost,degree1,degree2,degree3,degree4,degree5,degree6,"
+            "degree7,degree8,degree9,degree10\n";
+        for (int row = 1; row <= 60; ++row)
+            text += std::to_string(row) + "," + manual + ",0,0,0#0#0,0,0,0,0,0,0,0,0,0,0\n";
+        SwapTable(data::Config::Instance().basedata(), text);
+        Build(48);
+        ASSERT_EQ(int(base().platforms.size()), c.manualPlatforms + 2);
+        std::vector<int> on;
+        for (size_t i = 0; i < base().platforms.size(); ++i) {
+            for (engine::Transform* child : base().platforms[i]->transform().children()) {
+                if (child->CompareTag("boost") || child->CompareTag("flash"))
+                    on.push_back(int(i));
+            }
+        }
+        const std::vector<int> expected =
+            c.expectedOn < 0 ? std::vector<int>{} : std::vector<int>{c.expectedOn, c.expectedOn};
+        EXPECT_EQ(on, expected) << c.manualPlatforms << " platforms";
         engine::World::Get().Reset();
         PlayerPrefs::UseMemoryStore();
     }
@@ -144,6 +222,40 @@ TEST_F(TowerBuild, StagePickupsFollowTheLevel) {
         engine::World::Get().Reset();
         PlayerPrefs::UseMemoryStore();
     }
+}
+
+// The ball falls along one circle about the pole: a pickup is reachable when some turn of
+// the tower brings its trigger under the ball, that is when the trigger crosses that circle.
+TEST_F(TowerBuild, EveryBoostFlashAndPumpkinSitsOnTheBallsCircle) {
+    PlayerPrefs::SetString("strSkin", "10000000000000000000");  // pumpkins still to find
+    Build(0);
+    const engine::Vector3 ballAt = ball().transform().position();
+    const float ballRadius = std::hypot(ballAt.x, ballAt.z);
+    ASSERT_GT(ballRadius, 1.0f);
+    int checked = 0;
+    // The levels where each kind first comes, fixed platforms, rows with extra boosts and the
+    // table's end.
+    for (const int level : {4, 6, 8, 9, 14, 24, 48, 49, 99, 149, 150, 224, 299, 300}) {
+        Rebuild();
+        PlayerPrefs::SetInt("currentLevel", level);
+        base().StartGame();
+        for (size_t i = 1; i < base().platforms.size(); ++i) {
+            for (engine::Transform* holder : base().platforms[i]->transform().children()) {
+                if (!holder->CompareTag("boost") && !holder->CompareTag("flash") &&
+                    !holder->CompareTag("pumpin"))
+                    continue;
+                for (engine::Transform* trigger : holder->children()) {
+                    const auto* box = trigger->gameObject().GetComponent<engine::BoxCollider>();
+                    ASSERT_NE(box, nullptr);
+                    const engine::Vector3 at = trigger->position();
+                    const float off = std::fabs(std::hypot(at.x, at.z) - ballRadius);
+                    EXPECT_LT(off, box->size().x / 2) << "level " << level << " " << holder->tag();
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(TowerBuild, FailuresEaseEarlyLevelsOnePassPerFailureBeyondTwiceTheBlessing) {

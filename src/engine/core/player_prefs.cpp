@@ -1,7 +1,10 @@
 #include "engine/core/player_prefs.h"
 
 #include <cstdio>
+#include <mutex>
+#include <set>
 
+#include "engine/core/log.h"
 #include "engine/core/sqlite_prefs_store.h"
 
 namespace engine {
@@ -12,6 +15,19 @@ std::unique_ptr<PrefsStore>& Current() {
     return store;
 }
 
+// A key saved with another type reads its default; said once per key, as it is read often.
+void WarnTypeOnce(const std::string& key, const PrefValue& stored, const char* asked) {
+    static std::mutex mutex;
+    static std::set<std::string> warned;
+    {
+        std::lock_guard lock(mutex);
+        if (!warned.insert(key).second)
+            return;
+    }
+    Log::Warning("PlayerPrefs: \"" + key + "\" holds " + PrefTypeName(stored) + ", read as " +
+                 asked + ": the default stands in");
+}
+
 template <class T>
 T Read(const std::string& key, T defaultValue) {
     const PrefValue* v = Current()->Find(key);
@@ -19,6 +35,7 @@ T Read(const std::string& key, T defaultValue) {
         return defaultValue;
     if (const T* typed = std::get_if<T>(v))
         return *typed;
+    WarnTypeOnce(key, *v, PrefTypeName(PrefValue(std::in_place_type<T>)));
     return defaultValue;
 }
 

@@ -30,6 +30,20 @@ TEST_F(PrefsTest, ReadsOfAnotherTypeAnswerTheDefault) {
     EXPECT_EQ(PlayerPrefs::GetString("coins"), "many");
 }
 
+// The warning is once per key for the process: these keys are this test's own.
+TEST_F(PrefsTest, AReadOfAnotherTypeIsLoggedOncePerKeyNamingBothTypes) {
+    PlayerPrefs::SetString("typeProbeCoin", "lots");
+    PlayerPrefs::SetFloat("typeProbeVolume", 0.5f);
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(PlayerPrefs::GetInt("typeProbeCoin", 2), 2);
+        EXPECT_EQ(PlayerPrefs::GetString("typeProbeVolume", "x"), "x");
+    }
+    EXPECT_EQ(PlayerPrefs::GetFloat("typeProbeVolume"), 0.5f);
+    EXPECT_EQ(log.Count("\"typeProbeCoin\" holds string, read as int"), 1);
+    EXPECT_EQ(log.Count("\"typeProbeVolume\" holds float, read as string"), 1);
+    EXPECT_EQ(log.lines(engine::LogLevel::Warning).size(), 2u);
+}
+
 TEST_F(PrefsTest, FileStoreKeepsEveryTypeAcrossReopen) {
     PlayerPrefs::UseFile(path);
     PlayerPrefs::SetInt("level", 12);
