@@ -32,12 +32,14 @@ bool ParseWhole(std::string_view text, T& value) {
 
 }  // namespace
 
-int ParseInt32OrZero(std::string_view text) {
+std::optional<int> ParseInt32(std::string_view text) {
     int value = 0;
-    return ParseWhole(WithoutPlus(Trimmed(text)), value) ? value : 0;
+    if (!ParseWhole(WithoutPlus(Trimmed(text)), value))
+        return std::nullopt;
+    return value;
 }
 
-float ParseFloatOrZero(std::string_view text) {
+std::optional<float> ParseFloat(std::string_view text) {
     std::string pointed(text);
     for (char& c : pointed) {
         if (c == ',')
@@ -45,7 +47,7 @@ float ParseFloatOrZero(std::string_view text) {
     }
     float value = 0;
     if (!ParseWhole(WithoutPlus(Trimmed(pointed)), value) || !std::isfinite(value))
-        return 0;
+        return std::nullopt;
     return value;
 }
 
