@@ -3,6 +3,7 @@
 
 #include "ads/loading_screen_popup.h"
 #include "ads/max_ads_interstitial_ad_unit.h"
+#include "ads/max_ads_rewarded_ad_unit.h"
 #include "ads_fixture.h"
 #include "engine/core/time.h"
 #include "scene/ad_break_screen.h"
@@ -89,6 +90,33 @@ TEST_F(LoadingScreenTest, SecondShowRestartsTheCountdownWithItsOwnActions) {
     EXPECT_THAT(CountdownOver(2.6), ElementsAre("4", "3", "2", "1", "0"));
     RunFrames(2);
     EXPECT_THAT(actions, ElementsAre("second show"));
+}
+
+// A rewarded request during the ad break of another is answered false at once; the first
+// keeps the screen and hears back once, after its video.
+TEST_F(LoadingScreenTest, SecondRewardedRequestDuringTheAdBreakIsAnsweredFalseAtOnce) {
+    ads::AdNetworksManager& manager = StartManager();
+    RunUntilLoaded(manager);
+    auto& unit = *manager.adUnitsCurrent()->rewardedVideoUnits().adUnit();
+    screen->isAdsBreak = true;
+    std::vector<std::string> answers;
+    unit.Show([&](bool ok) { answers.push_back(std::string("first ") + (ok ? "true" : "false")); },
+              false);
+    CountdownOver(1);
+    log.Clear();
+    unit.Show([&](bool ok) { answers.push_back(std::string("second ") + (ok ? "true" : "false")); },
+              false);
+    EXPECT_THAT(answers, ElementsAre("second false"));
+    EXPECT_TRUE(log.Contains("Show skip, cuz the ad break holds another request!"));
+    EXPECT_FALSE(log.Contains("Show with spinner...")) << "the screen keeps the first request";
+
+    ASSERT_TRUE(RunUntil([&] { return sdk->showingAd().has_value(); }, 5));
+    EXPECT_TRUE(log.Contains("SHOW AFTER spinner"));
+    ASSERT_TRUE(RunUntil([&] { return !sdk->showingAd().has_value(); }, 5));
+    RunFrames(2);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].rfind("first ", 0), 0u) << answers[1];
+    EXPECT_TRUE(log.Contains("!! InvokeAndClear"));
 }
 
 TEST_F(LoadingScreenTest, UnitNotLoadedWithinFourSecondsFailsOnce) {
