@@ -74,7 +74,10 @@ int LoadingScreenPopup::_startingCount() const {
 }
 
 void LoadingScreenPopup::SetTimings(const AdsLoadingScreenTimings* t) {
-    _timingsCurrent = t;
+    if (t)
+        _timingsCurrent = *t;
+    else
+        _timingsCurrent.reset();
 }
 
 void LoadingScreenPopup::Show(AdUnit& unit, std::function<void()> onShow,

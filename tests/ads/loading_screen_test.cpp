@@ -119,6 +119,36 @@ TEST_F(LoadingScreenTest, SecondRewardedRequestDuringTheAdBreakIsAnsweredFalseAt
     EXPECT_TRUE(log.Contains("!! InvokeAndClear"));
 }
 
+// The unit behind the ad break goes with its settings when the manager takes new ones;
+// the countdown goes on with the timings it was given.
+TEST_F(LoadingScreenTest, AReinitializeDuringTheAdBreakKeepsItsTimings) {
+    // An allocation of its own, so the unit's memory goes with it while weak handles remain.
+    std::shared_ptr<ads::MaxAdsInterstitialAdUnit> unit(
+        new ads::MaxAdsInterstitialAdUnit("", "1e5e0c1d2e3f4099"));
+    unit->_isShowAdsBreakPopup = true;
+    unit->_isAdsBreakCustomTimings = true;
+    unit->_adsBreakTimings = {{"", 1.5f, false, ""}, {"", 2, false, ""}};
+    auto first = std::make_shared<ads::AdsSettings>(
+        ads::AdUnitsBanners(), ads::AdUnitsInterstitials(unit), ads::AdUnitsRewardeds());
+    ads::AdNetworksManager& manager = StartManager(first);
+    ASSERT_TRUE(RunUntil([&] { return unit->IsLoaded(); }));
+    screen->isSetLegacy = false;
+    manager.ShowInterstitialNoTimers("");
+    ASSERT_TRUE(screen->State());
+
+    const std::weak_ptr<ads::AdUnit> gone = unit;
+    unit.reset();
+    first.reset();
+    auto next = DefaultSettings();
+    manager.settingsDefault = next;
+    manager.Initialize(next, true);
+    ASSERT_TRUE(gone.expired());
+    EXPECT_THAT(CountdownOver(1.6), ElementsAre("3", "2", "1", "0"));
+    Frames(60 * 5);
+    EXPECT_FALSE(screen->State());
+    EXPECT_FALSE(sdk->showingAd().has_value()) << "the unit that asked is gone";
+}
+
 TEST_F(LoadingScreenTest, UnitNotLoadedWithinFourSecondsFailsOnce) {
     screen->isAdsBreak = false;
     Show(*idle);
