@@ -90,14 +90,14 @@ void GDPRConsent::Update() {
     }
     if (!config)
         return;
-    platform::Service<platform::IMediationSdk>::Get().events().sdkInitialized.remove(_sdkToken);
+    _sdkSubscription.RemoveAll();
     _sdkHandover.reset();
     OnSdkInitialized(*config);
 }
 
 void GDPRConsent::OnDestroy() {
-    if (_sdkHandover)
-        platform::Service<platform::IMediationSdk>::Get().events().sdkInitialized.remove(_sdkToken);
+    // Leaves alone an SDK dropped since: its handlers went with it.
+    _sdkSubscription.RemoveAll();
     if (_instance.id() == id())
         _instance = nullptr;
 }
@@ -117,11 +117,12 @@ void GDPRConsent::_GetConsent() {
     // Subscribed before the start so an early answer is not missed; the SDK raises it on its
     // worker thread, and Update takes it over on the frame thread.
     _sdkHandover = std::make_shared<SdkHandover>();
-    _sdkToken = platform::Service<platform::IMediationSdk>::Get().events().sdkInitialized.add(
-        [handover = _sdkHandover](platform::SdkConfiguration config) {
-            std::lock_guard lock(handover->mutex);
-            handover->config = config;
-        });
+    _sdkSubscription.RemoveAll();
+    _sdkSubscription.Add(platform::Service<platform::IMediationSdk>::Get().events().sdkInitialized,
+                         [handover = _sdkHandover](platform::SdkConfiguration config) {
+                             std::lock_guard lock(handover->mutex);
+                             handover->config = config;
+                         });
     ads::AdNetworksManager::instance()->InitializeMaxSdk();
 }
 
