@@ -6,21 +6,12 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/web/web_request.h"
+#include "foundation/bool_text.h"
 #include "foundation/ff_logger_settings.h"
 #include "foundation/store_link.h"
 #include "spindrop/build_settings.h"
 
 namespace analytics {
-namespace {
-
-constexpr size_t kLoggedAnswerLength = 1000;
-
-std::string BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
-}  // namespace
-
 NetworkStatsSender::NetworkStatsSender()
     : _serverList{{ServerType::newServer, std::string(spindrop::build::kStatsHost) + "/games/"}},
       _timeLastSend(-_cooldown) {
@@ -29,25 +20,25 @@ NetworkStatsSender::NetworkStatsSender()
 
 void NetworkStatsSender::SubmitScore(int score, bool isNewRecord) {
     _SubmitEvent(QueryParameter("score", std::to_string(GetScoreMultiplied(score))) +
-                 QueryParameter("is_new_record", BoolText(isNewRecord)));
+                 QueryParameter("is_new_record", foundation::BoolText(isNewRecord)));
 }
 
 void NetworkStatsSender::SubmitAmount(int amount, bool isNewRecord) {
     _SubmitEvent(QueryParameter("amount", std::to_string(amount)) +
-                 QueryParameter("is_new_record", BoolText(isNewRecord)));
+                 QueryParameter("is_new_record", foundation::BoolText(isNewRecord)));
 }
 
 void NetworkStatsSender::SubmitScoreAmount(int score, int amount, bool isNewRecord) {
     _SubmitEvent(QueryParameter("score", std::to_string(GetScoreMultiplied(score))) +
                  QueryParameter("amount", std::to_string(amount)) +
-                 QueryParameter("is_new_record", BoolText(isNewRecord)));
+                 QueryParameter("is_new_record", foundation::BoolText(isNewRecord)));
 }
 
 void NetworkStatsSender::SubmitCustomStats(const CustomStats& stats, bool isNewRecord) {
     std::string parameters;
     for (const auto& [key, value] : stats)
         parameters += QueryParameter(key, value);
-    _SubmitEvent(parameters + QueryParameter("is_new_record", BoolText(isNewRecord)));
+    _SubmitEvent(parameters + QueryParameter("is_new_record", foundation::BoolText(isNewRecord)));
 }
 
 void NetworkStatsSender::SubmitScoreCooldown(int score, bool isNewRecord) {
@@ -188,7 +179,7 @@ engine::Task NetworkStatsSender::SendRequest(std::string address) {
         foundation::Debug::Log("= Request Error: " + request.error());
         co_return;
     }
-    Log("= Request responce: " + request.text().substr(0, kLoggedAnswerLength));
+    Log("= Request responce: " + consent::BodyForLog(request.text()));
 }
 
 }  // namespace analytics
