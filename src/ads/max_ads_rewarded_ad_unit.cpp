@@ -3,18 +3,11 @@
 #include "ads/ad_networks_manager.h"
 #include "ads/loading_screen_popup.h"
 #include "ads/max_amazon_dependent_caller.h"
+#include "ads/mediation_sdk.h"
 #include "ads/placements.h"
-#include "platform/service.h"
+#include "foundation/bool_text.h"
 
 namespace ads {
-namespace {
-
-platform::IMediationSdk& Sdk() {
-    return platform::Service<platform::IMediationSdk>::Get();
-}
-
-}  // namespace
-
 void MaxAdsRewardedAdUnit::Initialize(bool consent, AdNetworksManager* manager) {
     _unitName = "rewarded";
     _unitType = AdUnitType::rewarded_video;
@@ -170,7 +163,7 @@ void MaxAdsRewardedAdUnit::OnHiddenEvent(const std::string& adUnitId, platform::
 void MaxAdsRewardedAdUnit::OnRewardReceivedEvent(const std::string& adUnitId, platform::AdReward,
                                                  platform::AdInfo) {
     const bool match = Matches(adUnitId);
-    Log("Rewarded " + adUnitId + "  " + identifier + " " + (match ? "True" : "False"));
+    Log("Rewarded " + adUnitId + "  " + identifier + " " + foundation::BoolText(match));
     if (match)
         _isRewarded = true;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ads/ad_networks_manager.h"
+#include "ads/mediation_sdk.h"
 #include "consent/gdpr_panel.h"
 #include "consent/service_address.h"
 #include "engine/core/application.h"
@@ -14,6 +15,7 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/world.h"
 #include "engine/web/web_request.h"
+#include "foundation/bool_text.h"
 #include "foundation/debug.h"
 #include "foundation/routines.h"
 #include "platform/engine_analytics.h"
@@ -21,6 +23,8 @@
 
 namespace consent {
 namespace {
+
+using foundation::BoolText;
 
 constexpr const char* kConsentSavedKey = "_isConsentSaved";
 constexpr const char* kAnalyticsLastTimeKey = "_isAnalyticsEnabledLastTime";
@@ -31,10 +35,6 @@ constexpr const char* kSecondaryPath = "/gdpr_consent_games_2/gdpr_game_data_kvd
 constexpr float kGetConsentPollSeconds = 0.3f;
 constexpr float kInternetPollSeconds = 5.0f;
 constexpr float kRetrySeconds = 0.5f;
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 bool IsInternetReachable() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
@@ -118,7 +118,7 @@ void GDPRConsent::_GetConsent() {
     // worker thread, and Update takes it over on the frame thread.
     _sdkHandover = std::make_shared<SdkHandover>();
     _sdkSubscription.RemoveAll();
-    _sdkSubscription.Add(platform::Service<platform::IMediationSdk>::Get().events().sdkInitialized,
+    _sdkSubscription.Add(ads::Sdk().events().sdkInitialized,
                          [handover = _sdkHandover](platform::SdkConfiguration config) {
                              std::lock_guard lock(handover->mutex);
                              handover->config = config;

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_placement.h"
 #include "engine/web/web_request.h"
+#include "foundation/bool_text.h"
 #include "foundation/debug.h"
 #include "foundation/store_link.h"
 #include "platform/android_bridge.h"
@@ -85,7 +86,7 @@ engine::Task VpnCheckerController::FocusDelayedCheck() {
 }
 
 void VpnCheckerController::SetIsTestPassed(bool value) {
-    Log(std::string("SET isTestPassed TO ") + (value ? "True" : "False"));
+    Log("SET isTestPassed TO " + foundation::BoolText(value));
     const bool changed = value != _isTestPassed;
     _isTestPassed = value;
     if (!_panel)
