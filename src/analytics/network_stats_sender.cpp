@@ -2,12 +2,12 @@
 
 #include "analytics/stats_query.h"
 #include "consent/gaid_getter.h"
-#include "consent/service_address.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/web/web_request.h"
 #include "foundation/bool_text.h"
 #include "foundation/ff_logger_settings.h"
+#include "foundation/service_address.h"
 #include "foundation/store_link.h"
 #include "spindrop/build_settings.h"
 
@@ -148,7 +148,7 @@ void NetworkStatsSender::_Send(const std::string& address) {
     foundation::Debug::Log("RequestString = " +
                            (isSensitiveShown ? address : MaskQueryValue(address, "gaid")));
     // Reports go over verified TLS; plain HTTP only to this machine's loopback (tests).
-    if (!consent::IsAllowedServerBase(address)) {
+    if (!foundation::IsAllowedServerBase(address)) {
         foundation::Debug::Log("= Request Error: not an https address");
         return;
     }
@@ -179,7 +179,7 @@ engine::Task NetworkStatsSender::SendRequest(std::string address) {
         foundation::Debug::Log("= Request Error: " + request.error());
         co_return;
     }
-    Log("= Request responce: " + consent::BodyForLog(request.text()));
+    Log("= Request responce: " + foundation::BodyForLog(request.text()));
 }
 
 }  // namespace analytics

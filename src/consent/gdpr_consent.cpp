@@ -8,7 +8,6 @@
 #include "ads/ad_networks_manager.h"
 #include "ads/mediation_sdk.h"
 #include "consent/gdpr_panel.h"
-#include "consent/service_address.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
@@ -18,6 +17,7 @@
 #include "foundation/bool_text.h"
 #include "foundation/debug.h"
 #include "foundation/routines.h"
+#include "foundation/service_address.h"
 #include "platform/engine_analytics.h"
 #include "platform/service.h"
 
@@ -247,7 +247,7 @@ engine::Task GDPRConsent::RequestData() {
     co_await engine::NextFrame{};
 
     const std::string url = GetUrl();
-    if (!IsAllowedServerBase(url)) {
+    if (!foundation::IsAllowedServerBase(url)) {
         Log("Consent source refused, not https: " + url);
     } else {
         engine::WebRequest request(url);
@@ -280,7 +280,7 @@ bool GDPRConsent::TakeDocument(const engine::WebRequest& request) {
         Log("ERR: " + request.statusName());
         return false;
     }
-    const std::string body = BodyForLog(request.text());
+    const std::string body = foundation::BodyForLog(request.text());
     Log("Data retrieved OK: " + body);
     foundation::Debug::Log(request.GetResponseHeader("Content-Encoding") + " " +
                            request.GetResponseHeader("Content-Type") + " " + body);

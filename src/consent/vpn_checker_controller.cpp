@@ -5,7 +5,6 @@
 
 #include "ads/app_install_checker.h"
 #include "consent/gaid_getter.h"
-#include "consent/service_address.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
@@ -15,6 +14,7 @@
 #include "engine/web/web_request.h"
 #include "foundation/bool_text.h"
 #include "foundation/debug.h"
+#include "foundation/service_address.h"
 #include "foundation/store_link.h"
 #include "platform/android_bridge.h"
 #include "platform/service.h"
@@ -179,7 +179,7 @@ engine::Task VpnCheckerController::SendRequest() {
                   "/c/s?package=" + foundation::PercentEncode(engine::Application::identifier()) +
                   "&gaid=" + foundation::PercentEncode(GAIDGetter::gaid());
     bool timedOut = false;
-    if (!IsAllowedServerBase(vpnCheckBase)) {
+    if (!foundation::IsAllowedServerBase(vpnCheckBase)) {
         Log("VPN check server refused, not https: " + vpnCheckBase);
         TakeAnswer(nullptr);
     } else {
@@ -218,7 +218,7 @@ void VpnCheckerController::TakeAnswer(const engine::WebRequest* request) {
         Log("= Request Error: " + request->error());
         return;
     }
-    Log("= Request responce: " + BodyForLog(request->text()));
+    Log("= Request responce: " + foundation::BodyForLog(request->text()));
     std::string error;
     _severData = ReadServerResponse(request->text(), &error);
     if (!error.empty())

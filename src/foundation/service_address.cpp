@@ -1,6 +1,6 @@
-#include "consent/service_address.h"
+#include "foundation/service_address.h"
 
-namespace consent {
+namespace foundation {
 
 bool IsAllowedServerBase(std::string_view base) {
     if (base.starts_with("https://"))
@@ -19,4 +19,4 @@ std::string BodyForLog(std::string_view body) {
            " bytes)";
 }
 
-}  // namespace consent
+}  // namespace foundation

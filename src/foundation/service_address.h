@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace consent {
+namespace foundation {
 
 // Whether a server base may be used: https, or plain http to 127.0.0.1 (local tests).
 bool IsAllowedServerBase(std::string_view base);
@@ -15,4 +15,4 @@ bool IsAllowedServerBase(std::string_view base);
 inline constexpr size_t kLoggedBodyLimit = 1000;
 std::string BodyForLog(std::string_view body);
 
-}  // namespace consent
+}  // namespace foundation
