@@ -1,22 +1,19 @@
 #include "ads/ad_networks_manager.h"
 
 #include "ads/banner_overlay.h"
+#include "ads/mediation_sdk.h"
 #include "ads/placements.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "foundation/bool_text.h"
 #include "foundation/debug.h"
 #include "foundation/routines.h"
-#include "platform/service.h"
 #include "spindrop/build_settings.h"
 
 namespace ads {
 namespace {
-
-platform::IMediationSdk& Sdk() {
-    return platform::Service<platform::IMediationSdk>::Get();
-}
 
 struct Statics {
     bool isLogging = false;
@@ -136,7 +133,7 @@ void AdNetworksManager::AdoptSettings(std::shared_ptr<AdsSettings> settings, boo
     const MaxAdsBannerUnit* defaultBanner = settings->bannerUnits().adUnit();
     Log("INIT");
     Log("INIT   " + (defaultBanner ? defaultBanner->identifier : std::string()) + "  " +
-        (GDPRConsent ? "True" : "False"));
+        foundation::BoolText(GDPRConsent));
     if (_adsSettingsToUse)
         Reset();
     _gdprConcent = GDPRConsent;

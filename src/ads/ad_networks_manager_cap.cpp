@@ -3,11 +3,13 @@
 #include "ads/all_in_one_main_thread_dispatcher.h"
 #include "ads/banner_ad_unit.h"
 #include "ads/interstitial_ad_unit.h"
+#include "ads/mediation_sdk.h"
 #include "ads/remote_number.h"
 #include "ads/rewarded_ad_unit.h"
 #include "data/csv_grid.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "foundation/bool_text.h"
 #include "foundation/format_exception.h"
 #include "foundation/player_prefs_manager.h"
 #include "foundation/player_prefs_manager_cached.h"
@@ -74,7 +76,7 @@ void AdNetworksManagerCap::SubscribeSdkEvents() {
                 handle(*self);
         });
     };
-    platform::MediationEvents& events = platform::Service<platform::IMediationSdk>::Get().events();
+    platform::MediationEvents& events = Sdk().events();
     _sdkSubscriptions.Add(events.banner.loaded, [onMain](const std::string& id, platform::AdInfo) {
         onMain([id](AdNetworksManagerCap& cap) { cap.OnBannerLoaded(id); });
     });
@@ -206,7 +208,7 @@ bool AdNetworksManagerCap::RewardedVideoLoaded(const std::string& unitName) {
     const int cap = GetCapCount(unit->identifier);
     if (GetAdShowCounter(unit->identifier) < cap) {
         const bool answer = ad()->RewardedVideoLoaded(unitName);
-        Log(std::string("Rewarded is ") + (answer ? "True" : "False"));
+        Log("Rewarded is " + foundation::BoolText(answer));
         return answer;
     }
     Log("Rewarded " + unit->identifier + " not loaded cuz cap " + std::to_string(cap));

@@ -2,6 +2,7 @@
 #include "ads/ad_networks_manager.h"
 #include "ads/loading_screen_popup.h"
 #include "engine/core/time.h"
+#include "foundation/bool_text.h"
 #include "prompts/mobile_native_popups_controller.h"
 
 namespace ads {
@@ -29,7 +30,7 @@ void AdNetworksManager::ShowBanner(const std::string& unitName, const std::strin
 }
 
 void AdNetworksManager::HideBanner() {
-    Log(std::string("Hide Banner ? ") + (_isInitialized ? "True" : "False"));
+    Log("Hide Banner ? " + foundation::BoolText(_isInitialized));
     if (!_isInitialized || !_adsSettingsToUse)
         return;
     AdUnitsBanners& banners = _adsSettingsToUse->bannerUnits();

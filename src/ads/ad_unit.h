@@ -109,7 +109,7 @@ protected:
     int Total(const std::string& suffix) const;
     void SetTotal(const std::string& suffix, int value);
     void HideLoadingScreen() const;
-    // Runs `load` (default Load) on the manager after `seconds` of real time; a unit has
+    // Logs `reason` and runs Load on the manager after `seconds` of real time; a unit has
     // at most one such retry pending.
     void ScheduleLoad(float seconds, const char* reason);
     void LoadWhenOnline();

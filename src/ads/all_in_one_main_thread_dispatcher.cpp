@@ -1,7 +1,6 @@
 #include "ads/all_in_one_main_thread_dispatcher.h"
 
 #include <deque>
-#include <exception>
 #include <memory>
 #include <mutex>
 
@@ -84,15 +83,9 @@ void AllInOneMainThreadDispatcher::Update() {
         std::lock_guard guard(queue.lock);
         batch.swap(queue.actions);
     }
-    for (QueuedAction& action : batch) {
-        try {
-            action(*this);
-        } catch (const std::exception& e) {
-            engine::Log::Error(std::string("Queued ad action threw: ") + e.what());
-        } catch (...) {
-            engine::Log::Error("Queued ad action threw an unknown exception");
-        }
-    }
+    // Each action runs as a started task, whose throws the engine logs.
+    for (QueuedAction& action : batch)
+        action(*this);
 }
 
 void AllInOneMainThreadDispatcher::OnDestroy() {

@@ -74,7 +74,10 @@ int LoadingScreenPopup::_startingCount() const {
 }
 
 void LoadingScreenPopup::SetTimings(const AdsLoadingScreenTimings* t) {
-    _timingsCurrent = t;
+    if (t)
+        _timingsCurrent = *t;
+    else
+        _timingsCurrent.reset();
 }
 
 void LoadingScreenPopup::Show(AdUnit& unit, std::function<void()> onShow,
@@ -151,7 +154,7 @@ void LoadingScreenPopup::_Hide() {
     _adUnit.reset();
     std::function<void()> fail = std::exchange(_onFail, nullptr);
     _actionOnShow = nullptr;
-    const bool wasWaiting = _isShowing && !_isActed;
+    const bool wasWaiting = isHoldingRequest();
     _isShowing = false;
     _isActed = false;
     timer = 5;

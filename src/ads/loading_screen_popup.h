@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -62,7 +63,7 @@ public:
     const AdsLoadingScreenTimings& timings() const;
     float timeAdsBreakCounting() const;
     int _startingCount() const;
-    // Null for the screen's own timings.
+    // Null for the screen's own timings; a copy is kept, as the unit may go during the show.
     void SetTimings(const AdsLoadingScreenTimings* timings);
 
     // Runs `onShow` once `unit` is loaded, else `onFail`. During a show: the new actions
@@ -70,6 +71,8 @@ public:
     void Show(AdUnit& unit, std::function<void()> onShow, std::function<void()> onFail);
     void Hide();
     bool isShowing() const { return _isShowing; }
+    // A request handed to the screen still waits for its show or fail action.
+    bool isHoldingRequest() const { return _isShowing && !_isActed; }
 
     bool State() const;
     void SetState(bool value);
@@ -83,7 +86,7 @@ private:
     void _SetTime(bool isTime);
     void RunOnce(std::function<void()>& action);
 
-    const AdsLoadingScreenTimings* _timingsCurrent = nullptr;
+    std::optional<AdsLoadingScreenTimings> _timingsCurrent;
     std::weak_ptr<AdUnit> _adUnit;
     std::function<void()> _actionOnShow;
     std::function<void()> _onFail;

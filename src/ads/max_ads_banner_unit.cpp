@@ -2,18 +2,10 @@
 
 #include "ads/ad_networks_manager.h"
 #include "ads/max_amazon_dependent_caller.h"
+#include "ads/mediation_sdk.h"
 #include "ads/placements.h"
-#include "platform/service.h"
 
 namespace ads {
-namespace {
-
-platform::IMediationSdk& Sdk() {
-    return platform::Service<platform::IMediationSdk>::Get();
-}
-
-}  // namespace
-
 platform::BannerPosition MaxAdsBannerUnit::ConvertPosition(Position pos) {
     return pos == Position::Top ? platform::BannerPosition::TopCenter
                                 : platform::BannerPosition::BottomCenter;

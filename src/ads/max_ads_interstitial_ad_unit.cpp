@@ -2,19 +2,11 @@
 
 #include "ads/ad_networks_manager.h"
 #include "ads/max_amazon_dependent_caller.h"
+#include "ads/mediation_sdk.h"
 #include "ads/placements.h"
 #include "engine/core/time.h"
-#include "platform/service.h"
 
 namespace ads {
-namespace {
-
-platform::IMediationSdk& Sdk() {
-    return platform::Service<platform::IMediationSdk>::Get();
-}
-
-}  // namespace
-
 void MaxAdsInterstitialAdUnit::Initialize(bool consent, AdNetworksManager* manager) {
     _unitName = "interstitial";
     _subscriptions.RemoveAll();

@@ -1,19 +1,13 @@
 #include "ads/max_ads_rewarded_ad_unit.h"
 
 #include "ads/ad_networks_manager.h"
+#include "ads/loading_screen_popup.h"
 #include "ads/max_amazon_dependent_caller.h"
+#include "ads/mediation_sdk.h"
 #include "ads/placements.h"
-#include "platform/service.h"
+#include "foundation/bool_text.h"
 
 namespace ads {
-namespace {
-
-platform::IMediationSdk& Sdk() {
-    return platform::Service<platform::IMediationSdk>::Get();
-}
-
-}  // namespace
-
 void MaxAdsRewardedAdUnit::Initialize(bool consent, AdNetworksManager* manager) {
     _unitName = "rewarded";
     _unitType = AdUnitType::rewarded_video;
@@ -62,6 +56,15 @@ void MaxAdsRewardedAdUnit::Show(ActionBool onRewardVideoWatched, bool isForced) 
         if (isWaitForShowing() || rawLoadStatus() == LoadStatus::showing) {
             // The show under way keeps its own callback; this request gets its one answer.
             Log("Show skip, cuz unit already waiting for showing!");
+            if (onRewardVideoWatched)
+                onRewardVideoWatched(false);
+            return;
+        }
+        const LoadingScreenPopup* screen = LoadingScreenPopup::instance();
+        if (screen && screen->isHoldingRequest()) {
+            // The screen runs one request's actions: taking its place would leave the first
+            // caller without an answer.
+            Log("Show skip, cuz the ad break holds another request!");
             if (onRewardVideoWatched)
                 onRewardVideoWatched(false);
             return;
@@ -160,7 +163,7 @@ void MaxAdsRewardedAdUnit::OnHiddenEvent(const std::string& adUnitId, platform::
 void MaxAdsRewardedAdUnit::OnRewardReceivedEvent(const std::string& adUnitId, platform::AdReward,
                                                  platform::AdInfo) {
     const bool match = Matches(adUnitId);
-    Log("Rewarded " + adUnitId + "  " + identifier + " " + (match ? "True" : "False"));
+    Log("Rewarded " + adUnitId + "  " + identifier + " " + foundation::BoolText(match));
     if (match)
         _isRewarded = true;
 }

@@ -1,16 +1,8 @@
 #include "ads/max_amazon_dependent_caller.h"
 
-#include "platform/service.h"
+#include "ads/mediation_sdk.h"
 
 namespace ads {
-namespace {
-
-platform::IMediationSdk& Sdk() {
-    return platform::Service<platform::IMediationSdk>::Get();
-}
-
-}  // namespace
-
 void MaxAmazonDependentCaller::CreateBanner(const std::string& identifier,
                                             platform::BannerPosition pos) {
     Sdk().CreateBanner(identifier, pos);

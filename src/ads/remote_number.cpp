@@ -1,58 +1,47 @@
 #include "ads/remote_number.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "analytics/firebase_remote_config_controller.h"
+#include "analytics/remote_value_parsing.h"
 #include "foundation/debug.h"
 
 namespace ads {
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    const auto first = std::find_if(text.begin(), text.end(), notSpace);
-    const auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
-    return first < last ? std::string(first, last) : std::string();
+std::string LocalText(int value) {
+    return std::to_string(value);
 }
 
-// Whether the whole text is a finite number (integral when asked); "," reads as ".".
-bool IsNumber(std::string text, bool integral) {
-    text = Trimmed(text);
-    if (text.empty())
-        return false;
-    std::replace(text.begin(), text.end(), ',', '.');
-    char* end = nullptr;
-    errno = 0;
-    if (integral) {
-        const long value = std::strtol(text.c_str(), &end, 10);
-        return errno == 0 && *end == '\0' && value >= INT32_MIN && value <= INT32_MAX;
-    }
-    const double value = std::strtod(text.c_str(), &end);
-    return errno == 0 && *end == '\0' && std::isfinite(value);
+std::string LocalText(float value) {
+    return NumberText(value);
 }
 
-// The remote text of `key`; false (with a log line) when it is there and no number.
-bool RemoteTextUsable(analytics::FirebaseRemoteConfigController& remote, const std::string& key,
-                      bool integral, const std::string& defText) {
-    const std::string text = remote.GetValue<std::string>(key, std::string());
-    if (text.empty() || IsNumber(text, integral))
-        return true;
-    foundation::Debug::Log("Ads: remote \"" + key + "\" is not a number (\"" + text +
-                           "\"), using the local " + defText);
-    return false;
+// The remote number of `key` by the remote reader's own grammar; an absent key, or (with a
+// log line) a text that grammar refuses, gives `defValue`.
+template <class T, class Reading>
+T RemoteNumber(const std::string& key, T defValue, Reading reading) {
+    auto* remote = analytics::FirebaseRemoteConfigController::instance();
+    if (!remote)
+        return defValue;
+    const std::optional<std::string> text = remote->GetValue(key);
+    if (!text)
+        return defValue;
+    if (const std::optional<T> value = reading(*text))
+        return *value;
+    foundation::Debug::Log("Ads: remote \"" + key + "\" is not a number (\"" + *text +
+                           "\"), using the local " + LocalText(defValue));
+    return defValue;
 }
 
 }  // namespace
 
 float RemoteFloat(const std::string& key, float defValue) {
-    auto* remote = analytics::FirebaseRemoteConfigController::instance();
-    if (!remote || !RemoteTextUsable(*remote, key, false, NumberText(defValue)))
-        return defValue;
-    return remote->GetValue<float>(key, defValue);
+    return RemoteNumber(key, defValue, analytics::ParseFloat);
+}
+
+int RemoteInt(const std::string& key, int defValue) {
+    return RemoteNumber(key, defValue, analytics::ParseInt32);
 }
 
 std::string NumberText(float value) {
@@ -61,13 +50,6 @@ std::string NumberText(float value) {
     if (text.back() == '.')
         text.pop_back();
     return text;
-}
-
-int RemoteInt(const std::string& key, int defValue) {
-    auto* remote = analytics::FirebaseRemoteConfigController::instance();
-    if (!remote || !RemoteTextUsable(*remote, key, true, std::to_string(defValue)))
-        return defValue;
-    return remote->GetValue<int>(key, defValue);
 }
 
 }  // namespace ads

@@ -1,6 +1,6 @@
-// Remote numbers for the ad rules. The remote reader takes a text that is not a number
-// as 0, which as a cap would block every show and as a delay drop the interval: here
-// such a text gives the local default, with a log line.
+// Remote numbers for the ad rules, read by the remote reader's grammar. The reader takes a
+// text that is not a number as 0, which as a cap would block every show and as a delay
+// drop the interval: here such a text gives the local default, with a log line.
 #pragma once
 
 #include <string>

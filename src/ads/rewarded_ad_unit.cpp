@@ -1,6 +1,7 @@
 #include "ads/rewarded_ad_unit.h"
 
 #include "ads/ad_networks_manager.h"
+#include "foundation/bool_text.h"
 
 namespace ads {
 
@@ -24,7 +25,7 @@ void RewardedAdUnit::Show(bool /*isForced*/) {
 }
 
 void RewardedAdUnit::InvokeAndClear() {
-    Log(std::string("!! InvokeAndClear  ") + (_isRewarded ? "True" : "False"));
+    Log("!! InvokeAndClear  " + foundation::BoolText(_isRewarded));
     const bool rewarded = _isRewarded;
     // Cleared before the call, so a callback that shows again keeps its own.
     ActionBool callback = std::exchange(_onRewardVideoWatchedCurrent, nullptr);

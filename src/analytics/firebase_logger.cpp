@@ -1,6 +1,9 @@
 #include "analytics/firebase_logger.h"
 
-#include <sstream>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <locale>
 
 #include "engine/core/application.h"
 #include "platform/service.h"
@@ -10,11 +13,15 @@ namespace {
 
 constexpr const char* kLevelComplete = "level_complete";
 
-// The general numeric format: the shortest text that reads back as the same value.
+// The general numeric format of the current culture (the global locale's decimal point,
+// no grouping): the shortest text that reads back as the same value.
 std::string GeneralNumber(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::string text(buffer.data(), result.ptr);
+    const char point = std::use_facet<std::numpunct<char>>(std::locale()).decimal_point();
+    std::replace(text.begin(), text.end(), '.', point);
+    return text;
 }
 
 }  // namespace

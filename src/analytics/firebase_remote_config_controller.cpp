@@ -201,11 +201,17 @@ void FirebaseRemoteConfigController::CallOnFetched() {
     }
 }
 
-template <>
-std::string FirebaseRemoteConfigController::GetValue(const std::string& key, std::string defValue) {
+std::optional<std::string> FirebaseRemoteConfigController::GetValue(const std::string& key) {
     Log(*core_, "### getvalue " + key);
     const auto value = KnownValue(key);
-    return value ? value->StringValue() : defValue;
+    if (!value)
+        return std::nullopt;
+    return value->StringValue();
+}
+
+template <>
+std::string FirebaseRemoteConfigController::GetValue(const std::string& key, std::string defValue) {
+    return GetValue(key).value_or(std::move(defValue));
 }
 
 template <>
@@ -228,16 +234,14 @@ bool FirebaseRemoteConfigController::GetValue(const std::string& key, bool defVa
 
 template <>
 int FirebaseRemoteConfigController::GetValue(const std::string& key, int defValue) {
-    Log(*core_, "### getvalue " + key);
-    const auto value = KnownValue(key);
-    return value ? ParseInt32OrZero(value->StringValue()) : defValue;
+    const auto text = GetValue(key);
+    return text ? ParseInt32(*text).value_or(0) : defValue;
 }
 
 template <>
 float FirebaseRemoteConfigController::GetValue(const std::string& key, float defValue) {
-    Log(*core_, "### getvalue " + key);
-    const auto value = KnownValue(key);
-    return value ? ParseFloatOrZero(value->StringValue()) : defValue;
+    const auto text = GetValue(key);
+    return text ? ParseFloat(*text).value_or(0.0f) : defValue;
 }
 
 }  // namespace analytics

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     // double log a text of another type and answer `defValue`.
     template <RemoteValue T>
     T GetValue(const std::string& key, T defValue);
+    // The key's text while the SDK knows the key, else nullopt: for readers that tell an
+    // absent key from an empty text.
+    std::optional<std::string> GetValue(const std::string& key);
 
     // Registers a default unless the key has one; the first value stays.
     void AddDefault(const std::string& key, platform::ConfigDefault value);

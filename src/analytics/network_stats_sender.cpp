@@ -2,25 +2,16 @@
 
 #include "analytics/stats_query.h"
 #include "consent/gaid_getter.h"
-#include "consent/service_address.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/web/web_request.h"
+#include "foundation/bool_text.h"
 #include "foundation/ff_logger_settings.h"
+#include "foundation/service_address.h"
 #include "foundation/store_link.h"
 #include "spindrop/build_settings.h"
 
 namespace analytics {
-namespace {
-
-constexpr size_t kLoggedAnswerLength = 1000;
-
-std::string BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
-}  // namespace
-
 NetworkStatsSender::NetworkStatsSender()
     : _serverList{{ServerType::newServer, std::string(spindrop::build::kStatsHost) + "/games/"}},
       _timeLastSend(-_cooldown) {
@@ -29,25 +20,25 @@ NetworkStatsSender::NetworkStatsSender()
 
 void NetworkStatsSender::SubmitScore(int score, bool isNewRecord) {
     _SubmitEvent(QueryParameter("score", std::to_string(GetScoreMultiplied(score))) +
-                 QueryParameter("is_new_record", BoolText(isNewRecord)));
+                 QueryParameter("is_new_record", foundation::BoolText(isNewRecord)));
 }
 
 void NetworkStatsSender::SubmitAmount(int amount, bool isNewRecord) {
     _SubmitEvent(QueryParameter("amount", std::to_string(amount)) +
-                 QueryParameter("is_new_record", BoolText(isNewRecord)));
+                 QueryParameter("is_new_record", foundation::BoolText(isNewRecord)));
 }
 
 void NetworkStatsSender::SubmitScoreAmount(int score, int amount, bool isNewRecord) {
     _SubmitEvent(QueryParameter("score", std::to_string(GetScoreMultiplied(score))) +
                  QueryParameter("amount", std::to_string(amount)) +
-                 QueryParameter("is_new_record", BoolText(isNewRecord)));
+                 QueryParameter("is_new_record", foundation::BoolText(isNewRecord)));
 }
 
 void NetworkStatsSender::SubmitCustomStats(const CustomStats& stats, bool isNewRecord) {
     std::string parameters;
     for (const auto& [key, value] : stats)
         parameters += QueryParameter(key, value);
-    _SubmitEvent(parameters + QueryParameter("is_new_record", BoolText(isNewRecord)));
+    _SubmitEvent(parameters + QueryParameter("is_new_record", foundation::BoolText(isNewRecord)));
 }
 
 void NetworkStatsSender::SubmitScoreCooldown(int score, bool isNewRecord) {
@@ -157,7 +148,7 @@ void NetworkStatsSender::_Send(const std::string& address) {
     foundation::Debug::Log("RequestString = " +
                            (isSensitiveShown ? address : MaskQueryValue(address, "gaid")));
     // Reports go over verified TLS; plain HTTP only to this machine's loopback (tests).
-    if (!consent::IsAllowedServerBase(address)) {
+    if (!foundation::IsAllowedServerBase(address)) {
         foundation::Debug::Log("= Request Error: not an https address");
         return;
     }
@@ -187,7 +178,7 @@ engine::Task NetworkStatsSender::SendRequest(std::string address) {
     Log("Send Request ");
     engine::WebRequest request(std::move(address));
     request.SetTimeout(requestTimeoutSeconds);
-    consent::SecureServerRequest(request, trustedCaFile);
+    foundation::SecureServerRequest(request, trustedCaFile);
     request.Send();
     Log("Send Request SENDED");
     while (!request.isDone())
@@ -196,7 +187,7 @@ engine::Task NetworkStatsSender::SendRequest(std::string address) {
         foundation::Debug::Log("= Request Error: " + request.error());
         co_return;
     }
-    Log("= Request responce: " + request.text().substr(0, kLoggedAnswerLength));
+    Log("= Request responce: " + foundation::BodyForLog(request.text()));
 }
 
 }  // namespace analytics

@@ -1,13 +1,15 @@
-// The lenient number readings of remote values: a text that is not a number reads 0.
+// The number readings of remote values, shared by the remote reader (which takes a refused
+// text as 0) and the ad rules (which take it as their local default).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace analytics {
 
 // Optional white space, an optional sign and decimal digits within the 32-bit range.
-int ParseInt32OrZero(std::string_view text);
+std::optional<int> ParseInt32(std::string_view text);
 // Every "," read as "."; optional white space, sign, decimal point and exponent; finite.
-float ParseFloatOrZero(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
 
 }  // namespace analytics

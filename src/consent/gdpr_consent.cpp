@@ -6,21 +6,25 @@
 #include <utility>
 
 #include "ads/ad_networks_manager.h"
+#include "ads/mediation_sdk.h"
 #include "consent/gdpr_panel.h"
-#include "consent/service_address.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/world.h"
 #include "engine/web/web_request.h"
+#include "foundation/bool_text.h"
 #include "foundation/debug.h"
 #include "foundation/routines.h"
+#include "foundation/service_address.h"
 #include "platform/engine_analytics.h"
 #include "platform/service.h"
 
 namespace consent {
 namespace {
+
+using foundation::BoolText;
 
 constexpr const char* kConsentSavedKey = "_isConsentSaved";
 constexpr const char* kAnalyticsLastTimeKey = "_isAnalyticsEnabledLastTime";
@@ -31,10 +35,6 @@ constexpr const char* kSecondaryPath = "/gdpr_consent_games_2/gdpr_game_data_kvd
 constexpr float kGetConsentPollSeconds = 0.3f;
 constexpr float kInternetPollSeconds = 5.0f;
 constexpr float kRetrySeconds = 0.5f;
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 bool IsInternetReachable() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
@@ -90,14 +90,14 @@ void GDPRConsent::Update() {
     }
     if (!config)
         return;
-    platform::Service<platform::IMediationSdk>::Get().events().sdkInitialized.remove(_sdkToken);
+    _sdkSubscription.RemoveAll();
     _sdkHandover.reset();
     OnSdkInitialized(*config);
 }
 
 void GDPRConsent::OnDestroy() {
-    if (_sdkHandover)
-        platform::Service<platform::IMediationSdk>::Get().events().sdkInitialized.remove(_sdkToken);
+    // Leaves alone an SDK dropped since: its handlers went with it.
+    _sdkSubscription.RemoveAll();
     if (_instance.id() == id())
         _instance = nullptr;
 }
@@ -117,11 +117,12 @@ void GDPRConsent::_GetConsent() {
     // Subscribed before the start so an early answer is not missed; the SDK raises it on its
     // worker thread, and Update takes it over on the frame thread.
     _sdkHandover = std::make_shared<SdkHandover>();
-    _sdkToken = platform::Service<platform::IMediationSdk>::Get().events().sdkInitialized.add(
-        [handover = _sdkHandover](platform::SdkConfiguration config) {
-            std::lock_guard lock(handover->mutex);
-            handover->config = config;
-        });
+    _sdkSubscription.RemoveAll();
+    _sdkSubscription.Add(ads::Sdk().events().sdkInitialized,
+                         [handover = _sdkHandover](platform::SdkConfiguration config) {
+                             std::lock_guard lock(handover->mutex);
+                             handover->config = config;
+                         });
     ads::AdNetworksManager::instance()->InitializeMaxSdk();
 }
 
@@ -246,7 +247,7 @@ engine::Task GDPRConsent::RequestData() {
     co_await engine::NextFrame{};
 
     const std::string url = GetUrl();
-    if (!IsAllowedServerBase(url)) {
+    if (!foundation::IsAllowedServerBase(url)) {
         Log("Consent source refused, not https: " + url);
     } else {
         engine::WebRequest request(url);
@@ -255,7 +256,7 @@ engine::Task GDPRConsent::RequestData() {
         // A byte past the document limit, so the reader still refuses a body just over it
         // while a far longer one stops arriving at once.
         request.SetMaxBodyBytes(kMaxConsentBody + 1);
-        SecureServerRequest(request, trustedCaFile);
+        foundation::SecureServerRequest(request, trustedCaFile);
         Log("Request " + url);
         request.Send();
         co_await engine::WaitUntil{[&request] { return request.isDone(); }};
@@ -288,7 +289,7 @@ bool GDPRConsent::TakeDocument(const engine::WebRequest& request) {
         Log("ERR: " + request.statusName());
         return false;
     }
-    const std::string body = BodyForLog(request.text());
+    const std::string body = foundation::BodyForLog(request.text());
     Log("Data retrieved OK: " + body);
     foundation::Debug::Log(request.GetResponseHeader("Content-Encoding") + " " +
                            request.GetResponseHeader("Content-Type") + " " + body);

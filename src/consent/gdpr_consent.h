@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/sdk_subscriptions.h"
 #include "consent/gdpr_data.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -95,7 +96,7 @@ private:
     engine::Ref<GDPRPanel> _panel;
     bool _isPanelSearched = false;
     std::shared_ptr<SdkHandover> _sdkHandover;
-    platform::SdkEventToken _sdkToken = 0;
+    ads::SdkSubscriptions _sdkSubscription;  // the SDK start answer, while awaited
 
     inline static engine::Ref<GDPRConsent> _instance;
 };

@@ -5,7 +5,6 @@
 
 #include "ads/app_install_checker.h"
 #include "consent/gaid_getter.h"
-#include "consent/service_address.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
@@ -13,7 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_placement.h"
 #include "engine/web/web_request.h"
+#include "foundation/bool_text.h"
 #include "foundation/debug.h"
+#include "foundation/service_address.h"
 #include "foundation/store_link.h"
 #include "platform/android_bridge.h"
 #include "platform/service.h"
@@ -85,7 +86,7 @@ engine::Task VpnCheckerController::FocusDelayedCheck() {
 }
 
 void VpnCheckerController::SetIsTestPassed(bool value) {
-    Log(std::string("SET isTestPassed TO ") + (value ? "True" : "False"));
+    Log("SET isTestPassed TO " + foundation::BoolText(value));
     const bool changed = value != _isTestPassed;
     _isTestPassed = value;
     if (!_panel)
@@ -178,7 +179,7 @@ engine::Task VpnCheckerController::SendRequest() {
                   "/c/s?package=" + foundation::PercentEncode(engine::Application::identifier()) +
                   "&gaid=" + foundation::PercentEncode(GAIDGetter::gaid());
     bool timedOut = false;
-    if (!IsAllowedServerBase(vpnCheckBase)) {
+    if (!foundation::IsAllowedServerBase(vpnCheckBase)) {
         Log("VPN check server refused, not https: " + vpnCheckBase);
         TakeAnswer(nullptr);
     } else {
@@ -186,7 +187,7 @@ engine::Task VpnCheckerController::SendRequest() {
         request.SetRequestHeader("vd", CheckVpnNetworkInterfaces() ? "true" : "false");
         request.SetTimeout(int(std::ceil(timeoutSeconds)) + kRequestGraceSeconds);
         request.SetMaxBodyBytes(kMaxServerResponse);
-        SecureServerRequest(request, trustedCaFile);
+        foundation::SecureServerRequest(request, trustedCaFile);
         request.Send();
         float timer = 0;
         while (!request.isDone() && !timedOut) {
@@ -219,7 +220,7 @@ void VpnCheckerController::TakeAnswer(const engine::WebRequest* request) {
         Log("= Request Error: " + request->error());
         return;
     }
-    Log("= Request responce: " + BodyForLog(request->text()));
+    Log("= Request responce: " + foundation::BodyForLog(request->text()));
     std::string error;
     _severData = ReadServerResponse(request->text(), &error);
     if (!error.empty())

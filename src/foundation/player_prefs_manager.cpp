@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/number_text.h"
 #include "engine/core/player_prefs.h"
 #include "foundation/format_exception.h"
 
@@ -13,22 +14,11 @@ namespace foundation {
 namespace {
 
 using engine::PlayerPrefs;
+using engine::Trimmed;
+using engine::WithoutPlus;
 
 // The largest tick count a date-time holds: 9999-12-31 23:59:59.9999999.
 constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
-}
-
-// from_chars takes no leading "+"; number texts from elsewhere may carry one.
-std::string_view WithoutPlus(std::string_view text) {
-    return text.size() > 1 && text[0] == '+' && text[1] != '-' ? text.substr(1) : text;
-}
 
 std::string FormatDouble(double value) {
     char buffer[64];

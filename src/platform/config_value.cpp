@@ -2,17 +2,11 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/number_text.h"
 #include "platform/firebase.h"
 
 namespace platform {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -22,7 +16,7 @@ std::string Lower(std::string text) {
 
 template <class T>
 T ParseWhole(const std::string& text, const char* type) {
-    std::string trimmed = Trimmed(text);
+    std::string trimmed(engine::Trimmed(text));
     // A leading "+" is part of the invariant number format; from_chars does not take it.
     if (!trimmed.empty() && trimmed[0] == '+')
         trimmed.erase(0, 1);

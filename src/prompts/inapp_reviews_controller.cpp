@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "foundation/bool_text.h"
 #include "foundation/debug.h"
 #include "foundation/routines.h"
 #include "platform/review_service.h"
@@ -11,6 +12,8 @@
 
 namespace prompts {
 namespace {
+
+using foundation::BoolText;
 
 // The information of the pending flow, kept between request and launch.
 std::optional<platform::ReviewInfo>& PendingInfo() {
@@ -21,10 +24,6 @@ std::optional<platform::ReviewInfo>& PendingInfo() {
     }();
     (void)hooked;
     return info;
-}
-
-std::string BoolText(bool value) {
-    return value ? "True" : "False";
 }
 
 void LogFailure(platform::ReviewErrorCode code) {

@@ -3,6 +3,7 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "foundation/bool_text.h"
 #include "foundation/debug.h"
 #include "prompts/inapp_reviews_controller.h"
 
@@ -10,6 +11,7 @@ namespace prompts {
 namespace {
 
 using analytics::FirebaseRemoteConfigController;
+using foundation::BoolText;
 
 // The start-up check runs once per process, whatever the scene loads.
 bool& TriggeredOnStart() {
@@ -20,10 +22,6 @@ bool& TriggeredOnStart() {
     }();
     (void)hooked;
     return triggered;
-}
-
-std::string BoolText(bool value) {
-    return value ? "True" : "False";
 }
 
 int RemoteInt(const char* key) {

@@ -10,8 +10,9 @@
 namespace scene {
 namespace {
 
-// Identifiers differ in their first two and last two characters, so the SDK's substring
-// match never gives one unit another's events.
+// No identifier holds another, so the SDK's substring match never gives one unit another's
+// events; their first two and last two characters differ, so their daily counters are
+// saved under different keys.
 constexpr const char* kBannerId = "ba5e0c1d2e3f40b1";
 constexpr const char* kInterstitialId = "1e5e0c1d2e3f4011";
 constexpr const char* kRewardedId = "4e5e0c1d2e3f4042";

@@ -3,6 +3,7 @@
 
 #include "ads/loading_screen_popup.h"
 #include "ads/max_ads_interstitial_ad_unit.h"
+#include "ads/max_ads_rewarded_ad_unit.h"
 #include "ads_fixture.h"
 #include "engine/core/time.h"
 #include "scene/ad_break_screen.h"
@@ -89,6 +90,63 @@ TEST_F(LoadingScreenTest, SecondShowRestartsTheCountdownWithItsOwnActions) {
     EXPECT_THAT(CountdownOver(2.6), ElementsAre("4", "3", "2", "1", "0"));
     RunFrames(2);
     EXPECT_THAT(actions, ElementsAre("second show"));
+}
+
+// A rewarded request during the ad break of another is answered false at once; the first
+// keeps the screen and hears back once, after its video.
+TEST_F(LoadingScreenTest, SecondRewardedRequestDuringTheAdBreakIsAnsweredFalseAtOnce) {
+    ads::AdNetworksManager& manager = StartManager();
+    RunUntilLoaded(manager);
+    auto& unit = *manager.adUnitsCurrent()->rewardedVideoUnits().adUnit();
+    screen->isAdsBreak = true;
+    std::vector<std::string> answers;
+    unit.Show([&](bool ok) { answers.push_back(std::string("first ") + (ok ? "true" : "false")); },
+              false);
+    CountdownOver(1);
+    log.Clear();
+    unit.Show([&](bool ok) { answers.push_back(std::string("second ") + (ok ? "true" : "false")); },
+              false);
+    EXPECT_THAT(answers, ElementsAre("second false"));
+    EXPECT_TRUE(log.Contains("Show skip, cuz the ad break holds another request!"));
+    EXPECT_FALSE(log.Contains("Show with spinner...")) << "the screen keeps the first request";
+
+    ASSERT_TRUE(RunUntil([&] { return sdk->showingAd().has_value(); }, 5));
+    EXPECT_TRUE(log.Contains("SHOW AFTER spinner"));
+    ASSERT_TRUE(RunUntil([&] { return !sdk->showingAd().has_value(); }, 5));
+    RunFrames(2);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].rfind("first ", 0), 0u) << answers[1];
+    EXPECT_TRUE(log.Contains("!! InvokeAndClear"));
+}
+
+// The unit behind the ad break goes with its settings when the manager takes new ones;
+// the countdown goes on with the timings it was given.
+TEST_F(LoadingScreenTest, AReinitializeDuringTheAdBreakKeepsItsTimings) {
+    // An allocation of its own, so the unit's memory goes with it while weak handles remain.
+    std::shared_ptr<ads::MaxAdsInterstitialAdUnit> unit(
+        new ads::MaxAdsInterstitialAdUnit("", "1e5e0c1d2e3f4099"));
+    unit->_isShowAdsBreakPopup = true;
+    unit->_isAdsBreakCustomTimings = true;
+    unit->_adsBreakTimings = {{"", 1.5f, false, ""}, {"", 2, false, ""}};
+    auto first = std::make_shared<ads::AdsSettings>(
+        ads::AdUnitsBanners(), ads::AdUnitsInterstitials(unit), ads::AdUnitsRewardeds());
+    ads::AdNetworksManager& manager = StartManager(first);
+    ASSERT_TRUE(RunUntil([&] { return unit->IsLoaded(); }));
+    screen->isSetLegacy = false;
+    manager.ShowInterstitialNoTimers("");
+    ASSERT_TRUE(screen->State());
+
+    const std::weak_ptr<ads::AdUnit> gone = unit;
+    unit.reset();
+    first.reset();
+    auto next = DefaultSettings();
+    manager.settingsDefault = next;
+    manager.Initialize(next, true);
+    ASSERT_TRUE(gone.expired());
+    EXPECT_THAT(CountdownOver(1.6), ElementsAre("3", "2", "1", "0"));
+    Frames(60 * 5);
+    EXPECT_FALSE(screen->State());
+    EXPECT_FALSE(sdk->showingAd().has_value()) << "the unit that asked is gone";
 }
 
 TEST_F(LoadingScreenTest, UnitNotLoadedWithinFourSecondsFailsOnce) {

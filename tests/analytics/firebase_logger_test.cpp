@@ -1,4 +1,5 @@
 // The consent gate of the analytics channels, seen where the events land: analytics.jsonl.
+#include <locale>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -168,6 +169,46 @@ TEST_F(FirebaseLoggerTest, LevelCompleteCarriesTheLevelValuesAsText) {
                                    R"(item_name="level_complete")", R"(level="4")",
                                    R"(completition_time="12.5")", R"(game_mode="normal")",
                                    R"(difficulty="hard")"));
+}
+
+// A culture writing "," for the decimal point and "." between thousands.
+class CommaCulture final : public std::numpunct<char> {
+protected:
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// The level time in the general format of the current culture: the shortest text that
+// reads back as the same float, with that culture's decimal point and no grouping.
+TEST_F(FirebaseLoggerTest, LevelTimeIsTheShortestTextInTheCurrentCulture) {
+    struct Case {
+        float time;
+        const char* pointText;
+        const char* commaText;
+    };
+    const Case cases[] = {
+        {123.4567f, "123.4567", "123,4567"}, {12.5f, "12.5", "12,5"}, {0.1f, "0.1", "0,1"},
+        {1234567.0f, "1234567", "1234567"},  {60.0f, "60", "60"},
+    };
+    FirebaseLogger& logger = MakeLogger(true);
+    ReadyFirebase();
+    const std::locale before = std::locale::global(std::locale::classic());
+    for (const bool comma : {false, true}) {
+        if (comma)
+            std::locale::global(std::locale(std::locale::classic(), new CommaCulture));
+        for (const Case& c : cases)
+            logger.LogLevelComplete(1, c.time, "normal", "easy");
+    }
+    std::locale::global(before);
+    const std::vector<nlohmann::json> events = AnalyticsEvents();
+    ASSERT_EQ(events.size(), 2 * std::size(cases));
+    for (size_t i = 0; i < events.size(); ++i) {
+        const Case& c = cases[i % std::size(cases)];
+        const char* expected = i < std::size(cases) ? c.pointText : c.commaText;
+        EXPECT_EQ(events[i]["parameters"][4]["name"], "completition_time");
+        EXPECT_EQ(events[i]["parameters"][4]["value"], expected) << c.time;
+    }
 }
 
 // Fails every event named "bad"; records the others.

@@ -277,7 +277,8 @@ TEST_F(NetworkStatsSenderTest, FailingServersAreLoggedNotRetriedAndFramesGoOn) {
         const size_t at = line.find("= Request responce: ");
         if (at != std::string::npos) {
             ++answers;
-            EXPECT_EQ(line.substr(at), "= Request responce: " + std::string(1000, 'x'));
+            EXPECT_EQ(line.substr(at),
+                      "= Request responce: " + std::string(1000, 'x') + "... (10485760 bytes)");
         }
     }
     EXPECT_EQ(answers, 1);

@@ -11,8 +11,11 @@
 #include "consent/gdpr_panel.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/world.h"
+#include "platform/local_mediation_sdk.h"
+#include "platform/service.h"
 
 namespace spindrop::test {
 namespace {
@@ -96,6 +99,34 @@ TEST_F(GdprConsentTest, StateStoredAnswerAndRepairDecideTheOutcome) {
         if (c.saved.empty() && !c.dialog) {
             EXPECT_FALSE(PlayerPrefs::HasKey(kAds));
             EXPECT_FALSE(PlayerPrefs::HasKey(kAnalytics));
+        }
+    }
+}
+
+// The SDK dropped while its start answer is awaited: the consent object, destroyed after,
+// makes no SDK of its own and leaves the handlers of a later SDK alone.
+TEST_F(GdprConsentTest, DestroyedAfterItsSdkWasDroppedTouchesNoOtherSdk) {
+    using Sdk = platform::Service<platform::IMediationSdk>;
+    Set("mediation.init_delay", "30");
+    for (const bool installAnother : {false, true}) {
+        SCOPED_TRACE(installAnother ? "another SDK installed" : "no SDK installed");
+        Relaunch();
+        Launch();
+        Seconds(0.1);
+        ASSERT_GT(Sdk::Get().events().sdkInitialized.size(), 0u);
+        Sdk::Reset();
+        constexpr size_t kHandlers = 8;  // their tokens cover the dropped SDK's first ones
+        if (installAnother) {
+            auto another = std::make_unique<platform::LocalMediationSdk>();
+            for (size_t i = 0; i < kHandlers; ++i)
+                another->events().sdkInitialized.add([](platform::SdkConfiguration) {});
+            Sdk::Install(std::move(another));
+        }
+        const uint64_t generation = Sdk::generation();
+        engine::DestroyImmediate(Consent().gameObject());
+        EXPECT_EQ(Sdk::generation(), generation) << "no SDK made";
+        if (installAnother) {
+            EXPECT_EQ(Sdk::Get().events().sdkInitialized.size(), kHandlers);
         }
     }
 }

@@ -1,41 +1,14 @@
-// The pure readers and text helpers of the consent layer's server exchanges.
+// The pure readers of the consent layer's server answers.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "consent/gdpr_data.h"
 #include "consent/server_response_data.h"
-#include "consent/service_address.h"
 
 namespace {
 
 using consent::GdprData;
-
-TEST(ServerBase, HttpsOrLocalHttpOnly) {
-    const struct {
-        const char* base;
-        bool allowed;
-    } cases[] = {
-        {"https://consent.spindrop.example", true},
-        {"http://127.0.0.1:8080", true},
-        {"http://127.0.0.1", true},
-        {"http://127.0.0.1.attacker.example", false},
-        {"http://consent.spindrop.example", false},
-        {"ftp://127.0.0.1", false},
-        {"https://", false},
-        {"", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(consent::IsAllowedServerBase(c.base), c.allowed) << c.base;
-}
-
-TEST(BodyForLog, LongBodiesAreCutWithTheirSize) {
-    EXPECT_EQ(consent::BodyForLog("short"), "short");
-    const std::string exact(consent::kLoggedBodyLimit, 'x');
-    EXPECT_EQ(consent::BodyForLog(exact), exact);
-    const std::string logged = consent::BodyForLog(std::string(5000, 'y'));
-    EXPECT_EQ(logged, std::string(consent::kLoggedBodyLimit, 'y') + "... (5000 bytes)");
-}
 
 TEST(GdprDocument, ReadsItemsAndToleratesOddFields) {
     const auto document = consent::ReadGdprData(

@@ -9,7 +9,7 @@ namespace engine {
 class WebRequest;
 }
 
-namespace consent {
+namespace foundation {
 
 // Whether a server base may be used: https, or plain http to 127.0.0.1 (local tests).
 bool IsAllowedServerBase(std::string_view base);
@@ -23,4 +23,4 @@ void SecureServerRequest(engine::WebRequest& request, const std::string& trusted
 inline constexpr size_t kLoggedBodyLimit = 1000;
 std::string BodyForLog(std::string_view body);
 
-}  // namespace consent
+}  // namespace foundation

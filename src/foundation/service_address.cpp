@@ -1,8 +1,8 @@
-#include "consent/service_address.h"
+#include "foundation/service_address.h"
 
 #include "engine/web/web_request.h"
 
-namespace consent {
+namespace foundation {
 
 bool IsAllowedServerBase(std::string_view base) {
     if (base.starts_with("https://"))
@@ -27,4 +27,4 @@ std::string BodyForLog(std::string_view body) {
            " bytes)";
 }
 
-}  // namespace consent
+}  // namespace foundation
