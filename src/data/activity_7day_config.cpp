@@ -26,7 +26,7 @@ void Activity7dayConfig::Awake() {
 
 void Activity7dayConfig::LoadConfig() {
     _7dayConfig.clear();
-    CSV table;
+    CSV table(NotANumber::ReadsZero);
     if (!table.loadDataPublic(text.text))
         return;
     for (int row = 1; row < table.getCount(); ++row) {
