@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/sqlite_prefs_store.h"
 #include "engine/core/world.h"
 #include "platform/overlays/overlays.h"
 #include "platform/platform.h"
@@ -128,7 +129,16 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         platform::Settings::SetAssignment(assignment);
     }
     platform::InstallForPlayer();
-    engine::PlayerPrefs::UseFile((std::filesystem::path(dataDir) / "prefs.db").string());
+    const std::string prefsPath = (std::filesystem::path(dataDir) / "prefs.db").string();
+    // A tool run that cannot reach the store must say so, not print or write defaults.
+    if (options.dumpPrefs || !options.setPrefs.empty()) {
+        if (const std::string refusal = engine::PrefsFileRefusal(prefsPath); !refusal.empty()) {
+            engine::Log::Error("Preference file " + prefsPath + " cannot be used (" + refusal +
+                               ")");
+            return 1;
+        }
+    }
+    engine::PlayerPrefs::UseFile(prefsPath);
     for (const PrefAssignment& pref : options.setPrefs) {
         engine::PlayerPrefs::store().Set(pref.key, pref.value);
     }
