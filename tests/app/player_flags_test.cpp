@@ -2,6 +2,10 @@
 // values at their limits are taken.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "app/player.h"
@@ -95,6 +99,32 @@ TEST_F(PlayerLogFlag, ALogFileThatCannotBeOpenedEndsTheRunWithExitTwo) {
     std::ostringstream out;
     EXPECT_EQ(app::RunPlayer(options, out), 2);
     EXPECT_TRUE(log.Contains("Cannot write the log file /proc/spindrop-no-such-folder/run.log"));
+}
+
+// A FIFO where the store lives: a tool run says why and fails rather than show defaults.
+TEST_F(PlayerLogFlag, DumpAndSetPrefsRefuseAStoreThatIsNotARegularFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("spindrop-fifo-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string store = (dir / "prefs.db").string();
+    ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+    for (const bool dump : {true, false}) {
+        log.Clear();
+        app::PlayerOptions options;
+        options.headless = true;
+        options.dataDir = dir.string();
+        options.dumpPrefs = dump;
+        if (!dump)
+            options.setPrefs.push_back({"currentCoin", 5});
+        std::ostringstream out;
+        EXPECT_EQ(app::RunPlayer(options, out), 1);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_TRUE(log.Contains("Preference file " + store +
+                                 " cannot be used (a FIFO, not a regular file)"));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(store));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
