@@ -93,7 +93,8 @@ TEST_F(GiftConfigTest, ANonNumericCellReadsZeroAndIsLogged) {
     const std::map<GiftItemType, int> coinsOnly{{GiftItemType::Coin, 50}};
     EXPECT_EQ(days._7dayConfig[0]._typecounts, coinsOnly);
     EXPECT_TRUE(
-        log.Contains("[CSV] \"ten\" at row 1, column 1 (\"spirit\") is not a number: read as 0"));
+        log.Contains("[CSV] assets/Resources/seven_day.csv: \"ten\" at row 1, column 1 "
+                     "(\"spirit\") is not a number: read as 0"));
 }
 
 TEST_F(GiftConfigTest, AMissingOrEmptyGiftTableIsLogged) {
