@@ -91,7 +91,7 @@ bool InRange(const SettingEntry& setting, std::string_view value) {
                 return false;
             if (setting.kind == SettingKind::Number)
                 return true;
-            return *x >= 0 && (setting.kind == SettingKind::Seconds || *x <= 1);
+            return *x >= 0 && *x <= (setting.kind == SettingKind::Seconds ? kMaxSeconds : 1.0);
         }
         case SettingKind::Choice:
             for (const std::string& choice : Split(setting.choices, '|')) {
@@ -117,7 +117,7 @@ std::string KindText(const SettingEntry& setting) {
         case SettingKind::Number:
             return "a finite number";
         case SettingKind::Seconds:
-            return "a finite number of seconds, 0 or more";
+            return "a finite number of seconds from 0 to 3600";
         case SettingKind::Share:
             return "a share from 0 to 1";
         case SettingKind::Text:
@@ -226,7 +226,9 @@ void Settings::PrintTable(std::ostream& out) {
             out << " (" << setting.choices << ")";
         else if (setting.kind == SettingKind::Share)
             out << " (0 to 1)";
-        else if (setting.kind == SettingKind::Count || setting.kind == SettingKind::Seconds)
+        else if (setting.kind == SettingKind::Seconds)
+            out << " (0 to 3600)";
+        else if (setting.kind == SettingKind::Count)
             out << " (0 or more)";
         out << '\n';
     }

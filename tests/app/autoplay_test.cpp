@@ -14,6 +14,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "game/base.h"
+#include "platform/settings.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -116,6 +117,21 @@ TEST_F(Autoplay, WithoutStaminaTheBotStopsOnTheMessage) {
                            data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
     EXPECT_EQ(Play(1), 1);
     EXPECT_TRUE(log.Contains("NOSPIRIT"));
+}
+
+class StalledAutoplay : public Autoplay {
+protected:
+    void StandInSettings() override { platform::Settings::Set("mediation.init_delay", "3600"); }
+};
+
+// An SDK that never initialises holds the gate shut: the bot says so every 10 s.
+TEST_F(StalledAutoplay, TheBotNamesWhatItWaitsForEvery10Seconds) {
+    app::Bot bot(1, out_);
+    LoadGame();  // gives up on the gate after 10 s
+    Frames(660);
+    EXPECT_FALSE(bot.result());
+    EXPECT_EQ(log.Count("Bot: waiting for the start-up gate to let input through"), 2);
+    EXPECT_TRUE(log.Contains("Bot: waiting for the start-up gate to let input through (20 s"));
 }
 
 // The shipped tables with `text` in every column of row 1 (the first level's), in a copy of the

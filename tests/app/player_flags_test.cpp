@@ -51,6 +51,9 @@ TEST(PlayerFlagChecks, BadValuesAreRefusedAndLimitsTaken) {
         {{"--stand-in", "mediation.fill=nan"}, "mediation.fill needs a share"},
         {{"--stand-in", "mediation.load_delay=0"}, nullptr},
         {{"--stand-in", "mediation.load_delay=-1"}, "mediation.load_delay needs a finite number"},
+        {{"--stand-in", "mediation.load_delay=3600"}, nullptr},
+        {{"--stand-in", "mediation.load_delay=3600.5"}, "from 0 to 3600"},
+        {{"--stand-in", "mediation.init_delay=1e10"}, "mediation.init_delay needs a finite"},
         {{"--stand-in", "mediation.ad_duration=inf"}, "mediation.ad_duration needs a finite"},
         {{"--stand-in", "adid.gaid_failures=0"}, nullptr},
         {{"--stand-in", "adid.gaid_failures=2147483647"}, nullptr},
@@ -86,7 +89,7 @@ TEST(PlayerFlagChecks, HelpShowsTheRangeOfSettings) {
     std::ostringstream help;
     app::PrintHelp(help);
     EXPECT_NE(help.str().find("spread evenly (0 to 1)"), std::string::npos);
-    EXPECT_NE(help.str().find("seconds an ad load takes (0 or more)"), std::string::npos);
+    EXPECT_NE(help.str().find("seconds an ad load takes (0 to 3600)"), std::string::npos);
 }
 
 class PlayerLogFlag : public spindrop::test::EngineTest {};
