@@ -14,6 +14,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "engine/core/sqlite_prefs_store.h"
 #include "engine/core/world.h"
@@ -121,6 +122,8 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     }
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     ConfigureApplication(dataDir);
+    if (!options.assetsDir.empty())
+        engine::Resources::SetAssetsRoot(options.assetsDir);
     // In a window the person playing closes full-screen ads; headless runs and screenshots
     // let them close themselves. A --stand-in setting still decides.
     if (!options.headless && options.screenshot.empty())

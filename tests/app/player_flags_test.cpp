@@ -10,6 +10,7 @@
 
 #include "app/player.h"
 #include "app/player_options.h"
+#include "engine/core/resources.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -62,6 +63,9 @@ TEST(PlayerFlagChecks, BadValuesAreRefusedAndLimitsTaken) {
         {{"--stand-in", "mediation.load_error=-2147483648"}, nullptr},
         {{"--stand-in", "mediation.load_error=2147483648"}, "mediation.load_error needs a whole"},
         {{"--stand-in", "mediation.revenue=1e400"}, "mediation.revenue needs a finite number"},
+        {{"--assets", engine::Resources::assetsRoot()}, nullptr},
+        {{"--assets", "/proc/spindrop-no-such-folder"},
+         "--assets needs a folder holding Resources/"},
         {{"--set-pref", "coins=int:-2147483648"}, nullptr},
         {{"--set-pref", "coins=int:2147483648"}, pref},
         {{"--set-pref", "speed=float:3.4e38"}, nullptr},
