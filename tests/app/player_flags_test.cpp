@@ -55,6 +55,8 @@ TEST(PlayerFlagChecks, BadValuesAreRefusedAndLimitsTaken) {
         {{"--stand-in", "mediation.load_delay=3600"}, nullptr},
         {{"--stand-in", "mediation.load_delay=3600.5"}, "from 0 to 3600"},
         {{"--stand-in", "mediation.init_delay=1e10"}, "mediation.init_delay needs a finite"},
+        {{"--stand-in", "firebase.fetch_timeout=3600"}, nullptr},
+        {{"--stand-in", "firebase.fetch_timeout=3601"}, "needs a whole number of seconds"},
         {{"--stand-in", "mediation.ad_duration=inf"}, "mediation.ad_duration needs a finite"},
         {{"--stand-in", "adid.gaid_failures=0"}, nullptr},
         {{"--stand-in", "adid.gaid_failures=2147483647"}, nullptr},
