@@ -22,8 +22,8 @@ enum StoredType { kInt = 1, kFloat = 2, kString = 3 };
 // must not, so a longer lock keeps the change in memory instead.
 constexpr int kOpenWaitMs = 250;
 constexpr int kWriteWaitMs = 5;
-// After a lock refusal, writes stay in memory this long (real seconds) instead of each
-// waiting kWriteWaitMs on the file again: a level end's burst of writes costs one wait.
+// After a lock refusal, writes stay in memory this long (Time::realtimeSinceStartup) instead of
+// each waiting kWriteWaitMs on the file again: a level end's burst of writes costs one wait.
 constexpr double kLockBackOffSeconds = 1.0;
 // Log pages after which a commit asks for a checkpoint (SQLite's own default).
 constexpr int kCheckpointPages = 1000;
@@ -149,7 +149,7 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& path) {
     }
     store->refusal_ = opened.reason;
     if (opened.locked)
-        store->retryAt_ = Time::realtimeSinceStartup() + kLockBackOffSeconds;
+        store->BackOff();
     store->holdsAll_ =
         opened.fault == PrefsFault::Unavailable && detail::ReadPrefsReadOnly(path, store->values_);
     Log::Error("Preference file " + path + " cannot be written (" + opened.reason + "); " +
@@ -199,7 +199,7 @@ bool SqlitePrefsStore::Reconnect() {
     detail::PrefsOpen opened = detail::OpenPrefsForWriting(path_, 0, onFile);
     if (opened.fault != PrefsFault::None) {
         if (opened.locked)
-            retryAt_ = Time::realtimeSinceStartup() + kLockBackOffSeconds;
+            BackOff();
         NoteRefusal(opened.reason);
         return false;
     }
@@ -214,6 +214,10 @@ bool SqlitePrefsStore::Reconnect() {
         holdsAll_ = true;
     }
     return true;
+}
+
+void SqlitePrefsStore::BackOff() {
+    retryAt_ = Time::realtimeSinceStartup() + kLockBackOffSeconds;
 }
 
 bool SqlitePrefsStore::BackingOff() const {
@@ -293,7 +297,7 @@ void SqlitePrefsStore::Refused(int code) {
     const int primary = code & 0xff;
     const bool locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     if (locked)
-        retryAt_ = Time::realtimeSinceStartup() + kLockBackOffSeconds;
+        BackOff();
     // A connection opened read-only stays so; anything but a full disk or a lock reopens.
     if (primary != SQLITE_FULL && !locked)
         Detach();

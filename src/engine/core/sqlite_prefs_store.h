@@ -59,7 +59,8 @@ private:
     int WriteOne(const std::string& key, const PrefValue* value);  // null: delete
     void WriteKept();
     void Refused(int code);
-    bool BackingOff() const;                      // within a second of a lock refusal
+    void BackOff();                               // after a lock refusal
+    bool BackingOff() const;                      // within a second of it
     void NoteRefusal(const std::string& reason);  // logs once per new reason
 
     std::string path_;
