@@ -1,5 +1,6 @@
-// Memory while parsing hostile tables: the peak of live heap bytes during CSV::loadData,
-// as a multiple of the file's size (goal: within 10x), and the time it takes.
+// Memory while parsing hostile tables: the peak of live heap bytes during CSV::loadData and
+// the localisation parse, as a multiple of the file's size (goal: within 10x), and the time
+// it takes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "data/csv.h"
+#include "data/localization_table.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -66,6 +68,13 @@ std::string Hostile(int kind) {
             return std::string(kFileBytes, ',');
         case 1:
             return std::string(kFileBytes, '\n');
+        case 2: {
+            std::string table;
+            table.reserve(2'000'000);
+            for (int row = 0; row < 1'000'000; ++row)
+                table += "7\n";
+            return table;
+        }
         default: {
             std::string table = "index,name,value,weight\n";
             while (table.size() < kFileBytes)
@@ -88,11 +97,34 @@ void BM_CsvLoadPeakMemory(benchmark::State& state) {
         benchmark::DoNotOptimize(table.getCount());
     }
     state.counters["peak_x_file"] = ratio;
-    state.SetLabel(state.range(0) == 0   ? "one line of commas"
-                   : state.range(0) == 1 ? "line breaks only"
-                                         : "ordinary rows");
+    const char* const labels[] = {"one line of commas", "line breaks only",
+                                  "a million one-cell rows", "ordinary rows"};
+    state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_CsvLoadPeakMemory)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvLoadPeakMemory)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// One 10 MB line in the localisation table: empty fields, or one-letter fields.
+void BM_LocalizationParsePeakMemory(benchmark::State& state) {
+    std::string file;
+    if (state.range(0) == 0) {
+        file.assign(kFileBytes, ';');
+    } else {
+        while (file.size() < kFileBytes)
+            file += "x;";
+    }
+    double ratio = 0;
+    for (auto _ : state) {
+        const long long before = liveBytes;
+        peakBytes = before;
+        const data::LocalizationMap table =
+            data::ParseLocalizationTable(file, 0, [](int, const std::string&) {});
+        ratio = double(peakBytes - before) / double(file.size());
+        benchmark::DoNotOptimize(table.size());
+    }
+    state.counters["peak_x_file"] = ratio;
+    state.SetLabel(state.range(0) == 0 ? "a line of empty fields" : "a line of short fields");
+}
+BENCHMARK(BM_LocalizationParsePeakMemory)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

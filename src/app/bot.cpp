@@ -9,6 +9,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_filter.h"
@@ -28,7 +29,8 @@ using game::mc;
 using game::userstat;
 
 constexpr float kRadToDeg = 57.29578f;
-constexpr int kStep = 3;  // degrees between the angles the bot looks at
+constexpr int kStep = 3;                   // degrees between the angles the bot looks at
+constexpr double kWaitLineSeconds = 10.0;  // unscaled game seconds between "waiting" lines
 
 float Wrap(float degrees) {
     while (degrees > 180)
@@ -164,8 +166,10 @@ void Bot::OnFrameStart() {
     // while the finish sequence restarts the clock.
     if (attemptOpen_ && mc::stat == userstat::EVENT && !winSeconds_)
         winSeconds_ = mc::PlaySeconds();
-    if (result_ || !meta::PlayButtonWait::GateOpen())
+    if (result_)
         return;
+    if (!meta::PlayButtonWait::GateOpen())
+        return WaitFor("the start-up gate to let input through");
     if (cooldown_ > 0) {
         --cooldown_;
         return;
@@ -173,38 +177,63 @@ void Bot::OnFrameStart() {
     meta::UI* ui = meta::UI::Instance();
     mc* ball = mc::Instance();
     if (!ui || !ball)
+        return WaitFor("the game scene");
+    if (Act(*ui, *ball))
+        waitingFor_.clear();
+    else
+        WaitFor("a button to tap or a level to play (ball state " + std::to_string(int(mc::stat)) +
+                ")");
+}
+
+// Waits are normal for a second or two; one that goes on is named every 10 s of game time,
+// so a stalled run says what it is stuck on.
+void Bot::WaitFor(const std::string& what) {
+    const double now = engine::Time::unscaledTime();
+    if (what != waitingFor_) {
+        waitingFor_ = what;
+        waitSince_ = lastWaitLine_ = now;
         return;
-    if (meta::UI::IsShown(ui->messagebox)) {
-        if (ui->messageText && ui->messageText->text == game::Localized("NOSPIRIT"))
+    }
+    if (now - lastWaitLine_ < kWaitLineSeconds)
+        return;
+    lastWaitLine_ = now;
+    engine::Log::Warning("Bot: waiting for " + what + " (" + std::to_string(int(now - waitSince_)) +
+                         " s so far)");
+}
+
+bool Bot::Act(meta::UI& ui, mc& ball) {
+    if (meta::UI::IsShown(ui.messagebox)) {
+        if (ui.messageText && ui.messageText->text == game::Localized("NOSPIRIT"))
             Finish(1, "out of stamina (NOSPIRIT)");
         else if (!TapIfShown("messageNo"))
             TapIfShown("messageClose");
-        return;
+        return true;
     }
     if (attemptOpen_ && mc::stat == userstat::DEAD) {
         ReleaseDrag();
         Report(false);
-        return;
+        return true;
     }
-    if (attemptOpen_ && meta::UI::IsShown(ball->finishMenu) && mc::stat == userstat::WAITTING) {
+    if (attemptOpen_ && meta::UI::IsShown(ball.finishMenu) && mc::stat == userstat::WAITTING) {
         Report(true);
-        return;
+        return true;
     }
     if (result_ || TapIfShown("7dayClose"))
-        return;
-    if (!attemptOpen_ && mc::stat == userstat::PLAYING && ball->isActive) {
+        return true;
+    if (!attemptOpen_ && mc::stat == userstat::PLAYING && ball.isActive) {
         attemptOpen_ = true;
         attemptLabel_ = mc::nextRewards != -1 ? "reward=" + std::to_string(mc::nextRewards)
                                               : "level=" + std::to_string(Base::currentLevel + 1);
     }
-    if (mc::stat == userstat::PLAYING && ball->isActive) {
+    if (mc::stat == userstat::PLAYING && ball.isActive) {
         Play();
-        return;
+        return true;
     }
-    if (mc::stat == userstat::WAITTING && !TapIfShown("NextBTN"))
-        TapIfShown("PlayBTN");
+    if (mc::stat == userstat::WAITTING)
+        return TapIfShown("NextBTN") || TapIfShown("PlayBTN");
     if (mc::stat == userstat::DEAD)
-        TapIfShown("restartBTN");
+        return TapIfShown("restartBTN");
+    return false;
 }
 
 void Bot::Play() {

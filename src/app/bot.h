@@ -3,7 +3,7 @@
 // daily card's close, PlayBTN, restartBTN, NextBTN and messageNo, and turns the tower so
 // that the widest gap of the next platform comes under the ball. One line per attempt on
 // `out`; done after `levels` normal wins (exit 0) or on "NOSPIRIT" or 3·levels attempts
-// (exit 1, logged).
+// (exit 1, logged). While it finds nothing to do it names what it waits for every 10 s.
 #pragma once
 
 #include <iosfwd>
@@ -12,6 +12,13 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+
+namespace game {
+class mc;
+}
+namespace meta {
+class UI;
+}
 
 namespace app {
 
@@ -27,6 +34,9 @@ public:
 
 private:
     void OnFrameStart();
+    // Taps or plays what the screen offers; false when there is nothing to do yet.
+    bool Act(meta::UI& ui, game::mc& ball);
+    void WaitFor(const std::string& what);
     bool TapIfShown(const char* name);
     void Play();
     void Report(bool won);
@@ -47,6 +57,9 @@ private:
     std::string attemptLabel_;
     std::optional<int> winSeconds_;
     std::optional<int> result_;
+    std::string waitingFor_;  // what the bot has found nothing to do about, since waitSince_
+    double waitSince_ = 0;
+    double lastWaitLine_ = 0;
 };
 
 }  // namespace app

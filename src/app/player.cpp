@@ -14,7 +14,9 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/core/sqlite_prefs_store.h"
 #include "engine/core/world.h"
 #include "platform/overlays/overlays.h"
 #include "platform/platform.h"
@@ -122,6 +124,8 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     }
     const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     ConfigureApplication(dataDir, options.lang);
+    if (!options.assetsDir.empty())
+        engine::Resources::SetAssetsRoot(options.assetsDir);
     // In a window the person playing closes full-screen ads; headless runs and screenshots
     // let them close themselves. A --stand-in setting still decides.
     if (!options.headless && options.screenshot.empty())
@@ -130,7 +134,16 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         platform::Settings::SetAssignment(assignment);
     }
     platform::InstallForPlayer();
-    engine::PlayerPrefs::UseFile((std::filesystem::path(dataDir) / "prefs.db").string());
+    const std::string prefsPath = (std::filesystem::path(dataDir) / "prefs.db").string();
+    // A tool run that cannot reach the store must say so, not print or write defaults.
+    if (options.dumpPrefs || !options.setPrefs.empty()) {
+        if (const std::string refusal = engine::PrefsFileRefusal(prefsPath); !refusal.empty()) {
+            engine::Log::Error("Preference file " + prefsPath + " cannot be used (" + refusal +
+                               ")");
+            return 1;
+        }
+    }
+    engine::PlayerPrefs::UseFile(prefsPath);
     for (const PrefAssignment& pref : options.setPrefs) {
         engine::PlayerPrefs::store().Set(pref.key, pref.value);
     }

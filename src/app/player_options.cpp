@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 
@@ -66,6 +67,15 @@ const std::vector<Flag>& Flags() {
              if (v.empty())
                  return std::string("--data-dir needs a folder");
              o.dataDir = v;
+             return std::string();
+         }},
+        {"--assets", "DIR",
+         "read the shipped tables and texts from DIR/Resources (a copy to try damaged data on)",
+         [](PlayerOptions& o, const std::string& v) {
+             std::error_code error;
+             if (!std::filesystem::is_directory(std::filesystem::path(v) / "Resources", error))
+                 return "--assets needs a folder holding Resources/, not '" + v + "'";
+             o.assetsDir = v;
              return std::string();
          }},
         {"--dump-prefs", nullptr, "print the store as key<TAB>type<TAB>value lines and exit",

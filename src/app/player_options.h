@@ -28,6 +28,7 @@ struct PlayerOptions {
     std::optional<int> frames;
     std::optional<uint32_t> seed;
     std::string dataDir;
+    std::string assetsDir;  // the shipped data (its Resources/ folder); empty: the build's own
     bool dumpPrefs = false;
     std::vector<PrefAssignment> setPrefs;
     std::string logFile;

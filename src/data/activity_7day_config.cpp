@@ -26,8 +26,11 @@ void Activity7dayConfig::Awake() {
 
 void Activity7dayConfig::LoadConfig() {
     _7dayConfig.clear();
-    CSV table;
-    if (!table.loadDataPublic(text.text))
+    // Empty until the scene hands the table over, just after creating the component.
+    if (text.text.empty())
+        return;
+    CSV table(NotANumber::ReadsZero);
+    if (!table.loadTextAsset(text, "seven_day.csv"))
         return;
     for (int row = 1; row < table.getCount(); ++row) {
         GiftItem& day = _7dayConfig.emplace_back();

@@ -26,6 +26,15 @@ bool BaseLoader::loadFileFromResources(const std::string& name) {
     }
     _filename = "assets/Resources/" + record;
     const auto asset = engine::Resources::LoadText(resource);
+    return loadResourceText(asset ? &*asset : nullptr);
+}
+
+bool BaseLoader::loadTextAsset(const engine::TextAsset& asset, const std::string& record) {
+    _filename = "assets/Resources/" + record;
+    return loadResourceText(asset.name.empty() ? nullptr : &asset);
+}
+
+bool BaseLoader::loadResourceText(const engine::TextAsset* asset) {
     if (!asset) {
         LogDataWarning("[BaseLoader] load asset error: " + _filename);
         return false;

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+struct TextAsset;
+}
+
 namespace data {
 
 class BaseLoader {
@@ -14,6 +18,9 @@ public:
     // A text asset of assets/Resources/, the only source the game's tables use. A name
     // with an extension loads the resource named without it ("skin.csv" → skin).
     bool loadFileFromResources(const std::string& name);
+    // A table the scene loaded from assets/Resources/ as `record` ("gift_shop.csv"); an
+    // asset without a name is one that was missing. Logged like the resources above.
+    bool loadTextAsset(const engine::TextAsset& asset, const std::string& record);
     // A file of the application's writable data folder (below `_basename` if set).
     bool loadFile(const std::string& name);
     // A file packed with the application (the assets folder).
@@ -33,6 +40,8 @@ protected:
 
 private:
     bool loadFileImpl(const std::string& path);
+    // Logs a missing (null) or empty asset, else parses it.
+    bool loadResourceText(const engine::TextAsset* asset);
 };
 
 }  // namespace data

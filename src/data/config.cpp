@@ -26,7 +26,7 @@ Config& Config::Instance() {
 
 CSV& Config::Table(std::unique_ptr<CSV>& slot, const char* file) {
     if (!slot) {
-        slot = std::make_unique<CSV>();
+        slot = std::make_unique<CSV>(NotANumber::ReadsZero);
         slot->loadFileFromResources(file);
     }
     return *slot;

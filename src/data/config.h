@@ -1,6 +1,7 @@
 // The game's tables, each loaded from assets/Resources/ on first use and kept for the
 // life of the process. A table that failed to load stays empty (every lookup 0 or "")
-// and is not tried again.
+// and is not tried again. A cell that is not a number reads 0 (logged), so a damaged
+// install still plays.
 #pragma once
 
 #include <memory>

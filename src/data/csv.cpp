@@ -4,6 +4,13 @@
 #include "data/number_text.h"
 
 namespace data {
+namespace {
+
+// A damaged table logs its first cells, not every one: the log stays readable.
+constexpr size_t kMaxReportedCells = 20;
+constexpr size_t kShownCellChars = 40;
+
+}  // namespace
 
 bool CSV::loadData(std::string_view bytes) {
     if (!TextLoader::loadData(bytes))
@@ -55,8 +62,10 @@ int CSV::getInt(int row, int col) const {
     if (!text || text->empty())
         return 0;
     const auto value = ParseTableInt(*text);
-    if (!value)
-        ThrowNotANumber(row, col, *text);
+    if (!value) {
+        NotANumberAt(row, col, *text);
+        return 0;
+    }
     return *value;
 }
 
@@ -66,17 +75,35 @@ float CSV::getFloat(int row, std::string_view name) const {
     if (!text || text->empty())
         return 0.0f;
     const auto value = ParseTableFloat(*text);
-    if (!value)
-        ThrowNotANumber(row, col, *text);
+    if (!value) {
+        NotANumberAt(row, col, *text);
+        return 0.0f;
+    }
     return *value;
 }
 
-void CSV::ThrowNotANumber(int row, int col, std::string_view text) const {
+void CSV::NotANumberAt(int row, int col, std::string_view text) const {
+    if (notANumber_ == NotANumber::Throws)
+        throw CsvFormatError(Describe(row, col, text));
+    if (reportedCells_.size() > kMaxReportedCells || !reportedCells_.emplace(row, col).second)
+        return;
+    if (reportedCells_.size() <= kMaxReportedCells)
+        LogDataError(Describe(row, col, text) + ": read as 0");
+    else
+        LogDataError("[CSV] " + Source() + "further cells that are not numbers read as 0 unlogged");
+}
+
+std::string CSV::Source() const {
     // Tables parsed from scene text assets have no file to name.
-    const std::string source = _filename.empty() ? "" : _filename + ": ";
-    throw CsvFormatError("[CSV] " + source + "\"" + std::string(text) + "\" at row " +
-                         std::to_string(row) + ", column " + std::to_string(col) + " (\"" +
-                         getString(0, col) + "\") is not a number");
+    return _filename.empty() ? "" : _filename + ": ";
+}
+
+std::string CSV::Describe(int row, int col, std::string_view text) const {
+    const std::string shown = text.size() > kShownCellChars
+                                  ? std::string(text.substr(0, kShownCellChars)) + "..."
+                                  : std::string(text);
+    return "[CSV] " + Source() + "\"" + shown + "\" at row " + std::to_string(row) + ", column " +
+           std::to_string(col) + " (\"" + getString(0, col) + "\") is not a number";
 }
 
 }  // namespace data

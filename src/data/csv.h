@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,8 +21,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a numeric lookup does with a cell that is not a number. The game's shipped tables
+// read it as 0, logged once per row and column, so one damaged cell cannot stop play.
+enum class NotANumber { Throws, ReadsZero };
+
 class CSV : public TextLoader {
 public:
+    explicit CSV(NotANumber notANumber = NotANumber::Throws) : notANumber_(notANumber) {}
+
     // Decodes and splits; on failure the previous grid stays and false is returned.
     bool loadData(std::string_view bytes) override;
     bool loadDataPublic(std::string_view bytes) { return loadData(bytes); }
@@ -45,9 +52,14 @@ public:
 private:
     // The cell, or null when the row or column does not exist.
     std::optional<std::string_view> cell(int row, int col) const;
-    [[noreturn]] void ThrowNotANumber(int row, int col, std::string_view text) const;
+    // Throws, or logs the cell once and returns, by the table's `NotANumber`.
+    void NotANumberAt(int row, int col, std::string_view text) const;
+    std::string Source() const;
+    std::string Describe(int row, int col, std::string_view text) const;
 
     CsvGrid _grid;
+    NotANumber notANumber_;
+    mutable std::set<std::pair<int, int>> reportedCells_;  // (row, column) already logged
 };
 
 }  // namespace data

@@ -26,8 +26,8 @@ void GiftShopConfig::Awake() {
 void GiftShopConfig::LoadConfig() {
     built_ = true;
     _Gifts.clear();
-    CSV table;
-    if (!table.loadDataPublic(text.text))
+    CSV table(NotANumber::ReadsZero);
+    if (!table.loadTextAsset(text, "gift_shop.csv"))
         return;
     for (int row = 1; row < table.getCount(); ++row)
         _Gifts.push_back(ReadGift(table, row));

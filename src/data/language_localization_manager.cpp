@@ -10,6 +10,9 @@
 namespace data {
 namespace {
 
+// A table broken throughout names its first bad lines, then counts the rest.
+constexpr int kLoggedBadLines = 20;
+
 // The resource's text, or "" (logged) when it is missing, empty or not text.
 std::string LoadTableText() {
     const auto asset = engine::Resources::LoadText("Localization");
@@ -63,10 +66,17 @@ void LanguageLocalizationManager::LoadLocalization() {
     const std::string text = LoadTableText();
     currentLanguage = LanguageIndex(engine::Application::systemLanguage());
     engine::PlayerPrefs::SetInt("currentLanguage", currentLanguage);
+    int skipped = 0;
     localization =
-        ParseLocalizationTable(text, currentLanguage, [](int line, const std::string& why) {
-            LogDataError("[Localization] line " + std::to_string(line) + " skipped: " + why);
+        ParseLocalizationTable(text, currentLanguage, [&skipped](int line, const std::string& why) {
+            if (++skipped <= kLoggedBadLines) {
+                LogDataError("[Localization] line " + std::to_string(line) + " skipped: " + why);
+            }
         });
+    if (skipped > kLoggedBadLines) {
+        LogDataError("[Localization] " + std::to_string(skipped - kLoggedBadLines) +
+                     " more bad lines skipped");
+    }
 }
 
 const std::string* LanguageLocalizationManager::Find(std::string_view key) {

@@ -1,9 +1,13 @@
 #include "data/localization_table.h"
 
+#include <array>
+
 #include "data/csv_grid.h"
 
 namespace data {
 namespace {
+
+constexpr size_t kShownKeyChars = 40;  // of a bad line's key in its error
 
 bool EndsField(char c) {
     return c == ';' || c == '\r' || c == '\n';
@@ -36,29 +40,34 @@ size_t QuotedFieldEnd(std::string_view line, size_t start) {
 
 }  // namespace
 
-std::vector<std::string> SplitLocalizationFields(std::string_view line) {
-    std::vector<std::string> fields;
+void ForEachLocalizationField(std::string_view line,
+                              const std::function<void(std::string_view)>& visit) {
     size_t i = 0;
     while (i < line.size()) {
         if (EndsField(line[i])) {
-            fields.emplace_back();
+            visit({});
             // An empty field followed by ";" takes it; "\r" and "\n" each end one field.
             ++i;
             continue;
         }
         size_t end = line[i] == '"' ? QuotedFieldEnd(line, i) : std::string_view::npos;
         if (end != std::string_view::npos) {
-            fields.emplace_back(line.substr(i + 1, end - i - 2));
+            visit(line.substr(i + 1, end - i - 2));
         } else {
             end = i;
             while (end < line.size() && !EndsField(line[end]))
                 ++end;
-            fields.emplace_back(line.substr(i, end - i));
+            visit(line.substr(i, end - i));
         }
         i = end;
         if (i < line.size() && line[i] == ';')
             ++i;
     }
+}
+
+std::vector<std::string> SplitLocalizationFields(std::string_view line) {
+    std::vector<std::string> fields;
+    ForEachLocalizationField(line, [&](std::string_view field) { fields.emplace_back(field); });
     return fields;
 }
 
@@ -71,18 +80,26 @@ LocalizationMap ParseLocalizationTable(std::string_view text, int language,
         ++lineNumber;
         if (line.empty())
             return;
-        std::vector<std::string> fields = SplitLocalizationFields(line);
-        if (fields.size() != size_t(kLocalizationFields)) {
-            onError(lineNumber, std::to_string(fields.size()) + " fields instead of " +
+        // Only the fields a good line has are kept; a hostile line of millions of fields
+        // is counted, not copied.
+        std::array<std::string_view, kLocalizationFields> fields;
+        size_t count = 0;
+        ForEachLocalizationField(line, [&](std::string_view field) {
+            if (count < fields.size())
+                fields[count] = field;
+            ++count;
+        });
+        if (count != fields.size()) {
+            onError(lineNumber, std::to_string(count) + " fields instead of " +
                                     std::to_string(kLocalizationFields) + " (key \"" +
-                                    fields.front() + "\")");
+                                    std::string(fields.front().substr(0, kShownKeyChars)) + "\")");
             return;
         }
         if (table.contains(fields[0])) {
-            onError(lineNumber, "repeated key \"" + fields[0] + "\"");
+            onError(lineNumber, "repeated key \"" + std::string(fields[0]) + "\"");
             return;
         }
-        table.emplace(std::move(fields[0]), std::move(fields[size_t(language) + 1]));
+        table.emplace(std::string(fields[0]), std::string(fields[size_t(language) + 1]));
     });
     return table;
 }

@@ -18,6 +18,9 @@ namespace data {
 inline constexpr int kLocalizationLanguages = 9;
 inline constexpr int kLocalizationFields = 1 + kLocalizationLanguages;
 
+// Calls `visit` with each field of `line`, in order, as a view into it.
+void ForEachLocalizationField(std::string_view line,
+                              const std::function<void(std::string_view)>& visit);
 std::vector<std::string> SplitLocalizationFields(std::string_view line);
 
 // Key to text, searchable by string_view.

@@ -1,7 +1,11 @@
 #include "platform/local_analytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -36,12 +40,40 @@ void LocalAnalytics::LogEvent(const std::string& name,
     if (folder.empty())
         return;
     std::lock_guard lock(mutex_);
-    std::ofstream file(std::filesystem::path(folder) / kAnalyticsFileName, std::ios::app);
-    if (!file) {
-        engine::Log::Warning("Firebase Analytics: cannot write to " + folder);
-        return;
+    const std::string path = (std::filesystem::path(folder) / kAnalyticsFileName).string();
+    const std::string failure = AppendWhole(path, line.dump() + '\n');
+    if (failure.empty()) {
+        failing_ = false;
+    } else if (!failing_) {
+        failing_ = true;
+        engine::Log::Warning("Firebase Analytics: cannot write to " + path + " (" + failure +
+                             "); events are dropped until it takes them again");
     }
-    file << line.dump() << '\n';
+}
+
+// Appends `record` whole or not at all: a short write (a full disk) is cut off again, so no
+// half line is left for the next record to be glued to.
+std::string LocalAnalytics::AppendWhole(const std::string& path, const std::string& record) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return std::strerror(errno);
+    const off_t start = ::lseek(fd, 0, SEEK_END);
+    size_t written = 0;
+    int error = 0;
+    while (written < record.size()) {
+        const ssize_t n = ::write(fd, record.data() + written, record.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        written += size_t(n);
+    }
+    if (error && written > 0 && start >= 0 && ::ftruncate(fd, start) != 0)
+        error = errno;
+    ::close(fd);
+    return error ? std::strerror(error) : std::string();
 }
 
 void LocalCrashlytics::Initialize() {

@@ -58,6 +58,8 @@ bool LocalAndroidBridge::StartLaunchIntent(const std::string& package) {
 }
 
 void LocalAndroidBridge::Record(VibrationRecord record, const std::string& description) {
+    if (vibrations_.size() == kKeptVibrations)
+        vibrations_.erase(vibrations_.begin());
     vibrations_.push_back(std::move(record));
     engine::Log::Info("Vibrator: " + description);
 }

@@ -1,6 +1,7 @@
 // The Android bridge on this machine: installed packages, device description and the
 // interface list come from the `android.*` settings (the interface list from the real
-// system when the setting is empty); vibrations are logged and kept for tests.
+// system when the setting is empty); vibrations are logged and the last
+// kKeptVibrations kept for tests.
 #pragma once
 
 #include "platform/android_bridge.h"
@@ -15,6 +16,9 @@ struct VibrationRecord {
 
 class LocalAndroidBridge final : public IAndroidBridge {
 public:
+    // A long session vibrates thousands of times; tests look only at the latest.
+    static constexpr size_t kKeptVibrations = 64;
+
     bool HasLaunchIntent(const std::string& package) override;
     bool StartLaunchIntent(const std::string& package) override;
 
@@ -29,6 +33,7 @@ public:
     std::string Manufacturer() const override;
     std::vector<engine::NetworkInterface> NetworkInterfaces() const override;
 
+    // Oldest first.
     const std::vector<VibrationRecord>& vibrations() const { return vibrations_; }
     const std::vector<std::string>& launched() const { return launched_; }
 

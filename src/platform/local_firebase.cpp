@@ -25,7 +25,7 @@ constexpr std::array kSettings = {
                  "seconds a Remote Config fetch takes"},
     SettingEntry{"firebase.throttle_seconds", SettingKind::Count, "3600",
                  "how long a throttled fetch is throttled for"},
-    SettingEntry{"firebase.fetch_timeout", SettingKind::Count, "10",
+    SettingEntry{"firebase.fetch_timeout", SettingKind::WholeSeconds, "10",
                  "seconds a fetch from an address waits for the answer"},
 };
 

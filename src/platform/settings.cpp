@@ -78,10 +78,13 @@ bool InRange(const SettingEntry& setting, std::string_view value) {
         case SettingKind::Bool:
             return ParseBool(value).has_value();
         case SettingKind::Int:
-        case SettingKind::Count: {
+        case SettingKind::Count:
+        case SettingKind::WholeSeconds: {
             const auto n = ParseInt(value);
-            const long long lowest = setting.kind == SettingKind::Count ? 0 : INT32_MIN;
-            return n && *n >= lowest && *n <= INT32_MAX;
+            const long long lowest = setting.kind == SettingKind::Int ? INT32_MIN : 0;
+            const long long highest =
+                setting.kind == SettingKind::WholeSeconds ? (long long)kMaxSeconds : INT32_MAX;
+            return n && *n >= lowest && *n <= highest;
         }
         case SettingKind::Number:
         case SettingKind::Seconds:
@@ -91,7 +94,7 @@ bool InRange(const SettingEntry& setting, std::string_view value) {
                 return false;
             if (setting.kind == SettingKind::Number)
                 return true;
-            return *x >= 0 && (setting.kind == SettingKind::Seconds || *x <= 1);
+            return *x >= 0 && *x <= (setting.kind == SettingKind::Seconds ? kMaxSeconds : 1.0);
         }
         case SettingKind::Choice:
             for (const std::string& choice : Split(setting.choices, '|')) {
@@ -117,7 +120,9 @@ std::string KindText(const SettingEntry& setting) {
         case SettingKind::Number:
             return "a finite number";
         case SettingKind::Seconds:
-            return "a finite number of seconds, 0 or more";
+            return "a finite number of seconds from 0 to 3600";
+        case SettingKind::WholeSeconds:
+            return "a whole number of seconds from 0 to 3600";
         case SettingKind::Share:
             return "a share from 0 to 1";
         case SettingKind::Text:
@@ -226,7 +231,9 @@ void Settings::PrintTable(std::ostream& out) {
             out << " (" << setting.choices << ")";
         else if (setting.kind == SettingKind::Share)
             out << " (0 to 1)";
-        else if (setting.kind == SettingKind::Count || setting.kind == SettingKind::Seconds)
+        else if (setting.kind == SettingKind::Seconds || setting.kind == SettingKind::WholeSeconds)
+            out << " (0 to 3600)";
+        else if (setting.kind == SettingKind::Count)
             out << " (0 or more)";
         out << '\n';
     }

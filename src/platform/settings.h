@@ -12,14 +12,19 @@
 
 namespace platform {
 
+// The longest delay or duration a stand-in takes: an hour. A stand-in that waits longer
+// only looks hung.
+inline constexpr double kMaxSeconds = 3600.0;
+
 // The kind declares the range a value must be in.
 enum class SettingKind {
     Bool,
-    Int,      // a whole number within 32 bits
-    Count,    // a whole number within 32 bits, 0 or more
-    Number,   // a finite number
-    Seconds,  // a finite number, 0 or more
-    Share,    // a number from 0 to 1
+    Int,           // a whole number within 32 bits
+    Count,         // a whole number within 32 bits, 0 or more
+    Number,        // a finite number
+    Seconds,       // a finite number from 0 to kMaxSeconds
+    WholeSeconds,  // a whole number from 0 to kMaxSeconds
+    Share,         // a number from 0 to 1
     Text,
     List,
     Choice,

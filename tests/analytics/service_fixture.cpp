@@ -33,7 +33,7 @@ void ServiceTest::SetUp() {
                                     .version = "1.0",
                                     .persistentDataPath = dataFolder.string()});
     // Consent comes from the tests alone: the mediation SDK never answers on its own.
-    Set("mediation.init_delay", "100000");
+    Set("mediation.init_delay", "3600");
     Consent();
 }
 

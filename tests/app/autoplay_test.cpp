@@ -2,14 +2,19 @@
 // taps through the event system and drags through the engine's input.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/bot.h"
 #include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/scene.h"
 #include "game/base.h"
+#include "platform/settings.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -112,6 +117,77 @@ TEST_F(Autoplay, WithoutStaminaTheBotStopsOnTheMessage) {
                            data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
     EXPECT_EQ(Play(1), 1);
     EXPECT_TRUE(log.Contains("NOSPIRIT"));
+}
+
+class StalledAutoplay : public Autoplay {
+protected:
+    void StandInSettings() override { platform::Settings::Set("mediation.init_delay", "3600"); }
+};
+
+// An SDK that never initialises holds the gate shut: the bot says so every 10 s.
+TEST_F(StalledAutoplay, TheBotNamesWhatItWaitsForEvery10Seconds) {
+    app::Bot bot(1, out_);
+    LoadGame();  // gives up on the gate after 10 s
+    Frames(660);
+    EXPECT_FALSE(bot.result());
+    EXPECT_EQ(log.Count("Bot: waiting for the start-up gate to let input through"), 2);
+    EXPECT_TRUE(log.Contains("Bot: waiting for the start-up gate to let input through (20 s"));
+}
+
+// The shipped tables with `text` in every column of row 1 (the first level's), in a copy of the
+// assets folder that is the assets root while it lives.
+class DamagedTables {
+public:
+    explicit DamagedTables(const std::string& text)
+        : previous_(engine::Resources::assetsRoot()),
+          root_(std::filesystem::temp_directory_path() /
+                ("spindrop-damaged-" + std::to_string(::getpid()))) {
+        namespace fs = std::filesystem;
+        fs::remove_all(root_);
+        fs::copy(previous_, root_, fs::copy_options::recursive);
+        for (const auto& entry : fs::directory_iterator(root_ / "Resources")) {
+            if (entry.path().extension() == ".csv")
+                Damage(entry.path(), text);
+        }
+        engine::Resources::SetAssetsRoot(root_.string());
+    }
+    ~DamagedTables() {
+        engine::Resources::SetAssetsRoot(previous_);
+        std::filesystem::remove_all(root_);
+    }
+
+private:
+    static void Damage(const std::filesystem::path& file, const std::string& text) {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        ASSERT_GT(lines.size(), 1u) << file;
+        const size_t columns = std::count(lines[0].begin(), lines[0].end(), ',') + 1;
+        std::string damaged = lines[1].substr(0, lines[1].find(','));
+        for (size_t col = 1; col < columns; ++col)
+            damaged += "," + text;
+        lines[1] = damaged;
+        std::ofstream out(file, std::ios::trunc);
+        for (const std::string& line : lines)
+            out << line << '\n';
+    }
+
+    std::string previous_;
+    std::filesystem::path root_;
+};
+
+// A damaged install still plays: every cell that is not a number reads 0, logged once.
+TEST_F(Autoplay, WithABadCellInEveryColumnOfEveryTableTheBotStillWins) {
+    const DamagedTables damaged("x");
+    PlayerPrefs::SetInt("currentSpirit", 1000);
+    ASSERT_EQ(Play(1), 0) << out_.str();
+    EXPECT_TRUE(
+        log.Contains("[CSV] assets/Resources/GradeSet.csv: \"x\" at row 1, column 2 "
+                     "(\"type\") is not a number: read as 0"));
+    EXPECT_TRUE(log.Contains("variable.csv: \"x\" at row 1, column 1"));
+    EXPECT_FALSE(log.Contains("Exception in"));
+    EXPECT_EQ(log.Count("GradeSet.csv: \"x\" at row 1, column 2 "), 1);
 }
 
 }  // namespace

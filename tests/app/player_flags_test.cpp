@@ -2,10 +2,15 @@
 // values at their limits are taken.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "app/player.h"
 #include "app/player_options.h"
+#include "engine/core/resources.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -47,6 +52,11 @@ TEST(PlayerFlagChecks, BadValuesAreRefusedAndLimitsTaken) {
         {{"--stand-in", "mediation.fill=nan"}, "mediation.fill needs a share"},
         {{"--stand-in", "mediation.load_delay=0"}, nullptr},
         {{"--stand-in", "mediation.load_delay=-1"}, "mediation.load_delay needs a finite number"},
+        {{"--stand-in", "mediation.load_delay=3600"}, nullptr},
+        {{"--stand-in", "mediation.load_delay=3600.5"}, "from 0 to 3600"},
+        {{"--stand-in", "mediation.init_delay=1e10"}, "mediation.init_delay needs a finite"},
+        {{"--stand-in", "firebase.fetch_timeout=3600"}, nullptr},
+        {{"--stand-in", "firebase.fetch_timeout=3601"}, "needs a whole number of seconds"},
         {{"--stand-in", "mediation.ad_duration=inf"}, "mediation.ad_duration needs a finite"},
         {{"--stand-in", "adid.gaid_failures=0"}, nullptr},
         {{"--stand-in", "adid.gaid_failures=2147483647"}, nullptr},
@@ -55,6 +65,9 @@ TEST(PlayerFlagChecks, BadValuesAreRefusedAndLimitsTaken) {
         {{"--stand-in", "mediation.load_error=-2147483648"}, nullptr},
         {{"--stand-in", "mediation.load_error=2147483648"}, "mediation.load_error needs a whole"},
         {{"--stand-in", "mediation.revenue=1e400"}, "mediation.revenue needs a finite number"},
+        {{"--assets", engine::Resources::assetsRoot()}, nullptr},
+        {{"--assets", "/proc/spindrop-no-such-folder"},
+         "--assets needs a folder holding Resources/"},
         {{"--set-pref", "coins=int:-2147483648"}, nullptr},
         {{"--set-pref", "coins=int:2147483648"}, pref},
         {{"--set-pref", "speed=float:3.4e38"}, nullptr},
@@ -82,7 +95,7 @@ TEST(PlayerFlagChecks, HelpShowsTheRangeOfSettings) {
     std::ostringstream help;
     app::PrintHelp(help);
     EXPECT_NE(help.str().find("spread evenly (0 to 1)"), std::string::npos);
-    EXPECT_NE(help.str().find("seconds an ad load takes (0 or more)"), std::string::npos);
+    EXPECT_NE(help.str().find("seconds an ad load takes (0 to 3600)"), std::string::npos);
 }
 
 class PlayerLogFlag : public spindrop::test::EngineTest {};
@@ -95,6 +108,32 @@ TEST_F(PlayerLogFlag, ALogFileThatCannotBeOpenedEndsTheRunWithExitTwo) {
     std::ostringstream out;
     EXPECT_EQ(app::RunPlayer(options, out), 2);
     EXPECT_TRUE(log.Contains("Cannot write the log file /proc/spindrop-no-such-folder/run.log"));
+}
+
+// A FIFO where the store lives: a tool run says why and fails rather than show defaults.
+TEST_F(PlayerLogFlag, DumpAndSetPrefsRefuseAStoreThatIsNotARegularFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("spindrop-fifo-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string store = (dir / "prefs.db").string();
+    ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+    for (const bool dump : {true, false}) {
+        log.Clear();
+        app::PlayerOptions options;
+        options.headless = true;
+        options.dataDir = dir.string();
+        options.dumpPrefs = dump;
+        if (!dump)
+            options.setPrefs.push_back({"currentCoin", 5});
+        std::ostringstream out;
+        EXPECT_EQ(app::RunPlayer(options, out), 1);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_TRUE(log.Contains("Preference file " + store +
+                                 " cannot be used (a FIFO, not a regular file)"));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(store));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

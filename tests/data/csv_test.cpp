@@ -183,6 +183,38 @@ TEST_F(CsvTest, ACellThatIsNotANumberRaisesAFormatError) {
     }
 }
 
+// The game's own tables: a damaged cell reads 0 and is logged once, whatever the reads.
+TEST_F(CsvTest, TheReadsZeroFormLogsEachBadCellOnceAndReadsIt0) {
+    WriteResource("levels.csv", "id,level,cash\n1,ten,4.99\n2,3,lots\n");
+    CSV table(NotANumber::ReadsZero);
+    ASSERT_TRUE(table.loadFileFromResources("levels.csv"));
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_EQ(table.getInt(1, "level"), 0);
+        EXPECT_EQ(table.getFloat(2, "cash"), 0.0f);
+        EXPECT_EQ(table.getInt(2, "level"), 3);
+    }
+    EXPECT_EQ(log.Count("[CSV] assets/Resources/levels.csv: \"ten\" at row 1, column 1 "
+                        "(\"level\") is not a number: read as 0"),
+              1);
+    EXPECT_EQ(log.Count("\"lots\" at row 2, column 2 (\"cash\") is not a number: read as 0"), 1);
+}
+
+// A table damaged throughout logs its first 20 cells, then one line for the rest.
+TEST_F(CsvTest, TheReadsZeroFormStopsLoggingAfter20Cells) {
+    std::string text = "id,value\n";
+    for (int row = 1; row <= 50; ++row)
+        text += std::to_string(row) + "," + std::string(100, 'x') + "\n";
+    CSV table(NotANumber::ReadsZero);
+    ASSERT_TRUE(table.loadData(text));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int row = 1; row <= 50; ++row)
+            EXPECT_EQ(table.getInt(row, "value"), 0);
+    }
+    EXPECT_EQ(log.Count("is not a number: read as 0"), 20);
+    EXPECT_EQ(log.Count("further cells that are not numbers read as 0 unlogged"), 1);
+    EXPECT_TRUE(log.Contains("\"" + std::string(40, 'x') + "...\" at row 1"));
+}
+
 TEST_F(CsvTest, UndecodableBytesKeepTheOldGridAndLogTheError) {
     CSV table = Load("id,a\n1,2\n");
     EXPECT_FALSE(table.loadData("id,a\n1,\xFF\n"));

@@ -87,9 +87,26 @@ TEST_F(GiftConfigTest, SevenDayRewardsLoadWhenTheComponentIsCreated) {
     EXPECT_EQ(Activity7dayConfig::instance(), &days);
 }
 
-TEST_F(GiftConfigTest, ANonNumericCellEscapesTheCreationHookAndIsLogged) {
-    AddSevenDay("day,spirit\n1,ten\n");
-    EXPECT_TRUE(log.Contains("[CSV] \"ten\" at row 1, column 1 (\"spirit\") is not a number"));
+TEST_F(GiftConfigTest, ANonNumericCellReadsZeroAndIsLogged) {
+    Activity7dayConfig& days = AddSevenDay("day,spirit,coin\n1,ten,50\n");
+    ASSERT_EQ(days._7dayConfig.size(), 1u);
+    const std::map<GiftItemType, int> coinsOnly{{GiftItemType::Coin, 50}};
+    EXPECT_EQ(days._7dayConfig[0]._typecounts, coinsOnly);
+    EXPECT_TRUE(
+        log.Contains("[CSV] assets/Resources/seven_day.csv: \"ten\" at row 1, column 1 "
+                     "(\"spirit\") is not a number: read as 0"));
+}
+
+TEST_F(GiftConfigTest, AMissingOrEmptyGiftTableIsLogged) {
+    GiftShopConfig& empty = AddGiftShop("");
+    ASSERT_EQ(GiftShopConfig::instance(), &empty);
+    EXPECT_TRUE(
+        log.Contains("[BaseLoader] load asset error: assets/Resources/gift_shop.csv is empty"));
+    log.Clear();
+    auto& missing = engine::GameObject::Create("holder").AddComponent<GiftShopConfig>();
+    ASSERT_EQ(GiftShopConfig::instance(), &missing);  // the scene found no table to hand it
+    EXPECT_TRUE(log.Contains("[BaseLoader] load asset error: assets/Resources/gift_shop.csv"));
+    EXPECT_FALSE(log.Contains("is empty"));
 }
 
 TEST_F(GiftConfigTest, AnEmptySevenDayListIsBuiltAgainOnDemand) {

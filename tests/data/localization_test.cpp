@@ -142,6 +142,23 @@ TEST_F(LocalizationTest, ABrokenLineIsReportedAndTheRestStaysInPlace) {
         log.Contains("[Localization] line 2 skipped: 11 fields instead of 10 (key \"BAD\")"));
 }
 
+// A hostile table: a line of 100,000 fields is counted without keeping them, and a table
+// broken throughout names its first 20 bad lines, then counts the rest.
+TEST_F(LocalizationTest, AHostileTableLogsTwentyBadLinesThenACount) {
+    std::string table = "HELLO;Hello;Hallo;Ciao;Hola;Olá;こんにちは;你好;Bonjour;Привет\n";
+    table += std::string(100'000, ';') + "\n";
+    for (int line = 0; line < 34; ++line)
+        table += "K" + std::to_string(line) + ";only\n";
+    WriteResource("Localization.txt", table);
+    EXPECT_EQ(Manager().GetString("HELLO"), "Hello");
+    EXPECT_TRUE(log.Contains("[Localization] line 2 skipped: 100000 fields instead of 10"));
+    EXPECT_EQ(log.Count("[Localization] line "), 20);
+    EXPECT_TRUE(
+        log.Contains("[Localization] line 21 skipped: 2 fields instead of 10 (key \"K18\")"));
+    EXPECT_EQ(log.lines(engine::LogLevel::Error).back(),
+              "[Localization] 15 more bad lines skipped");
+}
+
 TEST_F(LocalizationTest, AMissingOrEmptyTableIsAnErrorAndFindsNothing) {
     EXPECT_EQ(Manager().GetString("HELLO"), "String not found!");
     EXPECT_EQ(log.lines(engine::LogLevel::Error),

@@ -6,10 +6,12 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -271,6 +273,38 @@ TEST_F(FirebaseTest, AnalyticsWritesOneJsonLinePerEventInTheDataFolder) {
     EXPECT_EQ(a["parameters"][2]["value"], "120");
     EXPECT_DOUBLE_EQ(nlohmann::json::parse(second)["parameters"][0]["value"].get<double>(), 0.25);
     EXPECT_TRUE(log.Contains("Firebase Analytics: event level_complete"));
+}
+
+// A file that takes only part of a record (the file size limit stands in for a full
+// disk): the part is cut off again, the failure logged once, later records stay whole.
+TEST_F(FirebaseTest, AnalyticsWritesEachRecordWholeOrNotAtAll) {
+    const engine::ApplicationInfo saved = engine::Application::info();
+    engine::ApplicationInfo info = saved;
+    info.persistentDataPath = folder.string();
+    engine::Application::Configure(info);
+    const std::filesystem::path file = folder / platform::kAnalyticsFileName;
+
+    platform::LocalAnalytics analytics;
+    analytics.LogEvent("first", {});
+    const auto size = std::filesystem::file_size(file);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit tight{rlim_t(size + 10), limit.rlim_max};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    analytics.LogEvent("cut_short", {{"value", 1.5}});
+    analytics.LogEvent("cut_short_again", {});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+    analytics.LogEvent("after", {});
+    engine::Application::Configure(saved);
+
+    std::ifstream in(file);
+    std::vector<std::string> events;
+    for (std::string line; std::getline(in, line);)
+        events.push_back(nlohmann::json::parse(line)["event"]);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "after"}));
+    EXPECT_EQ(log.Count("Firebase Analytics: cannot write to " + file.string()), 1);
 }
 
 TEST_F(FirebaseTest, CrashlyticsLogsItsStartOnce) {

@@ -233,6 +233,16 @@ TEST_F(StandInTest, AndroidBridgeAnswersFromItsSettings) {
     EXPECT_TRUE(log.Contains("Vibrator: effect 20 amplitudes 40 repeat -1"));
 }
 
+TEST_F(StandInTest, AndroidBridgeKeepsOnlyTheLatestVibrations) {
+    platform::LocalAndroidBridge bridge;
+    for (int ms = 1; ms <= 200; ++ms)
+        bridge.Vibrate(ms);
+    const auto& kept = bridge.vibrations();
+    ASSERT_EQ(kept.size(), platform::LocalAndroidBridge::kKeptVibrations);
+    EXPECT_EQ(kept.front().effect.timings, std::vector<int64_t>{200 - 63});
+    EXPECT_EQ(kept.back().effect.timings, std::vector<int64_t>{200});
+}
+
 TEST_F(StandInTest, GameServicesSignInAnswersOnTheMainThread) {
     platform::LocalGameServices games;
     std::vector<bool> results;

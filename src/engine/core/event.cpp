@@ -1,11 +1,12 @@
 #include "engine/core/event.h"
 
-#include "engine/core/log.h"
+#include "engine/core/detail/exception_log.h"
 
 namespace engine::detail {
 
-void LogEventHandlerException(const char* what) {
-    Log::Error(std::string("Exception in event handler: ") + what);
+void LogEventHandlerException(const void* event, const char* what) {
+    LogEscapedException(event, "event handler", what,
+                        std::string("Exception in event handler: ") + what);
 }
 
 }  // namespace engine::detail

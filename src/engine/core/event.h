@@ -15,8 +15,9 @@ namespace engine {
 using EventToken = uint64_t;
 
 namespace detail {
-void LogEventHandlerException(const char* what);
-}
+// `event` tells one event from another, so each fault is counted where it repeats.
+void LogEventHandlerException(const void* event, const char* what);
+}  // namespace detail
 
 template <class... Args>
 class Event {
@@ -60,9 +61,9 @@ public:
             try {
                 (*handler)(args...);
             } catch (const std::exception& e) {
-                detail::LogEventHandlerException(e.what());
+                detail::LogEventHandlerException(this, e.what());
             } catch (...) {
-                detail::LogEventHandlerException("unknown exception");
+                detail::LogEventHandlerException(this, "unknown exception");
             }
         }
         --raising_;

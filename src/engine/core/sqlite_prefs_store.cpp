@@ -8,6 +8,7 @@
 #include "engine/core/detail/prefs_database.h"
 #include "engine/core/detail/wal_checkpointer.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,9 @@ enum StoredType { kInt = 1, kFloat = 2, kString = 3 };
 // must not, so a longer lock keeps the change in memory instead.
 constexpr int kOpenWaitMs = 250;
 constexpr int kWriteWaitMs = 5;
+// After a lock refusal, writes stay in memory this long (Time::realtimeSinceStartup) instead of
+// each waiting kWriteWaitMs on the file again: a level end's burst of writes costs one wait.
+constexpr double kLockBackOffSeconds = 1.0;
 // Log pages after which a commit asks for a checkpoint (SQLite's own default).
 constexpr int kCheckpointPages = 1000;
 
@@ -77,17 +81,49 @@ std::string MoveAside(const std::string& path, std::string& failure) {
     return target;
 }
 
+const char* FileKind(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "a directory";
+        case fs::file_type::fifo:
+            return "a FIFO";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+            return "a block device";
+        case fs::file_type::character:
+            return "a character device";
+        default:
+            return "a special file";
+    }
+}
+
 }  // namespace
+
+std::string PrefsFileRefusal(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::exists(status) || fs::is_regular_file(status))
+        return {};
+    return std::string(FileKind(status.type())) + ", not a regular file";
+}
 
 std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& path) {
     std::error_code error;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty())
         fs::create_directories(parent, error);
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path));
+    if (std::string refusal = PrefsFileRefusal(path); !refusal.empty()) {
+        Log::Error("Preference file " + path + " cannot be used (" + refusal +
+                   "); the game starts from defaults, kept in memory, and leaves it untouched");
+        store->refusal_ = std::move(refusal);
+        store->holdsAll_ = false;
+        return store;
+    }
     if (IsEmptyFile(path))
         Log::Info("Preference file " + path + " is empty; starting a new store");
 
-    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(path));
     detail::PrefsOpen opened = detail::OpenPrefsForWriting(path, kOpenWaitMs, store->values_);
     if (opened.fault == PrefsFault::Broken) {
         std::string failure;
@@ -112,6 +148,8 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& path) {
         opened.reason = "cannot be opened";
     }
     store->refusal_ = opened.reason;
+    if (opened.locked)
+        store->BackOff();
     store->holdsAll_ =
         opened.fault == PrefsFault::Unavailable && detail::ReadPrefsReadOnly(path, store->values_);
     Log::Error("Preference file " + path + " cannot be written (" + opened.reason + "); " +
@@ -160,6 +198,8 @@ bool SqlitePrefsStore::Reconnect() {
     std::map<std::string, PrefValue> onFile;
     detail::PrefsOpen opened = detail::OpenPrefsForWriting(path_, 0, onFile);
     if (opened.fault != PrefsFault::None) {
+        if (opened.locked)
+            BackOff();
         NoteRefusal(opened.reason);
         return false;
     }
@@ -176,7 +216,19 @@ bool SqlitePrefsStore::Reconnect() {
     return true;
 }
 
+void SqlitePrefsStore::BackOff() {
+    retryAt_ = Time::realtimeSinceStartup() + kLockBackOffSeconds;
+}
+
+bool SqlitePrefsStore::BackingOff() const {
+    return Time::realtimeSinceStartup() < retryAt_;
+}
+
 void SqlitePrefsStore::PersistSet(const std::string& key, const PrefValue& value) {
+    if (BackingOff()) {
+        kept_.insert_or_assign(key, value);
+        return;
+    }
     if (db_ && kept_.empty() && !keptDeleteAll_) {
         const int rc = WriteOne(key, &value);
         if (rc == SQLITE_OK)
@@ -191,13 +243,15 @@ void SqlitePrefsStore::PersistSet(const std::string& key, const PrefValue& value
 
 void SqlitePrefsStore::PersistDelete(const std::string& key) {
     kept_.insert_or_assign(key, std::nullopt);
-    WriteKept();
+    if (!BackingOff())
+        WriteKept();
 }
 
 void SqlitePrefsStore::PersistDeleteAll() {
     kept_.clear();
     keptDeleteAll_ = true;
-    WriteKept();
+    if (!BackingOff())
+        WriteKept();
 }
 
 int SqlitePrefsStore::WriteOne(const std::string& key, const PrefValue* value) {
@@ -241,8 +295,11 @@ void SqlitePrefsStore::WriteKept() {
 void SqlitePrefsStore::Refused(int code) {
     const std::string reason = detail::DescribeRefusal(code, sqlite3_system_errno(db_));
     const int primary = code & 0xff;
+    const bool locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    if (locked)
+        BackOff();
     // A connection opened read-only stays so; anything but a full disk or a lock reopens.
-    if (primary != SQLITE_FULL && primary != SQLITE_BUSY && primary != SQLITE_LOCKED)
+    if (primary != SQLITE_FULL && !locked)
         Detach();
     NoteRefusal(reason);
 }
@@ -255,6 +312,7 @@ void SqlitePrefsStore::NoteRefusal(const std::string& reason) {
     refusal_ = reason;
 }
 
+// An explicit save (pause, quit) tries the file even while writes back off.
 void SqlitePrefsStore::Flush() {
     if (!kept_.empty() || keptDeleteAll_)
         WriteKept();

@@ -5,10 +5,13 @@
 //   killed at any instant loses no write that returned; the one exception is a write the
 //   disk refuses (full, locked by another process, read-only): it is kept in memory and
 //   written, with every other kept change in one transaction, when the store takes writes
-//   again (on a later change, `Save` or pause). Reads always answer the session's values.
+//   again (on a later change, `Save` or pause). After a refusal for another process's
+//   lock, changes make no attempt on the file for a second; `Save` always tries. Reads
+//   always answer the session's values.
 // - No checkpoint runs inside a write: automatic checkpoints are off; a worker thread with
 //   its own connection runs passive ones (they never block a writer) once the log grows,
 //   and on `Save` and pause.
+// - A path that is not a regular file is never opened: the store holds defaults in memory.
 // - A file is set aside (renamed, never deleted) only when it is really broken: SQLite
 //   calls it corrupt or not a database, its quick check fails, or it lacks our table. A
 //   file the machine refuses for now is left as it is and read read-only where possible.
@@ -29,6 +32,11 @@ namespace engine {
 namespace detail {
 class WalCheckpointer;
 }
+
+// Why the file at `path` can never be the store ("a FIFO, not a regular file"; symbolic
+// links followed), or "" when it may be. Such a file is never opened: opening a FIFO
+// would wait for a writer for ever.
+std::string PrefsFileRefusal(const std::string& path);
 
 class SqlitePrefsStore final : public PrefsStore {
 public:
@@ -51,6 +59,8 @@ private:
     int WriteOne(const std::string& key, const PrefValue* value);  // null: delete
     void WriteKept();
     void Refused(int code);
+    void BackOff();                               // after a lock refusal
+    bool BackingOff() const;                      // within a second of it
     void NoteRefusal(const std::string& reason);  // logs once per new reason
 
     std::string path_;
@@ -62,6 +72,7 @@ private:
     std::map<std::string, std::optional<PrefValue>> kept_;
     bool keptDeleteAll_ = false;
     std::string refusal_;  // why the file refuses writes now; empty when it takes them
+    double retryAt_ = 0;   // realtimeSinceStartup before which changes are only kept
 };
 
 }  // namespace engine

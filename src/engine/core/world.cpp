@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/date_time.h"
+#include "engine/core/detail/exception_log.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
@@ -43,7 +44,9 @@ void World::AddResetHook(std::function<void()> hook) {
 
 void World::LogHookException(Component& c, const char* hook, const char* what) {
     const std::string objectName = c.gameObject_ ? c.gameObject_->name : std::string("?");
-    Log::Error("Exception in " + c.TypeName() + "." + hook + " of '" + objectName + "': " + what);
+    detail::LogEscapedException(
+        &c, hook, what,
+        "Exception in " + c.TypeName() + "." + hook + " of '" + objectName + "': " + what);
 }
 
 EventToken World::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
@@ -409,6 +412,7 @@ void World::Reset() {
     active_->loaded_ = true;
     Time::Reset();
     Input::Reset();
+    detail::ResetEscapedExceptions();
     Random::InitState(kDefaultSeed);
     for (auto& hook : ResetHooks())
         hook();

@@ -12,6 +12,8 @@ using Fault = FaultyVfs::Fault;
 
 std::atomic<Fault> fault{Fault::None};
 std::atomic<int> lastErrno{0};
+std::atomic<int> refusedWriteLocks{0};
+constexpr int kWalWriteLock = 0;  // SQLite's slot of the write lock in the shared memory
 sqlite3_vfs* base = nullptr;
 sqlite3_vfs faulty;
 
@@ -83,7 +85,11 @@ int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** ou
     return Methods(f)->xShmMap(Real(f), region, size, extend, out);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) {
-    return Methods(f)->xShmLock(Real(f), offset, n, flags);
+    const int rc = Methods(f)->xShmLock(Real(f), offset, n, flags);
+    const int exclusive = SQLITE_SHM_LOCK | SQLITE_SHM_EXCLUSIVE;
+    if (rc == SQLITE_BUSY && offset == kWalWriteLock && (flags & exclusive) == exclusive)
+        ++refusedWriteLocks;
+    return rc;
 }
 void ShmBarrier(sqlite3_file* f) {
     Methods(f)->xShmBarrier(Real(f));
@@ -163,6 +169,10 @@ FaultyVfs::~FaultyVfs() {
 
 void FaultyVfs::Set(Fault f) {
     fault = f;
+}
+
+int FaultyVfs::RefusedWriteLocks() {
+    return refusedWriteLocks;
 }
 
 }  // namespace spindrop::test

@@ -20,6 +20,8 @@ public:
     };
     static void Set(Fault fault);
     static void SetDiskFull(bool full) { Set(full ? Fault::DiskFull : Fault::None); }
+    // Tries for the log's write lock that another connection's lock refused, so far.
+    static int RefusedWriteLocks();
 };
 
 }  // namespace spindrop::test

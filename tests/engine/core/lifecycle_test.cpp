@@ -140,6 +140,20 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedWithTheObjectNameAndTheFrameGoesOn
     EXPECT_TRUE(log.Contains("Exception in Thrower.Update of 'Exploder': boom"));
 }
 
+// One fault every frame logs once, then a count every 10 s; another object's fault, or
+// another text from the same hook, is a new line.
+TEST_F(LifecycleTest, ARepeatedExceptionIsLoggedOnceThenCountedEvery10Seconds) {
+    GameObject::Create("Exploder").AddComponent<Thrower>();
+    Frames(1, 0.25f);
+    GameObject::Create("Other").AddComponent<Thrower>();
+    Frames(80, 0.25f);  // to 20.25 s
+    EXPECT_EQ(log.Count("Exception in Thrower.Update of 'Exploder': boom"), 3);
+    EXPECT_TRUE(
+        log.Contains("Exception in Thrower.Update of 'Exploder': boom (40 more times in "
+                     "the last 10 s)"));
+    EXPECT_EQ(log.Count("Exception in Thrower.Update of 'Other': boom"), 2);
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     GameObject::Create("A").AddComponent<Recorder>();
     Frames(1, 0.001f);

@@ -215,12 +215,87 @@ TEST_F(PrefsFaultTest, WriterHoldingTheLockDelaysChangesWithoutLosingThem) {
     EXPECT_EQ(log.Count("(locked by another process)"), 1);
     Exec(other, "COMMIT");
     sqlite3_close(other);
+    Frames(1, 1.1f);  // past the second in which changes leave the file alone
     PlayerPrefs::SetInt("gems", 1);
     EXPECT_TRUE(log.Contains("takes writes again"));
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 19);
     EXPECT_EQ(PlayerPrefs::GetInt("gems"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("theirs"), 9);
+}
+
+// A level end writes about ten keys: under another process's lock only the first waits on
+// the file; the rest of that second's changes stay in memory, and `Save` tries at once.
+TEST_F(PrefsFaultTest, AfterALockRefusalChangesLeaveTheFileAloneForASecond) {
+    WriteGoodStore();
+    PlayerPrefs::UseFile(path);
+    sqlite3* other = Connect(path);
+    Exec(other, "BEGIN IMMEDIATE");
+    const int before = FaultyVfs::RefusedWriteLocks();
+    PlayerPrefs::SetInt("coins", 1);
+    const int afterFirst = FaultyVfs::RefusedWriteLocks();
+    EXPECT_GT(afterFirst, before);
+    for (int i = 2; i <= 10; ++i)
+        PlayerPrefs::SetInt("coins", i);
+    PlayerPrefs::DeleteKey("level");
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("gems", 1);
+    Frames(1, 0.9f);
+    PlayerPrefs::SetInt("gems", 2);
+    EXPECT_EQ(FaultyVfs::RefusedWriteLocks(), afterFirst);
+
+    Frames(1, 0.2f);
+    PlayerPrefs::SetInt("gems", 3);  // the second is over: this one tries the file again
+    EXPECT_GT(FaultyVfs::RefusedWriteLocks(), afterFirst);
+    EXPECT_EQ(log.Count("(locked by another process)"), 1);
+
+    Exec(other, "COMMIT");
+    sqlite3_close(other);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(log.Contains("takes writes again"));
+    Reopen();
+    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    EXPECT_EQ(PlayerPrefs::GetInt("gems"), 3);
+}
+
+// Opening a FIFO waits for a writer for ever; a directory or device is no store either.
+TEST_F(PrefsFaultTest, APathThatIsNotARegularFileIsNeverOpened) {
+    struct Case {
+        const char* name;
+        const char* reason;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"FIFO", "(a FIFO, not a regular file)",
+         [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"link to a FIFO", "(a FIFO, not a regular file)",
+         [](const std::string& p) {
+             ASSERT_EQ(mkfifo((p + ".pipe").c_str(), 0600), 0);
+             fs::create_symlink(p + ".pipe", p);
+         }},
+        {"directory", "(a directory, not a regular file)",
+         [](const std::string& p) { fs::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.Clear();
+        c.make(path);
+        PlayerPrefs::UseFile(path);
+        EXPECT_TRUE(log.Contains("Preference file " + path + " cannot be used " + c.reason +
+                                 "; the game starts from defaults"));
+        PlayerPrefs::SetInt("coins", 5);
+        PlayerPrefs::DeleteKey("level");
+        PlayerPrefs::Save();
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+        EXPECT_FALSE(fs::is_regular_file(path));
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+        EXPECT_FALSE(fs::exists(path + "-shm"));
+        EXPECT_EQ(log.Count("Preference file"), 1);
+        PlayerPrefs::UseMemoryStore();
+    }
 }
 
 // Automatic checkpoints are off; the worker copies the log into the main file while the

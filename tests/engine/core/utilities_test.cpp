@@ -49,6 +49,7 @@ TEST_F(UtilitiesTest, EventTokensRemoveOneHandlerAndThrowingHandlersAreContained
     event.remove(first);
     event(1);
     EXPECT_EQ(sum, 21);
+    EXPECT_EQ(log.Count("Exception in event handler: bad handler"), 1);  // the repeat is counted
 }
 
 TEST_F(UtilitiesTest, HandlersAddedOrRemovedWhileRaisingTakeEffectSafely) {

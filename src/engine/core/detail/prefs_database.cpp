@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "engine/core/log.h"
+#include "engine/core/sqlite_prefs_store.h"
 
 namespace engine::detail {
 namespace {
@@ -104,6 +105,7 @@ PrefsOpen Refused(sqlite3* db, int rc) {
     } else {
         result.fault = PrefsFault::Unavailable;
         result.reason = DescribeRefusal(rc, db ? sqlite3_system_errno(db) : 0);
+        result.locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
     }
     sqlite3_close(db);
     return result;
@@ -133,6 +135,9 @@ std::string UriPath(const std::string& path) {
 
 PrefsOpen OpenPrefsForWriting(const std::string& path, int waitMs,
                               std::map<std::string, PrefValue>& values) {
+    // Checked on every open: the path may have been replaced since the last one.
+    if (std::string refusal = PrefsFileRefusal(path); !refusal.empty())
+        return {.fault = PrefsFault::Unavailable, .reason = std::move(refusal)};
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
@@ -158,6 +163,8 @@ PrefsOpen OpenPrefsForWriting(const std::string& path, int waitMs,
 }
 
 bool ReadPrefsReadOnly(const std::string& path, std::map<std::string, PrefValue>& values) {
+    if (!PrefsFileRefusal(path).empty())
+        return false;
     // Read-only first; "immutable" last, for a folder where not even the shared-memory file
     // can be made: it skips locking, so it may miss the newest commits of another process.
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {

@@ -20,7 +20,8 @@ enum class PrefsFault {
 struct PrefsOpen {
     sqlite3* db = nullptr;  // set only when fault is None
     PrefsFault fault = PrefsFault::None;
-    std::string reason;  // words for the log: "disk full", "locked by another process", ...
+    std::string reason;   // words for the log: "disk full", "locked by another process", ...
+    bool locked = false;  // refused for another process's lock
 };
 
 // Opens for reading and writing (creating the file), checks it and reads every value into
