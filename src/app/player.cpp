@@ -9,6 +9,7 @@
 
 #include "app/bot.h"
 #include "app/ui_presses.h"
+#include "app/wall_clock_pacer.h"
 #include "app/window_player.h"
 #include "engine/audio/synth.h"
 #include "engine/core/application.h"
@@ -85,9 +86,11 @@ void DumpPrefs(std::ostream& out) {
 
 int RunHeadless(const PlayerOptions& options, std::ostream& out, const Bot* bot) {
     engine::World& world = engine::World::Get();
+    WallClockPacer pacer(kHeadlessFrameTime);
     int frames = 0;
     while (!engine::Application::quitRequested() && (!options.frames || frames < *options.frames)) {
         world.Tick(kHeadlessFrameTime);
+        pacer.AfterFrame();
         ++frames;
     }
     const std::string sceneName = engine::SceneManager::GetActiveScene().name();
@@ -127,6 +130,8 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     for (const std::string& assignment : options.standIns) {
         platform::Settings::SetAssignment(assignment);
     }
+    if (options.headless)
+        platform::DeliverAtFrameStarts();
     platform::InstallForPlayer();
     engine::PlayerPrefs::UseFile((std::filesystem::path(dataDir) / "prefs.db").string());
     for (const PrefAssignment& pref : options.setPrefs) {

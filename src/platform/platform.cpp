@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include "engine/web/network_interfaces.h"
+#include "engine/web/web_delivery.h"
+#include "platform/detail/callback_thread.h"
 #include "platform/advertising_id_plugin.h"
 #include "platform/android_bridge.h"
 #include "platform/engine_analytics.h"
@@ -23,6 +25,11 @@ void InstallForPlayer() {
     InstallUrlOpener();
 }
 
+void DeliverAtFrameStarts() {
+    detail::CallbackThread::SetFrameLocked(true);
+    engine::WebDelivery::HoldForFrameStarts(true);
+}
+
 void ResetAll() {
     Service<IMediationSdk>::Reset();
     Service<IFirebaseApp>::Reset();
@@ -38,6 +45,8 @@ void ResetAll() {
     Service<IGameServices>::Reset();
     Service<IEngineAnalytics>::Reset();
     Settings::ResetToDefaults();
+    detail::CallbackThread::SetFrameLocked(false);
+    engine::WebDelivery::HoldForFrameStarts(false);
 }
 
 void FlushFirebaseWorkers() {
