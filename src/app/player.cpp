@@ -145,8 +145,8 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         engine::Random::InitState(*options.seed);
     if (options.clock)
         engine::Clock::SetManual(*options.clock);
-    else if (options.autoplay && options.headless)
-        engine::Clock::SetManual(engine::Clock::UtcNow());  // play times follow the frames
+    else if (options.headless)
+        engine::Clock::SetManual(engine::Clock::UtcNow());  // dates follow the frames
 
     engine::Synth::RegisterStockClips();
     scene::RegisterScenes();
