@@ -2,9 +2,9 @@
 
 #include "engine/web/network_interfaces.h"
 #include "engine/web/web_delivery.h"
-#include "platform/detail/callback_thread.h"
 #include "platform/advertising_id_plugin.h"
 #include "platform/android_bridge.h"
+#include "platform/detail/callback_thread.h"
 #include "platform/engine_analytics.h"
 #include "platform/facebook_sdk.h"
 #include "platform/firebase.h"
