@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 
@@ -117,6 +118,9 @@ std::string DefaultDataDir() {
 }
 
 int RunPlayer(const PlayerOptions& options, std::ostream& out) {
+    // Each launch writes the log afresh, so two runs of the same flags give the same file.
+    if (!options.logFile.empty())
+        std::ofstream(options.logFile, std::ios::trunc);
     if (!options.logFile.empty() && !engine::Log::SetFile(options.logFile)) {
         engine::Log::Error("Cannot write the log file " + options.logFile);
         return 2;
