@@ -45,8 +45,6 @@ void ResetAll() {
     Service<IGameServices>::Reset();
     Service<IEngineAnalytics>::Reset();
     Settings::ResetToDefaults();
-    detail::CallbackThread::SetFrameLocked(false);
-    engine::WebDelivery::HoldForFrameStarts(false);
 }
 
 void FlushFirebaseWorkers() {

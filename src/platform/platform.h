@@ -9,7 +9,7 @@ void InstallForPlayer();
 
 // Headless runs, whose time is simulated: stand-ins made from now on deliver their
 // callbacks at frame starts, and the engine's web answers land at frame starts, so a run
-// gives the same frames, log and saved keys each time. ResetAll undoes it.
+// gives the same frames, log and saved keys each time. A world reset undoes it.
 void DeliverAtFrameStarts();
 
 // Drops every installed stand-in (the next use creates fresh local ones) and returns

@@ -28,10 +28,6 @@ protected:
         PlatformTest::SetUp();
         CallbackThread::SetFrameLocked(true);
     }
-    void TearDown() override {
-        CallbackThread::SetFrameLocked(false);
-        PlatformTest::TearDown();
-    }
     // Records the callback with the frame it ran in.
     std::function<void()> Note(std::string name) {
         return
@@ -78,13 +74,19 @@ TEST_F(FrameLockedCallbacks, AStoppedThreadDropsItsQueueAndLeavesTheFrames) {
     EXPECT_THAT(record.entries(), IsEmpty());
 }
 
-TEST_F(FrameLockedCallbacks, ThreadsMadeBeforeStayFreeRunning) {
+TEST_F(FrameLockedCallbacks, ThreadsMadeBeforeOrAfterAWorldResetRunFree) {
     CallbackThread::SetFrameLocked(false);
-    CallbackThread thread;
+    CallbackThread before;
     CallbackThread::SetFrameLocked(true);
-    thread.Post(Note("a"));
-    thread.Flush();
-    EXPECT_THAT(record.entries(), ElementsAre("a@0"));
+    engine::World::Get().Reset();
+    CallbackThread after;
+    before.Post(Note("before"));
+    after.Post(Note("after"));
+    // No frame and no flush: only a free worker gets to them.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (record.entries().size() < 2 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_THAT(record.entries(), ::testing::UnorderedElementsAre("before@0", "after@0"));
 }
 
 // Two runs of the same SDK calls give the same events on the same frames.
@@ -94,6 +96,7 @@ TEST_F(FrameLockedCallbacks, TheMediationSdksEventsLandOnTheSameFramesEachRun) {
     std::vector<std::string> runs[2];
     for (auto& run : runs) {
         engine::World::Get().Reset();
+        CallbackThread::SetFrameLocked(true);
         record.Clear();
         platform::LocalMediationSdk sdk;
         sdk.events().sdkInitialized.add(

@@ -24,7 +24,12 @@ CallbackThread::~CallbackThread() {
 }
 
 void CallbackThread::SetFrameLocked(bool locked) {
-    frameLockedDefault.store(locked);
+    static const engine::EventToken unlockOnReset = [] {
+        engine::World::AddResetHook([] { frameLockedDefault = false; });
+        return engine::EventToken{};
+    }();
+    (void)unlockOnReset;
+    frameLockedDefault = locked;
 }
 
 void CallbackThread::Stop() {

@@ -29,7 +29,8 @@ public:
     CallbackThread(const CallbackThread&) = delete;
     CallbackThread& operator=(const CallbackThread&) = delete;
 
-    // Threads made from now on: frame-locked or free-running (the default). Main thread.
+    // Threads made from now on: frame-locked or free-running (the default, again after a
+    // world reset). Main thread.
     static void SetFrameLocked(bool locked);
 
     void Post(std::function<void()> callback);
