@@ -36,7 +36,9 @@ const std::vector<Flag>& Flags() {
              o.help = true;
              return std::string();
          }},
-        {"--headless", nullptr, "run without a window, at a fixed frame time of 1/60 s",
+        {"--headless", nullptr,
+         "run without a window in simulated time, 1/60 s a frame (with --clock the same "
+         "flags give the same run)",
          [](PlayerOptions& o, const std::string&) {
              o.headless = true;
              return std::string();
@@ -142,7 +144,7 @@ const std::vector<Flag>& Flags() {
              o.levels = *n;
              return std::string();
          }},
-        {"--log", "FILE", "also write the engine log to FILE",
+        {"--log", "FILE", "also write the engine log to FILE, emptied first",
          [](PlayerOptions& o, const std::string& v) {
              if (v.empty())
                  return std::string("--log needs a file");
