@@ -70,21 +70,27 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // The command every launch runs, but for its data folder.
+    std::vector<std::string> Command(const std::string& data) {
+        return {"--headless", "--autoplay", "--levels", "1", "--data-dir", data, "--log",
+                (dir / "run.log").string(), "--clock", "2026-01-31T12:00:00Z", "--seed", "5",
+                "--set-pref", "currentSpirit=int:1000",
+                // Analytics refused at an earlier launch: no report goes to the stats host,
+                // whose name a machine's resolver may be slow to refuse.
+                "--set-pref", "_isConsentSaved=int:1", "--set-pref",
+                "_isAnalyticsEnabledLastTime=int:0", "--set-pref", "_isAdsEnabledLastTime=int:1",
+                "--set-pref", "Z2Rwcl9maXhfYW5sdA=int:1", "--stand-in", "mediation.consent=applies",
+                "--stand-in", "android.interfaces=lo,eth0", "--stand-in",
+                "firebase.remote_config=" + server.Url("/remote.json")};
+    }
     // One launch on a data folder of its own, then the saved keys.
     Launch Play(int n) {
         const std::string data = (dir / ("data" + std::to_string(n))).string();
-        const std::filesystem::path logFile = dir / "run.log";
         const std::filesystem::path out = dir / "out.txt";
         Launch launch;
-        EXPECT_EQ(
-            Spawn({"--headless", "--autoplay", "--levels", "1", "--data-dir", data, "--log",
-                   logFile.string(), "--clock", "2026-01-31T12:00:00Z", "--seed", "5", "--set-pref",
-                   "currentSpirit=int:1000", "--stand-in", "android.interfaces=lo,eth0",
-                   "--stand-in", "firebase.remote_config=" + server.Url("/remote.json")},
-                  out),
-            0);
+        EXPECT_EQ(Spawn(Command(data), out), 0);
         launch.out = ReadFile(out);
-        launch.log = ReadFile(logFile);
+        launch.log = ReadFile(dir / "run.log");
         EXPECT_EQ(Spawn({"--data-dir", data, "--dump-prefs"}, out), 0);
         launch.prefs = ReadFile(out);
         return launch;
@@ -101,6 +107,7 @@ TEST_F(ReproducibleRun, LaunchesOfOneCommandMatchByteForByte) {
               std::string::npos)
         << first.log;
     ASSERT_NE(first.prefs.find("currentLevel\t"), std::string::npos) << first.prefs;
+    EXPECT_EQ(first.log.find("Could not resolve host"), std::string::npos) << first.log;
     for (int n = 1; n < 3; ++n) {
         SCOPED_TRACE(n);
         const Launch again = Play(n);
