@@ -9,6 +9,7 @@
 
 #include "app/bot.h"
 #include "app/ui_presses.h"
+#include "app/wall_clock_pacer.h"
 #include "app/window_player.h"
 #include "engine/audio/synth.h"
 #include "engine/core/application.h"
@@ -87,9 +88,11 @@ void DumpPrefs(std::ostream& out) {
 
 int RunHeadless(const PlayerOptions& options, std::ostream& out, const Bot* bot) {
     engine::World& world = engine::World::Get();
+    WallClockPacer pacer(kHeadlessFrameTime);
     int frames = 0;
     while (!engine::Application::quitRequested() && (!options.frames || frames < *options.frames)) {
         world.Tick(kHeadlessFrameTime);
+        pacer.AfterFrame();
         ++frames;
     }
     const std::string sceneName = engine::SceneManager::GetActiveScene().name();
@@ -133,6 +136,8 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     for (const std::string& assignment : options.standIns) {
         platform::Settings::SetAssignment(assignment);
     }
+    if (options.headless)
+        platform::DeliverAtFrameStarts();
     platform::InstallForPlayer();
     const std::string prefsPath = (std::filesystem::path(dataDir) / "prefs.db").string();
     // A tool run that cannot reach the store must say so, not print or write defaults.
@@ -155,8 +160,8 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
         engine::Random::InitState(*options.seed);
     if (options.clock)
         engine::Clock::SetManual(*options.clock);
-    else if (options.autoplay && options.headless)
-        engine::Clock::SetManual(engine::Clock::UtcNow());  // play times follow the frames
+    else if (options.headless)
+        engine::Clock::SetManual(engine::Clock::UtcNow());  // dates follow the frames
 
     engine::Synth::RegisterStockClips();
     scene::RegisterScenes();

@@ -41,7 +41,9 @@ const std::vector<Flag>& Flags() {
              o.help = true;
              return std::string();
          }},
-        {"--headless", nullptr, "run without a window, at a fixed frame time of 1/60 s",
+        {"--headless", nullptr,
+         "run without a window in simulated time, 1/60 s a frame (with --clock the same "
+         "flags give the same run)",
          [](PlayerOptions& o, const std::string&) {
              o.headless = true;
              return std::string();

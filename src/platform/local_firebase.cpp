@@ -117,21 +117,61 @@ void LocalRemoteConfig::FetchAsync(engine::TimeSpan,
                   [this, continuation = std::move(continuation)] {
                       // The clock is read on the main thread; the fetch runs on the SDK's.
                       const engine::DateTime now = engine::DateTime::UtcNow();
-                      callbacks_.Post([this, now, continuation] {
-                          const TaskOutcome outcome = Fetch(now);
-                          std::unique_lock lock(downloadMutex_);
-                          if (stopping_)
-                              return;
-                          lock.unlock();
-                          continuation(outcome);
-                      });
+                      const std::string source = Settings::Text("firebase.remote_config");
+                      if (Settings::Text("firebase.fetch") == "success" && IsAddress(source)) {
+                          StartDownload(source, now, continuation);
+                          return;
+                      }
+                      PostFetch(now, std::nullopt, continuation);
                   });
 }
 
-TaskOutcome LocalRemoteConfig::Fetch(engine::DateTime now) {
+void LocalRemoteConfig::StartDownload(const std::string& address, engine::DateTime now,
+                                      const std::function<void(TaskOutcome)>& continuation) {
+    auto request = std::make_shared<engine::WebRequest>(address);
+    // A time-out of 0 would mean no limit to the web layer.
+    request->SetTimeout(int(std::max(1LL, Settings::Int("firebase.fetch_timeout"))));
+    request->Send();
+    AwaitDownload(std::move(request), now, continuation);
+}
+
+// Polled at frame starts, as a game polls a download, so no thread waits on the network.
+void LocalRemoteConfig::AwaitDownload(std::shared_ptr<engine::WebRequest> request,
+                                      engine::DateTime now,
+                                      std::function<void(TaskOutcome)> continuation) {
+    timers_.After(0, [this, request = std::move(request), now,
+                      continuation = std::move(continuation)]() mutable {
+        if (!request->isDone()) {
+            AwaitDownload(std::move(request), now, std::move(continuation));
+            return;
+        }
+        if (request->result() != engine::WebRequest::Result::Success) {
+            Log("remote config download failed: " + request->error());
+            PostFetch(now, Download{.failed = true}, continuation);
+            return;
+        }
+        PostFetch(now, Download{.text = request->text()}, continuation);
+    });
+}
+
+void LocalRemoteConfig::PostFetch(engine::DateTime now, std::optional<Download> download,
+                                  std::function<void(TaskOutcome)> continuation) {
+    callbacks_.Post(
+        [this, now, download = std::move(download), continuation = std::move(continuation)] {
+            const TaskOutcome outcome = Fetch(now, download);
+            std::unique_lock lock(stoppingMutex_);
+            if (stopping_)
+                return;
+            lock.unlock();
+            continuation(outcome);
+        });
+}
+
+TaskOutcome LocalRemoteConfig::Fetch(engine::DateTime now,
+                                     const std::optional<Download>& download) {
     const std::string outcome = Settings::Text("firebase.fetch");
     std::map<std::string, std::string> values;
-    const bool read = outcome == "success" && ReadSource(values);
+    const bool read = outcome == "success" && ReadSource(download, values);
     std::lock_guard lock(mutex_);
     if (outcome == "pending") {
         info_.lastFetchStatus = LastFetchStatus::Pending;
@@ -154,14 +194,16 @@ TaskOutcome LocalRemoteConfig::Fetch(engine::DateTime now) {
     return TaskOutcome::Completed;
 }
 
-bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
+bool LocalRemoteConfig::ReadSource(const std::optional<Download>& download,
+                                   std::map<std::string, std::string>& values) {
     const std::string source = Settings::Text("firebase.remote_config");
-    if (source.empty())
+    if (source.empty() && !download)
         return true;
     std::string text;
-    if (IsAddress(source)) {
-        if (!Download(source, text))
+    if (download) {
+        if (download->failed)
             return false;
+        text = download->text;
     } else {
         std::ifstream file(source, std::ios::binary);
         if (!file) {
@@ -183,38 +225,10 @@ bool LocalRemoteConfig::ReadSource(std::map<std::string, std::string>& values) {
     return true;
 }
 
-bool LocalRemoteConfig::Download(const std::string& address, std::string& text) {
-    // A wait of 0 would mean no limit to the web layer.
-    const auto timeout =
-        std::chrono::seconds(std::max(1LL, Settings::Int("firebase.fetch_timeout")));
-    engine::WebRequest request(address);
-    request.SetTimeout(int(timeout.count()));
-    {
-        std::lock_guard lock(downloadMutex_);
-        if (stopping_)
-            return false;
-        download_ = &request;
-    }
-    request.Send();
-    const bool done = request.WaitFor(timeout + std::chrono::seconds(1));
-    {
-        std::lock_guard lock(downloadMutex_);
-        download_ = nullptr;
-    }
-    if (!done || request.result() != engine::WebRequest::Result::Success) {
-        Log("remote config download failed: " + request.error());
-        return false;
-    }
-    text = request.text();
-    return true;
-}
-
 LocalRemoteConfig::~LocalRemoteConfig() {
     {
-        std::lock_guard lock(downloadMutex_);
+        std::lock_guard lock(stoppingMutex_);
         stopping_ = true;
-        if (download_)
-            download_->Cancel();
     }
     callbacks_.Stop();
 }

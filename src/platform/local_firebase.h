@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/detail/callback_thread.h"
 #include "platform/detail/frame_timers.h"
@@ -33,7 +35,7 @@ private:
 
 class LocalRemoteConfig final : public IRemoteConfig {
 public:
-    // Cancels a download under way, so it never waits for the server.
+    // Drops a download under way, so it never waits for the server.
     ~LocalRemoteConfig() override;
     void SetDefaultsAsync(const std::map<std::string, ConfigDefault>& defaults) override;
     void FetchAsync(engine::TimeSpan cacheExpiration,
@@ -47,9 +49,21 @@ public:
     std::thread::id callbackThreadId() const { return callbacks_.id(); }
 
 private:
-    TaskOutcome Fetch(engine::DateTime now);
-    bool ReadSource(std::map<std::string, std::string>& values);
-    bool Download(const std::string& address, std::string& text);
+    // What a download from an address brought.
+    struct Download {
+        std::string text;
+        bool failed = false;
+    };
+    void StartDownload(const std::string& address, engine::DateTime now,
+                       const std::function<void(TaskOutcome)>& continuation);
+    void AwaitDownload(std::shared_ptr<engine::WebRequest> request, engine::DateTime now,
+                       std::function<void(TaskOutcome)> continuation);
+    // The fetch itself runs on the SDK's worker; `download` is there for an address.
+    void PostFetch(engine::DateTime now, std::optional<Download> download,
+                   std::function<void(TaskOutcome)> continuation);
+    TaskOutcome Fetch(engine::DateTime now, const std::optional<Download>& download);
+    bool ReadSource(const std::optional<Download>& download,
+                    std::map<std::string, std::string>& values);
 
     detail::CallbackThread callbacks_;
     mutable std::mutex mutex_;
@@ -57,10 +71,10 @@ private:
     std::map<std::string, std::string> fetched_;
     std::map<std::string, std::string> active_;
     ConfigInfo info_;
+    std::mutex stoppingMutex_;
+    bool stopping_ = false;  // guarded by stoppingMutex_
+    // Declared last so it goes first: its pending polls drop their downloads.
     detail::FrameTimers timers_;
-    std::mutex downloadMutex_;
-    engine::WebRequest* download_ = nullptr;  // guarded by downloadMutex_, while it lives
-    bool stopping_ = false;                   // guarded by downloadMutex_
 };
 
 }  // namespace platform

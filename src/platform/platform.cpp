@@ -1,8 +1,10 @@
 #include "platform/platform.h"
 
 #include "engine/web/network_interfaces.h"
+#include "engine/web/web_delivery.h"
 #include "platform/advertising_id_plugin.h"
 #include "platform/android_bridge.h"
+#include "platform/detail/callback_thread.h"
 #include "platform/engine_analytics.h"
 #include "platform/facebook_sdk.h"
 #include "platform/firebase.h"
@@ -21,6 +23,11 @@ namespace platform {
 void InstallForPlayer() {
     engine::InstallReachability([] { return Service<IAndroidBridge>::Get().NetworkInterfaces(); });
     InstallUrlOpener();
+}
+
+void DeliverAtFrameStarts() {
+    detail::CallbackThread::SetFrameLocked(true);
+    engine::WebDelivery::HoldForFrameStarts(true);
 }
 
 void ResetAll() {

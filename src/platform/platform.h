@@ -7,6 +7,11 @@ namespace platform {
 // URL opener, installed into the engine's Application.
 void InstallForPlayer();
 
+// Headless runs, whose time is simulated: stand-ins made from now on deliver their
+// callbacks at frame starts, and the engine's web answers land at frame starts, so a run
+// gives the same frames, log and saved keys each time. A world reset undoes it.
+void DeliverAtFrameStarts();
+
 // Drops every installed stand-in (the next use creates fresh local ones) and returns
 // the settings to their defaults. For test fixtures.
 void ResetAll();

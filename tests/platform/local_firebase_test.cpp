@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -182,7 +183,13 @@ TEST_F(FirebaseTest, FetchesFromAnAddress) {
     std::optional<TaskOutcome> outcome;
     config.FetchAsync({}, [&](TaskOutcome o) { outcome = o; });
     Seconds(0.6);
-    config.Flush();
+    // The download is polled on the frames; no thread waits for the answer.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!outcome && std::chrono::steady_clock::now() < giveUp) {
+        Frames(1);
+        config.Flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     server.stop();
     serving.join();
     EXPECT_EQ(outcome, TaskOutcome::Completed);

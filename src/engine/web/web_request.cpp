@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/web/detail/header_name.h"
+#include "engine/web/detail/held_transfers.h"
 #include "engine/web/detail/web_transfer.h"
 #include "engine/web/http_status.h"
 
@@ -107,10 +108,13 @@ void WebRequest::Send() {
     if (transfer_->sent)
         return;
     transfer_->sent = true;
+    detail::HoldForFrameStart(transfer_);
     detail::SubmitWebTransfer(transfer_);
 }
 
 bool WebRequest::isDone() const {
+    if (transfer_->heldForFrames)
+        return transfer_->landed;
     std::lock_guard lock(transfer_->mutex);
     return transfer_->done;
 }

@@ -33,6 +33,11 @@ struct WebTransfer {
     std::string body;
     std::string error;
     HttpHeaders responseHeaders;
+
+    // Held for frame starts (set before the hand-over): isDone() reads `landed`, which the
+    // frame thread sets at the first frame start after `done`.
+    bool heldForFrames = false;
+    std::atomic<bool> landed{false};
 };
 
 // Hands a transfer to the worker thread (started on first use).
