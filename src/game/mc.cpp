@@ -98,10 +98,7 @@ void mc::Start() {
     currency = PlayerPrefs::GetInt(Keys::currency, 0);
     UpdateObjects();
     currentPlatform = nullptr;
-    if (bestText) {
-        bestText->text =
-            Localized("BEST_SCORE") + " " + std::to_string(PlayerPrefs::GetInt(Keys::bestScore, 0));
-    }
+    ShowBest(PlayerPrefs::GetInt(Keys::bestScore, 0));
     if (levelFrom)
         levelFrom->text = std::to_string(Base::currentLevel + 1);
     if (levelTo)
@@ -112,6 +109,12 @@ void mc::Start() {
             engine::Log::Info(std::string("Authentication finished: ") + (ok ? "True" : "False"));
         });
     }
+}
+
+void mc::ShowBest(int64_t best) {
+    bestShown_ = best;
+    if (bestText)
+        bestText->text = Localized("BEST_SCORE") + " " + std::to_string(best);
 }
 
 engine::GameObject* mc::NextPlatform() const {
@@ -140,6 +143,8 @@ void mc::Update() {
         scoreNowText->text = std::to_string(scoreNow);
     if (scoreText)
         scoreText->text = std::to_string(score);
+    if (score > bestShown_)
+        ShowBest(score);
     const Base* base = Base::Instance();
     const int n = base ? int(base->platforms.size()) : 0;
     if (Base::GameMode != 0) {

@@ -188,6 +188,8 @@ private:
     void PlayFireworks();
     void ShowNextSkinProgress(int level);
     void SaveCounters(bool withFailAndPumpkins);
+    // The HUD's best: the saved best, or the running score once it passes it.
+    void ShowBest(int64_t best);
     // The restart itself, after the interstitial question.
     void _Restart(bool charge);
     engine::GameObject* NextPlatform() const;
@@ -198,6 +200,7 @@ private:
     engine::Task RestartTask();
 
     bool passBeyondLogged_ = false;
+    int64_t bestShown_ = 0;  // what bestText shows; written again only when it grows
 };
 
 }  // namespace game

@@ -99,7 +99,10 @@ int WindowStatusWithoutDisplay(const app::PlayerOptions& options, const char* vi
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(Newcomer, AWindowWithNoDisplayIsRefusedUnlessTheDriverWasAskedFor) {
+// Drawing cases: a GL context, so the render label (its driver's leaks are not ours).
+class RenderNewcomer : public Newcomer {};
+
+TEST_F(RenderNewcomer, AWindowWithNoDisplayIsRefusedUnlessTheDriverWasAskedFor) {
     options.frames = 2;
     EXPECT_EQ(WindowStatusWithoutDisplay(options, nullptr), 2);
     EXPECT_EQ(WindowStatusWithoutDisplay(options, "offscreen"), 0);
@@ -138,7 +141,7 @@ TEST_F(Newcomer, TheLanguageFlagWinsOverTheLocale) {
     setenv("LANG", saved.c_str(), 1);
 }
 
-TEST_F(Newcomer, AScreenshotHasTheAskedSizeAndEveryPixelOpaque) {
+TEST_F(RenderNewcomer, AScreenshotHasTheAskedSizeAndEveryPixelOpaque) {
     options.frames = 3;
     options.width = 300;
     options.height = 400;

@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "game/localized.h"
 #include "meta/skins_list_info.h"
 #include "support/game_fixture.h"
 
@@ -278,6 +279,23 @@ TEST_F(Ball, EachSkinWearsAPictureOfItsOwn) {
             ASSERT_EQ(pictures[a]->pixels().size(), pictures[b]->pixels().size());
             EXPECT_GT(meanDifference(*pictures[a], *pictures[b]), 12.0) << a << " and " << b;
         }
+    }
+}
+
+// The HUD's best is never below the running score, but the saved best waits for the run
+// to end.
+TEST_F(Ball, TheHudsBestFollowsTheScoreOnceItPassesTheSavedBest) {
+    for (const int saved : {0, 100000}) {
+        PlayerPrefs::SetInt("bestScore", saved);
+        Play(0);
+        for (int i = 0; i < 3; ++i)
+            PassPlatform(i);
+        Frames(1);  // the HUD shows a frame's passes in the next
+        ASSERT_GT(mc::score, 0);
+        const int64_t shown = std::max<int64_t>(saved, mc::score);
+        EXPECT_EQ(ball().bestText->text,
+                  game::Localized("BEST_SCORE") + " " + std::to_string(shown));
+        EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), saved);
     }
 }
 

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Pictures of every screen, made by the player's own --screenshot, and a contact sheet.
+
+Each screen is a short scripted run of the release player (taps through --press, a fresh
+profile in a folder of its own, a fixed clock and seed), in every language and screen
+shape asked for, several players at a time. The sheet lays the pictures out one row per
+screen and language, one column per shape.
+
+    tools/screens.py --out docs/screens                 # all screens, languages, shapes
+    tools/screens.py --screens menu,fail --langs en,de --shapes 540x960
+
+Needs a release build (cmake --preset release && cmake --build --preset release) and
+python3-pil for the sheet.
+"""
+import argparse
+import concurrent.futures
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+PLAYER = os.path.join(ROOT, "build", "release", "src", "app", "spindrop")
+LANGS = ["en", "de", "it", "es", "pt", "ja", "zh", "fr", "ru"]
+SHAPES = ["540x960", "540x1170", "540x1260", "900x1200"]
+
+BASE = ["--clock", "2026-03-01T10:00:00Z", "--seed", "4", "--stand-in", "android.interfaces=lo,eth0"]
+MENU = ["--press", "7dayClose@150"]
+PLAY = MENU + ["--set-pref", "currentSpirit=int:50", "--press", "PlayBTN@170"]
+# Interstitials at once, for the ad break after a win.
+ADS_NOW = {"inter_delay": "0", "first_inter_delay": "0"}
+
+# name: (flags, frames[, remote config])
+SCREENS = {
+    "start": ([], 150),
+    "menu": (MENU, 200),
+    "settings": (MENU + ["--press", "SettingsBTN@170"], 200),
+    "skins": (MENU + ["--set-pref", "strSkin=string:11010100100000000000",
+                      "--set-pref", "currentLevel=int:6", "--press", "SkinBTN@170"], 200),
+    "skin-detail": (MENU + ["--set-pref", "currentLevel=int:6", "--press", "SkinBTN@170",
+                            "--press", "skin8@185"], 215),
+    "gifts": (MENU + ["--press", "ShopBTN@170"], 200),
+    "top-up": (MENU + ["--press", "SpiritAddBTN@170"], 200),
+    "hell-box": (MENU + ["--set-pref", "currentLevel=int:19", "--press", "HellStageBTN@170"], 200),
+    "message": (MENU + ["--press", "ShopBTN@170", "--press", "gift2@185"], 215),
+    "play": (PLAY, 260),
+    "challenge": (PLAY + ["--set-pref", "currentLevel=int:9"], 260),
+    "bonus": (PLAY + ["--set-pref", "currentLevel=int:10", "--set-pref", "pendingRewards=int:2"], 260),
+    "consent": (["--stand-in", "mediation.consent=applies"], 150),
+    "vpn": (["--stand-in", "android.interfaces=lo,eth0,tun0"], 260),
+    "ad-break": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 360, ADS_NOW),
+}
+
+
+def shoot(task):
+    screen, lang, shape, out = task
+    flags, frames, *remote = SCREENS[screen]
+    data = tempfile.mkdtemp(prefix="spindrop-screens-")
+    try:
+        args = [PLAYER] + BASE + ["--data-dir", data, "--lang", lang, "--size", shape,
+                                  "--frames", str(frames)] + flags
+        if remote:
+            path = os.path.join(data, "remote.json")
+            with open(path, "w") as f:
+                json.dump(remote[0], f)
+            args += ["--stand-in", "firebase.remote_config=" + path]
+        target = os.path.join(out, f"{screen}_{lang}_{shape}.png")
+        result = subprocess.run(args + ["--screenshot", target], capture_output=True, text=True)
+        ok = result.returncode == 0 and os.path.exists(target)
+        return task, ok, result.stderr.strip().splitlines()[-1:] if not ok else []
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def contact_sheet(out, screens, langs, shapes, path):
+    from PIL import Image, ImageDraw
+
+    cell = 180  # the height of one picture in the sheet
+    widths = []
+    for shape in shapes:
+        w, h = (int(v) for v in shape.split("x"))
+        widths.append(int(cell * w / h))
+    label = 150
+    rows = [(s, l) for s in screens for l in langs]
+    sheet = Image.new("RGB", (label + sum(widths) + 6 * len(widths), len(rows) * (cell + 6)),
+                      (32, 34, 44))
+    draw = ImageDraw.Draw(sheet)
+    for r, (screen, lang) in enumerate(rows):
+        y = r * (cell + 6)
+        draw.text((8, y + cell // 2 - 6), f"{screen} · {lang}", fill=(230, 230, 235))
+        x = label
+        for shape, width in zip(shapes, widths):
+            picture = os.path.join(out, f"{screen}_{lang}_{shape}.png")
+            if os.path.exists(picture):
+                sheet.paste(Image.open(picture).convert("RGB").resize((width, cell)), (x, y))
+            x += width + 6
+    sheet.save(path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--out", default=os.path.join(ROOT, "docs", "screens"))
+    parser.add_argument("--screens", default=",".join(SCREENS))
+    parser.add_argument("--langs", default=",".join(LANGS))
+    parser.add_argument("--shapes", default=",".join(SHAPES))
+    parser.add_argument("--sheet", help="the contact sheet's file (default: OUT/contact-sheet.png)")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    args = parser.parse_args()
+    screens, langs, shapes = (a.split(",") for a in (args.screens, args.langs, args.shapes))
+    unknown = [s for s in screens if s not in SCREENS]
+    if unknown:
+        sys.exit(f"screens.py: unknown screens {unknown}; known: {', '.join(SCREENS)}")
+    if not os.path.exists(PLAYER):
+        sys.exit("screens.py: build the release player first (cmake --preset release && "
+                 "cmake --build --preset release)")
+    os.makedirs(args.out, exist_ok=True)
+    tasks = [(s, l, z, args.out) for s in screens for l in langs for z in shapes]
+    failed = 0
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for done, (task, ok, why) in enumerate(pool.map(shoot, tasks), 1):
+            if not ok:
+                failed += 1
+                print(f"  {task[0]} {task[1]} {task[2]}: failed {why}", file=sys.stderr)
+            print(f"\r{done}/{len(tasks)} pictures", end="", flush=True)
+    print()
+    sheet = args.sheet or os.path.join(args.out, "contact-sheet.png")
+    contact_sheet(args.out, screens, langs, shapes, sheet)
+    print(f"contact sheet: {sheet}")
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
