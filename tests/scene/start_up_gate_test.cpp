@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/web/network_interfaces.h"
+#include "game/localized.h"
 #include "platform/android_bridge.h"
 #include "platform/local_mediation_sdk.h"
 #include "platform/platform.h"
@@ -120,6 +121,23 @@ TEST_F(StartUpGate, DialogAnsweredByTapsThenTheGatePassesAndTheNextLaunchReplays
     EXPECT_TRUE(GDPRConsent::instance()->IsConsentAds());
     EXPECT_EQ(GAIDGetter::gaid(), kGaid);
     EXPECT_EQ(changes, std::vector<bool>{true});
+}
+
+// A consent host that hangs keeps the game behind the gate for the download's time-out:
+// from the first frame the Play button says it waits, rather than a dim screen alone.
+TEST_F(StartUpGate, WhileConsentDownloadsThePlayButtonWaitsFromTheFirstFrame) {
+    SilentServer silent;
+    base = silent.Url();
+    Launch();
+    engine::Button& play = *engine::GameObject::Find("PlayBTN")->GetComponent<engine::Button>();
+    const engine::Text& label =
+        *play.transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+    for (int second = 0; second < 3; ++second) {
+        EXPECT_FALSE(Panel().gameObject().activeSelf()) << "still downloading at " << second;
+        EXPECT_FALSE(play.IsInteractable()) << second;
+        EXPECT_EQ(label.text, game::Localized("PLAY_WAIT")) << second;
+        Until([] { return false; }, 60);
+    }
 }
 
 }  // namespace
