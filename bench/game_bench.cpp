@@ -107,5 +107,3 @@ void BM_AllocationsPerFailFrame(benchmark::State& state) {
 BENCHMARK(BM_AllocationsPerFailFrame)->Iterations(3600);
 
 }  // namespace
-
-BENCHMARK_MAIN();

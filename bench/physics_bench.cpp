@@ -21,6 +21,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_gen.h"
+#include "shutdown.h"
 
 namespace {
 
@@ -164,6 +165,6 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
-    benchmark::Shutdown();
+    bench::Shutdown();
     return 0;
 }

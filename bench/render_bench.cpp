@@ -19,6 +19,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
 #include "ratio_reporter.h"
+#include "shutdown.h"
 
 namespace {
 
@@ -123,8 +124,6 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory (ru_maxrss): %ld KiB\n", usage.ru_maxrss);
-    engine::World::Get().Shutdown();
-    engine::render::Renderer::Get().Attach(nullptr);
-    benchmark::Shutdown();
+    bench::Shutdown();
     return 0;
 }

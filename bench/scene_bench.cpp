@@ -19,6 +19,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
 #include "ratio_reporter.h"
+#include "shutdown.h"
 
 namespace {
 
@@ -148,8 +149,6 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("scene load, 400 / 100 platforms", "BM_SceneLoad/400", "BM_SceneLoad/100");
     reporter.PrintRatio("turning the tower, 400 / 12 platforms", "BM_TurnTower/400",
                         "BM_TurnTower/12");
-    engine::World::Get().Shutdown();
-    engine::render::Renderer::Get().Attach(nullptr);
-    benchmark::Shutdown();
+    bench::Shutdown();
     return 0;
 }

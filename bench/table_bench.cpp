@@ -95,5 +95,3 @@ void BM_CsvLoadPeakMemory(benchmark::State& state) {
 BENCHMARK(BM_CsvLoadPeakMemory)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -151,7 +151,7 @@ void LoadingScreenPopup::_Hide() {
     _adUnit.reset();
     std::function<void()> fail = std::exchange(_onFail, nullptr);
     _actionOnShow = nullptr;
-    const bool wasWaiting = _isShowing && !_isActed;
+    const bool wasWaiting = isHoldingRequest();
     _isShowing = false;
     _isActed = false;
     timer = 5;

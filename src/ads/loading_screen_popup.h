@@ -70,6 +70,8 @@ public:
     void Show(AdUnit& unit, std::function<void()> onShow, std::function<void()> onFail);
     void Hide();
     bool isShowing() const { return _isShowing; }
+    // A request handed to the screen still waits for its show or fail action.
+    bool isHoldingRequest() const { return _isShowing && !_isActed; }
 
     bool State() const;
     void SetState(bool value);

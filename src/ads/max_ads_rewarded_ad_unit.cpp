@@ -1,6 +1,7 @@
 #include "ads/max_ads_rewarded_ad_unit.h"
 
 #include "ads/ad_networks_manager.h"
+#include "ads/loading_screen_popup.h"
 #include "ads/max_amazon_dependent_caller.h"
 #include "ads/placements.h"
 #include "platform/service.h"
@@ -62,6 +63,15 @@ void MaxAdsRewardedAdUnit::Show(ActionBool onRewardVideoWatched, bool isForced) 
         if (isWaitForShowing() || rawLoadStatus() == LoadStatus::showing) {
             // The show under way keeps its own callback; this request gets its one answer.
             Log("Show skip, cuz unit already waiting for showing!");
+            if (onRewardVideoWatched)
+                onRewardVideoWatched(false);
+            return;
+        }
+        const LoadingScreenPopup* screen = LoadingScreenPopup::instance();
+        if (screen && screen->isHoldingRequest()) {
+            // The screen runs one request's actions: taking its place would leave the first
+            // caller without an answer.
+            Log("Show skip, cuz the ad break holds another request!");
             if (onRewardVideoWatched)
                 onRewardVideoWatched(false);
             return;
