@@ -29,7 +29,7 @@ bool Text::MeshKey::Matches(const Text& t, float ppu, const Rect& rect) const {
     return text == t.text && font == t.font && fontSize == t.fontSize && fontStyle == t.fontStyle &&
            alignment == t.alignment && horizontal == t.horizontalOverflow &&
            vertical == t.verticalOverflow && lineSpacing == t.lineSpacing && pixelsPerUnit == ppu &&
-           richText == t.supportRichText && color == t.color && area == rect;
+           richText == t.supportRichText && area == rect;
 }
 
 void Text::MeshKey::Take(const Text& t, float ppu, const Rect& rect) {
@@ -43,7 +43,6 @@ void Text::MeshKey::Take(const Text& t, float ppu, const Rect& rect) {
     lineSpacing = t.lineSpacing;
     pixelsPerUnit = ppu;
     richText = t.supportRichText;
-    color = t.color;
     area = rect;
 }
 
@@ -70,13 +69,16 @@ void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
     const Rect area = rt->rect();
     if (!meshKey_.Matches(*this, pixelsPerUnit, area) || !mesh_.texture) {
         mesh_.Clear();
-        const TextLayout layout = LayoutText(text, SettingsOf(*this, f, pixelsPerUnit), area);
+        TextSettings settings = SettingsOf(*this, f, pixelsPerUnit);
+        settings.color = kLaidBaseColor;
+        const TextLayout layout = LayoutText(text, settings, area);
         AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh_);
         meshKey_.Take(*this, pixelsPerUnit, area);
     }
     mesh.texture = mesh_.texture;
-    mesh.vertices.insert(mesh.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
-    const auto base = uint32_t(mesh.vertices.size() - mesh_.vertices.size());
+    const auto base = uint32_t(mesh.vertices.size());
+    for (const UiVertex& v : mesh_.vertices)
+        mesh.vertices.push_back({v.position, v.uv, DrawnColor(v.color, color)});
     for (uint32_t index : mesh_.indices)
         mesh.indices.push_back(base + index);
 }
