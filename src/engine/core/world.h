@@ -164,6 +164,7 @@ private:
     bool suspended_ = false;
     Ref<GameObject> keptRunning_;             // the tree that runs while suspended
     std::vector<GameObject*> suspendedTree_;  // its objects, kept so a frame allocates nothing
+    std::vector<GameObject*> spareSubtree_;   // see DestroyNow
     double fixedAccumulator_ = 0;
     Event<Scene&> sceneLoaded_;
     Event<> phaseHooks_[4];

@@ -1,6 +1,7 @@
 // The World's destruction path: due destroys at the end of the frame, whole subtrees and
 // single components, and the removal of what died.
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/detail/object_table.h"
 #include "engine/core/log.h"
@@ -78,7 +79,10 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 void World::DestroyNow(GameObject& object) {
     if (object.destroyPending_)
         return;
-    std::vector<GameObject*> subtree;
+    // The storage of the last subtree, so a destroy allocates no list; a destroy from an
+    // OnDestroy finds it taken and makes its own.
+    std::vector<GameObject*> subtree = std::exchange(spareSubtree_, {});
+    subtree.clear();
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -112,6 +116,7 @@ void World::DestroyNow(GameObject& object) {
         table.Unregister(go->id());
     }
     anyDead_ = true;
+    spareSubtree_ = std::move(subtree);
 }
 
 void World::DestroyComponentNow(Component& component) {
