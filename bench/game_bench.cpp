@@ -77,10 +77,11 @@ public:
             game::Base::Instance() ? game::Base::Instance()->platforms.size() : 0;
         const bool built = platforms > platforms_ + 1;
         platforms_ = platforms;
-        if (world.suspended() || Shown(adBreak_))
-            return Phase::AdBreak;
+        // A level is built behind the ad break, in one of its frames: that frame is a build.
         if (built)
             return Phase::Build;
+        if (world.suspended() || Shown(adBreak_))
+            return Phase::AdBreak;
         if (Shown(fail_))
             return Phase::Fail;
         if (Shown(finish_))
