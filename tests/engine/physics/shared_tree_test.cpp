@@ -29,7 +29,7 @@ struct Outcome {
 
 class SharedTreeTest : public PhysicsTest {
 protected:
-    // A turning tower of rings of mesh pieces, balls over some of them; what they met.
+    // A turning tower of rings of mesh pieces; what the balls over some of them met.
     Outcome Run(bool shareMesh) {
         engine::World::Get().Reset();
         auto shared = CubeMesh({1.5f, 0.5f, 1.5f}, "Piece");
@@ -47,23 +47,7 @@ protected:
                     shareMesh ? shared : CubeMesh({1.5f, 0.5f, 1.5f}, "Piece"));
             }
         }
-        std::vector<GameObject*> balls;
-        for (int r = 0; r < kRings; r += 2)
-            balls.push_back(&Ball({0, 1.0f - 3.0f * float(r), 3}, 0.3f));
-        for (int frame = 0; frame < 40; ++frame) {
-            tower.transform().Rotate({0, 1, 0}, 0.5f);
-            Frames(1, kStep);
-        }
-        Outcome outcome;
-        for (GameObject* ball : balls) {
-            const ContactRecorder& recorder = Recorder(*ball);
-            outcome.others.insert(outcome.others.end(), recorder.others.begin(),
-                                  recorder.others.end());
-            outcome.normals.insert(outcome.normals.end(), recorder.normals.begin(),
-                                   recorder.normals.end());
-            outcome.positions.push_back(ball->transform().position());
-        }
-        return outcome;
+        return DropBalls(tower);
     }
     // The tower of the first test built at once, against one that starts with other rings and
     // reaches the same rings mid-level: rings leave, rings join a few pieces a step, one joins
@@ -107,13 +91,16 @@ protected:
             if (churn && r < int(leaving.size()))
                 engine::Destroy(*leaving[size_t(r)]);
         }
+        return DropBalls(tower);
+    }
+    // Balls over every other ring while the tower turns; what they met.
+    Outcome DropBalls(GameObject& tower) {
         std::vector<GameObject*> balls;
-        for (int r = 0; r < kRings; r += 2) {
+        for (int r = 0; r < kRings; r += 2)
             balls.push_back(&Ball({0, 1.0f - 3.0f * float(r), 3}, 0.3f));
-        }
         for (int frame = 0; frame < 40; ++frame) {
             tower.transform().Rotate({0, 1, 0}, 0.5f);
-            frames(1);
+            Frames(1, kStep);
         }
         Outcome outcome;
         for (GameObject* ball : balls) {

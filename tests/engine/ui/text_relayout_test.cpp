@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -29,6 +30,18 @@ protected:
         return engine::TextLayoutCount() - before;
     }
     Color FirstVertexColour() const { return batcher_.batches().front().vertices.front().color; }
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool laidOut;
+    };
+    // Each change in turn, then one draw: laid out again or not.
+    void ExpectLayouts(const std::vector<Change>& changes) {
+        for (const Change& c : changes) {
+            c.change();
+            EXPECT_EQ(LayoutsOfOneDraw() > 0, c.laidOut) << c.what;
+        }
+    }
 
     engine::UiBatcher batcher_;
 };
@@ -43,11 +56,7 @@ TEST_F(TextRelayoutTest, AWorldTextIsLaidOutAgainOnlyWhenItsContentChanges) {
     mesh.text = "+8";
     ASSERT_GT(LayoutsOfOneDraw(), 0u);
 
-    const struct {
-        const char* what;
-        std::function<void()> change;
-        bool laidOut;
-    } cases[] = {
+    ExpectLayouts({
         {"nothing", [] {}, false},
         {"moved",
          [&] {
@@ -67,11 +76,7 @@ TEST_F(TextRelayoutTest, AWorldTextIsLaidOutAgainOnlyWhenItsContentChanges) {
         {"new text", [&] { mesh.text = "+16"; }, true},
         {"new size", [&] { mesh.fontSize = 30; }, true},
         {"bold", [&] { mesh.fontStyle = engine::FontStyle::Bold; }, true},
-    };
-    for (const auto& c : cases) {
-        c.change();
-        EXPECT_EQ(LayoutsOfOneDraw() > 0, c.laidOut) << c.what;
-    }
+    });
     EXPECT_FLOAT_EQ(FirstVertexColour().a, 0.25f) << "the fade reaches the glyphs";
 }
 
@@ -82,11 +87,7 @@ TEST_F(TextRelayoutTest, ACanvasTextIsLaidOutAgainOnlyWhenItsContentOrWidthChang
     label.text = "Level 12";
     ASSERT_GT(LayoutsOfOneDraw(), 0u);
 
-    const struct {
-        const char* what;
-        std::function<void()> change;
-        bool laidOut;
-    } cases[] = {
+    ExpectLayouts({
         {"moved",
          [&] {
              rect.anchoredPosition = {30, -50};
@@ -103,11 +104,7 @@ TEST_F(TextRelayoutTest, ACanvasTextIsLaidOutAgainOnlyWhenItsContentOrWidthChang
              rect.sizeDelta = {120, 40};
          },
          true},
-    };
-    for (const auto& c : cases) {
-        c.change();
-        EXPECT_EQ(LayoutsOfOneDraw() > 0, c.laidOut) << c.what;
-    }
+    });
     EXPECT_FLOAT_EQ(FirstVertexColour().a, 0.5f);
 }
 
