@@ -11,6 +11,10 @@ namespace {
 // Additions in one step a tree takes one by one before the rest wait for a rebuild.
 constexpr int kIncrementalAdds = 32;
 
+// Below this many leaves Bullet's rebuild pairs them bottom-up, testing every pair for
+// every merge; at its default of 128 that is most of a level build's time.
+constexpr int kBottomUpLeaves = 8;
+
 }  // namespace
 
 void GroupShape::AddChild(const btTransform& pose, btCollisionShape* shape) {
@@ -57,7 +61,7 @@ void GroupShape::BuildTree() {
         child.m_node = m_dynamicAabbTree->insert(btDbvtVolume::FromMM(lo, hi),
                                                  reinterpret_cast<void*>(intptr_t(index)));
     }
-    m_dynamicAabbTree->optimizeTopDown();
+    m_dynamicAabbTree->optimizeTopDown(kBottomUpLeaves);
 }
 
 }  // namespace engine::detail
