@@ -104,15 +104,14 @@ Bounds MeshRenderer::bounds() const {
     const Mesh* mesh = meshToDraw();
     if (!mesh)
         return {};
-    const Bounds local = mesh->bounds();
+    const Bounds& local = mesh->bounds();
     const Matrix4x4& m = transform().localToWorldMatrix();
-    Bounds world{Vector3(m * Vector4(local.center, 1.0f)), Vector3(0)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f,
-                           (corner & 4) ? 1.f : -1.f);
-        world.Encapsulate(Vector3(m * Vector4(local.center + sign * local.extents, 1.0f)));
-    }
-    return world;
+    // The box around the eight moved corners, without moving them: each local axis adds its
+    // extent times the absolute value of where the matrix sends it.
+    Vector3 extents(0);
+    for (int axis = 0; axis < 3; ++axis)
+        extents += glm::abs(Vector3(m[axis])) * local.extents[axis];
+    return {Vector3(m * Vector4(local.center, 1.0f)), extents * 2.0f};
 }
 
 }  // namespace engine
