@@ -104,14 +104,7 @@ Bounds MeshRenderer::bounds() const {
     const Mesh* mesh = meshToDraw();
     if (!mesh)
         return {};
-    const Bounds& local = mesh->bounds();
-    const Matrix4x4& m = transform().localToWorldMatrix();
-    // The box around the eight moved corners, without moving them: each local axis adds its
-    // extent times the absolute value of where the matrix sends it.
-    Vector3 extents(0);
-    for (int axis = 0; axis < 3; ++axis)
-        extents += glm::abs(Vector3(m[axis])) * local.extents[axis];
-    return {Vector3(m * Vector4(local.center, 1.0f)), extents * 2.0f};
+    return mesh->bounds().Transformed(transform().localToWorldMatrix());
 }
 
 }  // namespace engine
