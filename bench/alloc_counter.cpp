@@ -9,10 +9,20 @@
 #include <cstring>
 #include <new>
 
+// glibc's own allocator, under the names it exports for programs that replace malloc.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void __libc_free(void* p);
+}
+
 namespace {
 
 std::atomic<uint64_t> allocations{0};
 std::atomic<uint64_t> libraryAllocations{0};
+std::atomic<uint64_t> bytes{0};
+std::atomic<uint64_t> libraryBytes{0};
 std::atomic<bool> attributing{false};
 thread_local bool walking = false;
 
@@ -37,26 +47,32 @@ bool FromLibrary() {
     return false;
 }
 
-void Attribute() {
+void Attribute(std::size_t size) {
     if (!attributing.load(std::memory_order_relaxed) || walking)
         return;
     walking = true;  // backtrace may allocate once, on its first call
-    if (FromLibrary())
+    if (FromLibrary()) {
         libraryAllocations.fetch_add(1, std::memory_order_relaxed);
+        libraryBytes.fetch_add(size, std::memory_order_relaxed);
+    }
     walking = false;
 }
 
-void* Allocate(std::size_t size) {
+void Count(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    Attribute();
-    if (void* p = std::malloc(size ? size : 1))
+    bytes.fetch_add(size, std::memory_order_relaxed);
+    Attribute(size);
+}
+
+void* Allocate(std::size_t size) {
+    Count(size);
+    if (void* p = __libc_malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    Attribute();
+    Count(size);
     const std::size_t alignment = std::size_t(align);
     const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
     if (void* p = std::aligned_alloc(alignment, rounded ? rounded : alignment))
@@ -76,6 +92,14 @@ uint64_t LibraryAllocationCount() {
     return libraryAllocations.load(std::memory_order_relaxed);
 }
 
+uint64_t AllocatedBytes() {
+    return bytes.load(std::memory_order_relaxed);
+}
+
+uint64_t LibraryAllocatedBytes() {
+    return libraryBytes.load(std::memory_order_relaxed);
+}
+
 Attribution::Attribution() {
     attributing.store(true);
 }
@@ -89,6 +113,23 @@ size_t HeapInUse() {
 }
 
 }  // namespace bench
+
+// The C allocator too: libraries (Bullet, SQLite, the GL driver) call malloc directly.
+extern "C" void* malloc(std::size_t size) noexcept {
+    Count(size);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
+    Count(count * size);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, std::size_t size) noexcept {
+    Count(size);
+    return __libc_realloc(p, size);
+}
+extern "C" void free(void* p) noexcept {
+    __libc_free(p);
+}
 
 void* operator new(std::size_t size) {
     return Allocate(size);
@@ -117,26 +158,26 @@ void* operator new[](std::size_t size, std::align_val_t align) {
     return AllocateAligned(size, align);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+    __libc_free(p);
 }

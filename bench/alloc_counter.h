@@ -1,6 +1,7 @@
-// Counts every global operator new of the process (the benchmarks link a replacement), so
-// a benchmark can report allocations per steady frame. Heap figures come from malloc's
-// own totals, which also see the libraries that bypass operator new (Bullet, the driver).
+// Counts every heap allocation of the process: operator new, malloc, calloc and realloc
+// (the benchmarks link replacements that count, then call glibc's allocator), so a
+// benchmark can report allocations per steady frame. Heap figures come from malloc's own
+// totals.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,9 @@ uint64_t AllocationCount();
 // Allocations made while attributing whose call stack passes through the GL driver or the
 // window system library (Mesa, libGL/EGL, LLVM, SDL): theirs, not the engine's.
 uint64_t LibraryAllocationCount();
+// Bytes asked for by all allocations, and by those attributed to the libraries above.
+uint64_t AllocatedBytes();
+uint64_t LibraryAllocatedBytes();
 
 // While alive, each allocation walks its stack to tell the engine's from the libraries'.
 // Slow: for untimed frames only.

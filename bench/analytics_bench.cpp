@@ -87,5 +87,3 @@ void BM_IdleFrameAllocations(benchmark::State& state) {
 BENCHMARK(BM_IdleFrameAllocations)->Arg(0)->Arg(1)->ArgNames({"channel"});
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -19,6 +19,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
 #include "engine/ui/ui_placement.h"
 #include "scene/look.h"
 #include "scene/tower_templates.h"
@@ -111,6 +112,18 @@ void BuildBall(int platforms) {
     auto& restart = ball.AddComponent<Bounce>();
     restart.start = kBallStart;
     restart.lowestY = -float(platforms) * kSpacing - 20.0f;
+}
+
+void BuildScores() {
+    using namespace scene::tuning;
+    const char* const kScores[] = {"+8", "+16", "+24"};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& score = engine::GameObject::Create("Score");
+        score.transform().SetPosition(kBallStart + engine::Vector3(float(i) - 1.0f, 1.0f, 0));
+        auto& text = score.AddComponent<engine::TextMesh>();
+        text.text = kScores[i];
+        text.color = {1, 0.85f, 0.3f, 1};
+    }
 }
 
 void BuildMenu() {

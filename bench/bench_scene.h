@@ -15,6 +15,8 @@ void BuildCameraAndLight();
 engine::Transform& BuildTower(int platforms);
 // The game's ball over the top platform, put back there once it has fallen out of the tower.
 void BuildBall(int platforms);
+// Three floating scores over the ball, as world texts.
+void BuildScores();
 // An event system and a scaled canvas: a title, greetings in three scripts, a button with
 // its label and a radially filled badge.
 void BuildMenu();

@@ -81,5 +81,3 @@ void BM_IdUsableAfterLongGate(benchmark::State& state) {
 BENCHMARK(BM_IdUsableAfterLongGate)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -62,5 +62,3 @@ void BM_PrefsWriteMemory(benchmark::State& state) {
 BENCHMARK(BM_PrefsWriteMemory);
 
 }  // namespace
-
-BENCHMARK_MAIN();

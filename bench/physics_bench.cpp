@@ -6,11 +6,13 @@
 // own pauses stay out); turning the tower is a figure of its own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -21,6 +23,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_gen.h"
+#include "shutdown.h"
 
 namespace {
 
@@ -87,7 +90,8 @@ void RunSteps(benchmark::State& state, bool rings) {
     engine::World::Get().Reset();
 }
 
-// Turning the tower alone, as the game does once a frame while the player drags.
+// Turning the tower, as the game does once a frame while the player drags, and the step
+// after it.
 void BM_TurnTowerRings(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
     engine::Transform& tower = BuildScene(int(state.range(0)), true);
@@ -96,8 +100,11 @@ void BM_TurnTowerRings(benchmark::State& state) {
         tower.Rotate(Vector3(0, 1, 0), 1.5f);
         engine::detail::PhysicsWorld::Get().Step();
     }
-    for (auto _ : state)
+    // The step after the turn pays for the moved pieces: it is timed too.
+    for (auto _ : state) {
         tower.Rotate(Vector3(0, 1, 0), 1.5f);
+        engine::detail::PhysicsWorld::Get().Step();
+    }
     state.counters["pieces"] = double(state.range(0));
     engine::World::Get().Reset();
 }
@@ -131,7 +138,8 @@ public:
                 continue;
             const std::string name = run.run_name.function_name;
             const int pieces = std::stoi(run.run_name.args);
-            times_[name][pieces] = run.real_accumulated_time / double(run.iterations) * 1e6;
+            times_[name][pieces].push_back(run.real_accumulated_time / double(run.iterations) *
+                                           1e6);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -143,8 +151,9 @@ public:
         for (const auto& [name, byCount] : times_) {
             const auto base = byCount.find(100);
             std::printf("%-22s", name.c_str());
-            for (const auto& [pieces, micros] : byCount) {
-                const double ratio = base != byCount.end() ? micros / base->second : 0.0;
+            for (const auto& [pieces, runs] : byCount) {
+                const double micros = Median(runs);
+                const double ratio = base != byCount.end() ? micros / Median(base->second) : 0.0;
                 std::printf("  N=%-5d %8.1f us (x%.2f)", pieces, micros, ratio);
             }
             std::printf("\n");
@@ -152,7 +161,13 @@ public:
     }
 
 private:
-    std::map<std::string, std::map<int, double>> times_;
+    // Under --benchmark_repetitions the medians of the repetitions are compared.
+    static double Median(std::vector<double> runs) {
+        std::sort(runs.begin(), runs.end());
+        return runs[runs.size() / 2];
+    }
+
+    std::map<std::string, std::map<int, std::vector<double>>> times_;
 };
 
 }  // namespace
@@ -164,6 +179,6 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
-    benchmark::Shutdown();
+    bench::Shutdown();
     return 0;
 }

@@ -43,5 +43,3 @@ void BM_PrefsWriteTail(benchmark::State& state) {
 BENCHMARK(BM_PrefsWriteTail)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,16 +1,16 @@
 // Frame cost of the render path off-screen: a turning tower of 200 of the game's platforms
 // under a menu canvas of the game's kind, seen from the game's camera, against the same
 // frame with an empty scene; the draw calls it takes, the engine's share of submission, and
-// the process's peak memory. Off-screen means Mesa's llvmpipe: its vertex work runs inside
-// the draw calls on this thread, so the frame and submit figures include software GPU work
-// that a real GPU would do; the prepare figure is ours alone.
+// the heap the scene takes: our bytes, the GL driver's counted apart. Off-screen means Mesa's
+// llvmpipe: its vertex work runs inside the draw calls on this thread, so the frame and submit
+// figures include software GPU work that a real GPU would do; the prepare figure is ours alone.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "alloc_counter.h"
 #include "bench_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -19,6 +19,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
 #include "ratio_reporter.h"
+#include "shutdown.h"
 
 namespace {
 
@@ -107,6 +108,27 @@ void BM_PrepareTower2000(benchmark::State& state) {
     pass.Destroy();
 }
 
+// Bytes asked for while the tower scene is built and drawn for a second, ours apart from
+// the GL driver's (which keeps its own pools, outside our control).
+void PrintHeapOfTheScene() {
+    if (!Context().width())
+        return;
+    const bench::Attribution attribution;
+    const uint64_t all = bench::AllocatedBytes();
+    const uint64_t driver = bench::LibraryAllocatedBytes();
+    BuildScene(true);
+    for (int i = 0; i < 60; ++i) {
+        tower_->Rotate({0, 1, 0}, 0.5f);
+        engine::World::Get().Tick(kFrame);
+    }
+    const double driverBytes = double(bench::LibraryAllocatedBytes() - driver);
+    const double ourBytes = double(bench::AllocatedBytes() - all) - driverBytes;
+    std::printf(
+        "heap asked for by the tower scene and 60 frames: ours %.2f MiB, the GL driver's "
+        "%.2f MiB\n",
+        ourBytes / (1024.0 * 1024.0), driverBytes / (1024.0 * 1024.0));
+}
+
 BENCHMARK(BM_FrameEmptyScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameTower2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SubmitTower2000)->Unit(benchmark::kMicrosecond);
@@ -120,11 +142,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("frame, tower of 2000 pieces / empty scene", "BM_FrameTower2000",
                         "BM_FrameEmptyScene");
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory (ru_maxrss): %ld KiB\n", usage.ru_maxrss);
-    engine::World::Get().Shutdown();
-    engine::render::Renderer::Get().Attach(nullptr);
-    benchmark::Shutdown();
+    PrintHeapOfTheScene();
+    bench::Shutdown();
     return 0;
 }

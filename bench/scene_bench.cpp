@@ -19,6 +19,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
 #include "ratio_reporter.h"
+#include "shutdown.h"
 
 namespace {
 
@@ -38,11 +39,12 @@ engine::Transform& BuildScene(int platforms) {
     bench::BuildCameraAndLight();
     engine::Transform& tower = bench::BuildTower(platforms);
     bench::BuildBall(platforms);
+    bench::BuildScores();
     bench::BuildMenu();
     return tower;
 }
 
-void Frames(benchmark::State& state, bool rendered) {
+void Frames(benchmark::State& state, bool rendered, bool turning = true) {
     engine::Log::SetStderrEnabled(false);
     engine::render::Renderer& renderer = engine::render::Renderer::Get();
     if (rendered && !Context()) {
@@ -60,7 +62,8 @@ void Frames(benchmark::State& state, bool rendered) {
     const bench::AllocationMeter allocations;
     uint64_t frames = 0;
     for (auto _ : state) {
-        tower.Rotate({0, 1, 0}, kDragDegrees);
+        if (turning)
+            tower.Rotate({0, 1, 0}, kDragDegrees);
         world.Tick(kFrame);
         ++frames;
     }
@@ -114,22 +117,20 @@ void BM_SceneLoad(benchmark::State& state) {
     world.Reset();
 }
 
-// Turning the tower alone, as a drag does once a frame.
+// A turn of the tower, as a drag does once a frame, and the rendered frame after it (which
+// pays for the moved pieces), against the same frame of a still tower.
 void BM_TurnTower(benchmark::State& state) {
-    engine::Log::SetStderrEnabled(false);
-    engine::World& world = engine::World::Get();
-    world.Reset();
-    engine::Transform& tower = BuildScene(int(state.range(0)));
-    world.Tick(kFrame);
-    for (auto _ : state)
-        tower.Rotate({0, 1, 0}, kDragDegrees);
-    world.Reset();
+    Frames(state, true, true);
+}
+void BM_StillTowerFrame(benchmark::State& state) {
+    Frames(state, true, false);
 }
 
 BENCHMARK(BM_HeadlessFrame)->Arg(12)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderedFrame)->Arg(12)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneLoad)->Arg(12)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnTower)->Arg(12)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillTowerFrame)->Arg(12)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -146,10 +147,10 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("rendered frame, 400 / 12 platforms", "BM_RenderedFrame/400",
                         "BM_RenderedFrame/12");
     reporter.PrintRatio("scene load, 400 / 100 platforms", "BM_SceneLoad/400", "BM_SceneLoad/100");
-    reporter.PrintRatio("turning the tower, 400 / 12 platforms", "BM_TurnTower/400",
+    reporter.PrintRatio("a turn and its rendered frame, 400 / 12 platforms", "BM_TurnTower/400",
                         "BM_TurnTower/12");
-    engine::World::Get().Shutdown();
-    engine::render::Renderer::Get().Attach(nullptr);
-    benchmark::Shutdown();
+    reporter.PrintRatio("a turn and its rendered frame / a still frame, 400 platforms",
+                        "BM_TurnTower/400", "BM_StillTowerFrame/400");
+    bench::Shutdown();
     return 0;
 }

@@ -127,5 +127,3 @@ void BM_LocalizationParsePeakMemory(benchmark::State& state) {
 BENCHMARK(BM_LocalizationParsePeakMemory)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

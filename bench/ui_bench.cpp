@@ -93,5 +93,3 @@ void BM_UiFrameWithPointerRouting(benchmark::State& state) {
 BENCHMARK(BM_UiFrameWithPointerRouting)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -105,5 +105,3 @@ void BM_DestroyStreamingBody(benchmark::State& state) {
 BENCHMARK(BM_DestroyStreamingBody)->UseManualTime()->Iterations(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

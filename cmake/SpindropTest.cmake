@@ -18,7 +18,7 @@ function(spindrop_add_test_binary folder)
   add_executable(${target} ${files})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock
-                        GTest::gtest_main spindrop_warnings)
+                        spindrop_warnings)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_LIST ${target}_cases
                        PROPERTIES TIMEOUT 300)
   # Labels are set by a script CTest runs after defining the discovered cases: a list

@@ -295,15 +295,15 @@ void LocalMediationSdk::CloseFullscreen(bool watchedToEnd) {
     callbacks_.Post([&formatEvents, id, info] { formatEvents.hidden.Invoke(id, info); });
 }
 
-std::optional<ShowingAd> LocalMediationSdk::showingAd() const {
+bool LocalMediationSdk::VisitShowingAd(engine::FunctionRef<void(const ShowingAd&)> visit) const {
     std::lock_guard lock(mutex_);
-    std::optional<ShowingAd> ad = showing_;
-    if (ad) {
-        // Never 0 before the end timer has run, so a close the viewer sees allowed counts.
-        const double left = showEndsAt_ - engine::Time::unscaledTime();
-        ad->secondsLeft = showEnded_ ? 0.0 : std::max(left, 1e-3);
-    }
-    return ad;
+    if (!showing_)
+        return false;
+    // Never 0 before the end timer has run, so a close the viewer sees allowed counts.
+    const double left = showEndsAt_ - engine::Time::unscaledTime();
+    showing_->secondsLeft = showEnded_ ? 0.0 : std::max(left, 1e-3);
+    visit(*showing_);
+    return true;
 }
 
 void LocalMediationSdk::CloseShowingAd() {
@@ -411,12 +411,10 @@ void LocalMediationSdk::DestroyBanner(const std::string& adUnitId) {
     banners_.erase(adUnitId);
 }
 
-std::vector<BannerView> LocalMediationSdk::banners() const {
+void LocalMediationSdk::VisitBanners(engine::FunctionRef<void(const BannerView&)> visit) const {
     std::lock_guard lock(mutex_);
-    std::vector<BannerView> views;
     for (const auto& [id, banner] : banners_)
-        views.push_back(banner.view);
-    return views;
+        visit(banner.view);
 }
 
 void LocalMediationSdk::ClickBanner(const std::string& adUnitId) {

@@ -42,8 +42,8 @@ public:
     void ShowRewardedAd(const std::string& adUnitId, const std::string& placement,
                         const std::string& customData) override;
 
-    std::optional<ShowingAd> showingAd() const override;
-    std::vector<BannerView> banners() const override;
+    bool VisitShowingAd(engine::FunctionRef<void(const ShowingAd&)> visit) const override;
+    void VisitBanners(engine::FunctionRef<void(const BannerView&)> visit) const override;
     void CloseShowingAd() override;
     void ClickShowingAd() override;
     void ClickBanner(const std::string& adUnitId) override;
@@ -87,8 +87,8 @@ private:
     std::map<std::string, FullscreenUnit> interstitials_;
     std::map<std::string, FullscreenUnit> rewarded_;
     std::map<std::string, Banner> banners_;
-    std::optional<ShowingAd> showing_;
-    double showEndsAt_ = 0;  // unscaled time the showing ad reaches its end
+    mutable std::optional<ShowingAd> showing_;  // its secondsLeft brought up to date as read
+    double showEndsAt_ = 0;                     // unscaled time the showing ad reaches its end
     bool showEnded_ = false;
     uint64_t showGeneration_ = 0;
     uint64_t bannerGenerations_ = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "platform/sdk_event.h"
 
 namespace platform {
@@ -133,8 +134,20 @@ public:
                                 const std::string& customData) = 0;
 
     // The player's side: what is on screen, and the viewer's taps on it.
-    virtual std::optional<ShowingAd> showingAd() const = 0;
-    virtual std::vector<BannerView> banners() const = 0;
+    // The visits read the SDK's own state under its lock, so a per-frame read copies
+    // nothing; `visit` must not call back into the SDK.
+    virtual bool VisitShowingAd(engine::FunctionRef<void(const ShowingAd&)> visit) const = 0;
+    virtual void VisitBanners(engine::FunctionRef<void(const BannerView&)> visit) const = 0;
+    std::optional<ShowingAd> showingAd() const {
+        std::optional<ShowingAd> copy;
+        VisitShowingAd([&copy](const ShowingAd& ad) { copy = ad; });
+        return copy;
+    }
+    std::vector<BannerView> banners() const {
+        std::vector<BannerView> views;
+        VisitBanners([&views](const BannerView& view) { views.push_back(view); });
+        return views;
+    }
     // Closes the full-screen ad; before its end a rewarded ad grants no reward.
     virtual void CloseShowingAd() = 0;
     virtual void ClickShowingAd() = 0;

@@ -18,33 +18,41 @@ public:
         auto& slot = Slot();
         if (!slot) {
             slot = Interface::CreateLocal();
-            ++Generation();
+            ++generation_;
         }
         return *slot;
     }
     static void Install(std::unique_ptr<Interface> implementation) {
         Slot() = std::move(implementation);
-        ++Generation();
+        ++generation_;
     }
     // Drops the installed one; the next Get creates a fresh local one.
     static void Reset() {
         Slot().reset();
-        ++Generation();
+        ++generation_;
     }
     // Changes whenever the implementation does, so a holder of its handles can tell that
     // they belong to one that is gone.
-    static uint64_t generation() { return Generation(); }
+    static uint64_t generation() { return generation_; }
 
 private:
-    static uint64_t& Generation() {
-        static uint64_t generation = 0;
-        return generation;
-    }
+    // Dropping the stand-in at exit counts as a change too: objects of a world still alive
+    // then must leave its handles alone.
+    struct Holder {
+        std::unique_ptr<Interface> implementation;
+        ~Holder() {
+            implementation.reset();
+            ++generation_;
+        }
+    };
+    // Constant-initialised with no destructor, so it is still readable at exit.
+    static inline uint64_t generation_ = 0;
+
     static std::unique_ptr<Interface>& Slot() {
         // The world first: statics go in reverse order, and stand-ins unhook from it.
         [[maybe_unused]] static engine::World& world = engine::World::Get();
-        static std::unique_ptr<Interface> slot;
-        return slot;
+        static Holder holder;
+        return holder.implementation;
     }
 };
 

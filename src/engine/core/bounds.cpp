@@ -27,4 +27,12 @@ bool Bounds::Intersects(const Bounds& other) const {
            lo.z <= otherHi.z && hi.z >= otherLo.z;
 }
 
+Bounds Bounds::Transformed(const Matrix4x4& m) const {
+    Bounds moved;
+    moved.center = Vector3(m * Vector4(center, 1.0f));
+    for (int axis = 0; axis < 3; ++axis)
+        moved.extents += glm::abs(Vector3(m[axis])) * extents[axis];
+    return moved;
+}
+
 }  // namespace engine

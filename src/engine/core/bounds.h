@@ -21,6 +21,9 @@ struct Bounds {
     void Encapsulate(const Vector3& point);
     bool Contains(const Vector3& point) const;
     bool Intersects(const Bounds& other) const;
+    // The tight box around this box's corners moved by `m`, without moving the corners: each
+    // local axis adds its extent times the absolute value of where `m` sends it.
+    Bounds Transformed(const Matrix4x4& m) const;
 };
 
 }  // namespace engine

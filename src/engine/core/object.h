@@ -51,7 +51,10 @@ public:
     uint32_t GetInstanceID() const { return id_.serial; }
 
 private:
+    friend class World;
+
     ObjectId id_;
+    int32_t destroySlot_ = -1;  // its entry in the world's destroy queue, while queued
 };
 
 template <class T>

@@ -399,7 +399,7 @@ void World::Reset() {
     deferredAwakes_.clear();
     spareAwakeBatch_.clear();
     deferAwake_ = 0;
-    pendingDestroys_.clear();
+    ClearDestroyQueue();
     taskHosts_.clear();
     pendingLoad_ = -1;
     fixedAccumulator_ = 0;

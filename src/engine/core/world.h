@@ -122,11 +122,16 @@ private:
     void DropDeadFromHookLists();
     void RunTasks();
     void RunDueDestroys();
+    // One pass over the queue in queue order: runs the due entries (and those their
+    // destroys queue, due now) and closes up the rest; false when nothing was due.
+    bool RunDestroyPass(double now);
+    void ClearDestroyQueue();
     void PerformLoad();
     void RemoveDeadObjects();
     void DestroyAll();
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
 
+    static constexpr double kNever = 1e300;
     struct PendingDestroy {
         Ref<Object> target;
         double dueAt;
@@ -151,12 +156,15 @@ private:
     // allocates no list; a nested batch (an Awake that instantiates) finds it taken.
     std::vector<Ref<Component>> spareAwakeBatch_;
     int deferAwake_ = 0;
+    // In queue order; each queued object knows its entry, so a second queue is O(1).
     std::vector<PendingDestroy> pendingDestroys_;
+    double earliestDestroy_ = kNever;  // no entry is due before this game time
     std::vector<Ref<Component>> taskHosts_;
     bool anyDead_ = false;
     bool suspended_ = false;
     Ref<GameObject> keptRunning_;             // the tree that runs while suspended
     std::vector<GameObject*> suspendedTree_;  // its objects, kept so a frame allocates nothing
+    std::vector<GameObject*> spareSubtree_;   // see DestroyNow
     double fixedAccumulator_ = 0;
     Event<Scene&> sceneLoaded_;
     Event<> phaseHooks_[4];

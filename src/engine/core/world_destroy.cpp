@@ -1,6 +1,7 @@
 // The World's destruction path: due destroys at the end of the frame, whole subtrees and
 // single components, and the removal of what died.
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/detail/object_table.h"
 #include "engine/core/log.h"
@@ -10,33 +11,63 @@
 namespace engine {
 
 void World::QueueDestroy(Object& target, float delay) {
-    pendingDestroys_.push_back({Ref<Object>(target), Time::time() + double(std::max(0.0f, delay))});
+    const double dueAt = Time::time() + double(std::max(0.0f, delay));
+    earliestDestroy_ = std::min(earliestDestroy_, dueAt);
+    if (target.destroySlot_ >= 0) {
+        // Queued already: the earlier time holds, and so does its place in the queue.
+        double& queued = pendingDestroys_[size_t(target.destroySlot_)].dueAt;
+        queued = std::min(queued, dueAt);
+        return;
+    }
+    target.destroySlot_ = int32_t(pendingDestroys_.size());
+    pendingDestroys_.push_back({Ref<Object>(target), dueAt});
 }
 
 void World::RunDueDestroys() {
-    // Destroy hooks may queue more destroys; those due now run in this frame too.
-    for (int round = 0; round < 16; ++round) {
-        std::vector<PendingDestroy> due;
-        const double now = Time::time();
-        for (auto it = pendingDestroys_.begin(); it != pendingDestroys_.end();) {
-            if (it->dueAt <= now) {
-                due.push_back(std::move(*it));
-                it = pendingDestroys_.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        if (due.empty())
+    const double now = Time::time();
+    // A destroy that lowers the due time of an entry already passed asks for one more pass.
+    for (int round = 0; round < 16 && earliestDestroy_ <= now; ++round) {
+        if (!RunDestroyPass(now))
             return;
-        for (PendingDestroy& entry : due) {
-            Object* target = entry.target.get();
-            if (auto* go = dynamic_cast<GameObject*>(target)) {
-                DestroyNow(*go);
-            } else if (auto* c = dynamic_cast<Component*>(target)) {
-                DestroyComponentNow(*c);
-            }
+    }
+}
+
+bool World::RunDestroyPass(double now) {
+    earliestDestroy_ = kNever;
+    bool ranAny = false;
+    size_t kept = 0;
+    // By index: destroys run here may append entries, which this pass reaches too.
+    for (size_t i = 0; i < pendingDestroys_.size(); ++i) {
+        Object* target = pendingDestroys_[i].target.get();
+        if (!target)
+            continue;
+        if (pendingDestroys_[i].dueAt > now) {
+            earliestDestroy_ = std::min(earliestDestroy_, pendingDestroys_[i].dueAt);
+            target->destroySlot_ = int32_t(kept);
+            if (kept != i)
+                pendingDestroys_[kept] = pendingDestroys_[i];
+            ++kept;
+            continue;
+        }
+        target->destroySlot_ = -1;
+        ranAny = true;
+        if (auto* go = dynamic_cast<GameObject*>(target)) {
+            DestroyNow(*go);
+        } else if (auto* c = dynamic_cast<Component*>(target)) {
+            DestroyComponentNow(*c);
         }
     }
+    pendingDestroys_.erase(pendingDestroys_.begin() + std::ptrdiff_t(kept), pendingDestroys_.end());
+    return ranAny;
+}
+
+void World::ClearDestroyQueue() {
+    for (PendingDestroy& entry : pendingDestroys_) {
+        if (Object* target = entry.target.get())
+            target->destroySlot_ = -1;
+    }
+    pendingDestroys_.clear();
+    earliestDestroy_ = kNever;
 }
 
 void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -48,7 +79,10 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
 void World::DestroyNow(GameObject& object) {
     if (object.destroyPending_)
         return;
-    std::vector<GameObject*> subtree;
+    // The storage of the last subtree, so a destroy allocates no list; a destroy from an
+    // OnDestroy finds it taken and makes its own.
+    std::vector<GameObject*> subtree = std::exchange(spareSubtree_, {});
+    subtree.clear();
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
         for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -82,6 +116,7 @@ void World::DestroyNow(GameObject& object) {
         table.Unregister(go->id());
     }
     anyDead_ = true;
+    spareSubtree_ = std::move(subtree);
 }
 
 void World::DestroyComponentNow(Component& component) {

@@ -104,15 +104,7 @@ Bounds MeshRenderer::bounds() const {
     const Mesh* mesh = meshToDraw();
     if (!mesh)
         return {};
-    const Bounds local = mesh->bounds();
-    const Matrix4x4& m = transform().localToWorldMatrix();
-    Bounds world{Vector3(m * Vector4(local.center, 1.0f)), Vector3(0)};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 sign((corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f,
-                           (corner & 4) ? 1.f : -1.f);
-        world.Encapsulate(Vector3(m * Vector4(local.center + sign * local.extents, 1.0f)));
-    }
-    return world;
+    return mesh->bounds().Transformed(transform().localToWorldMatrix());
 }
 
 }  // namespace engine

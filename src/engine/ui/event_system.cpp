@@ -87,8 +87,17 @@ void EventSystem::OnDisable() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
+    // Kept between calls: the frame thread raycasts one point at a time.
+    static std::vector<Canvas*> canvases;
+    CanvasesInDrawOrder(canvases);
+    hits.clear();
     int index = 0;
-    for (Canvas* canvas : CanvasesInDrawOrder()) {
+    for (Canvas* canvas : canvases) {
         ForEachGraphic(*canvas, [&](Graphic& g, const UiState& state) {
             ++index;
             if (!g.raycastTarget || !state.blocksRaycasts)
@@ -101,7 +110,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
         });
     }
     std::reverse(hits.begin(), hits.end());
-    return hits;
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
@@ -121,8 +129,8 @@ void EventSystem::Update() {
     // Only a press and a release need to know what is under the pointer.
     GameObject* over = nullptr;
     if (pressed || released) {
-        const auto hits = RaycastAll(position);
-        over = hits.empty() ? nullptr : hits.front().gameObject.get();
+        RaycastAll(position, hits_);
+        over = hits_.empty() ? nullptr : hits_.front().gameObject.get();
         pointer_.pointerEnter = over;
     }
     if (pressed)

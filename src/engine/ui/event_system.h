@@ -36,6 +36,8 @@ public:
 
     // Raycast targets under a screen point, top-most first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    // The same into `hits`, whose storage is reused.
+    static void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits);
     // Whether the pointer is over a raycast target now.
     bool IsPointerOverGameObject() const;
     const PointerEventData& pointerData() const { return pointer_; }
@@ -46,6 +48,7 @@ private:
     void Release(GameObject* over);
 
     PointerEventData pointer_;
+    std::vector<RaycastResult> hits_;  // under the last press or release; kept for its storage
     bool held_ = false;
 };
 

@@ -152,7 +152,9 @@ void RectTransform::SyncPose() {
 
 void RectTransform::SyncPoseIn(const Rect& parentRect) {
     Vector2 size;
-    if (IsRootCanvas(*this)) {
+    // Below another rectangle it is never a root canvas: no component lookup for those.
+    const bool underRect = ComponentCast<RectTransform>(parent()) != nullptr;
+    if (!underRect && IsRootCanvas(*this)) {
         const float scale = GetComponent<Canvas>()->scaleFactor();
         const Vector3 wantedPosition(ScreenSize() * pivot, localPosition().z);
         const Vector3 wantedScale(scale, scale, 1);
@@ -162,7 +164,7 @@ void RectTransform::SyncPoseIn(const Rect& parentRect) {
             SetLocalScale(wantedScale);
         size = ScreenSize() / scale;
     } else {
-        if (ComponentCast<RectTransform>(parent())) {
+        if (underRect) {
             const Vector2 reference = ReferenceIn(parentRect, anchorMin, anchorMax, pivot);
             const Vector3 local = localPosition();
             if (local != syncedLocalPosition_ && anchoredPosition == syncedAnchoredPosition_)
@@ -176,8 +178,10 @@ void RectTransform::SyncPoseIn(const Rect& parentRect) {
     syncedLocalPosition_ = localPosition();
     syncedAnchoredPosition_ = anchoredPosition;
     const Rect own{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    // A hidden page waits: its poses are brought in step on the frame it shows.
     for (Transform* child : children()) {
-        if (auto* rt = ComponentCast<RectTransform>(child))
+        auto* rt = ComponentCast<RectTransform>(child);
+        if (rt && rt->gameObject().activeSelf())
             rt->SyncPoseIn(own);
     }
 }

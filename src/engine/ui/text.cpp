@@ -55,7 +55,7 @@ bool Text::MeshKey::Matches(const Text& t, float ppu, const Rect& rect) const {
            alignment == t.alignment && horizontal == t.horizontalOverflow &&
            vertical == t.verticalOverflow && lineSpacing == t.lineSpacing && pixelsPerUnit == ppu &&
            richText == t.supportRichText && bestFit == t.resizeTextForBestFit &&
-           minSize == t.resizeTextMinSize && color == t.color && area == rect;
+           minSize == t.resizeTextMinSize && area == rect;
 }
 
 void Text::MeshKey::Take(const Text& t, float ppu, const Rect& rect) {
@@ -71,7 +71,6 @@ void Text::MeshKey::Take(const Text& t, float ppu, const Rect& rect) {
     richText = t.supportRichText;
     bestFit = t.resizeTextForBestFit;
     minSize = t.resizeTextMinSize;
-    color = t.color;
     area = rect;
 }
 
@@ -112,14 +111,17 @@ void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
     const Rect area = rt->rect();
     if (!meshKey_.Matches(*this, pixelsPerUnit, area) || !mesh_.texture) {
         mesh_.Clear();
-        const int size = FittedSize(*this, f, pixelsPerUnit, area);
-        const TextLayout layout = LayoutAt(*this, f, size, pixelsPerUnit, area);
+        TextSettings settings = SettingsOf(*this, f, pixelsPerUnit);
+        settings.fontSize = FittedSize(*this, f, pixelsPerUnit, area);
+        settings.color = kLaidBaseColor;
+        const TextLayout layout = LayoutText(text, settings, area);
         AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh_);
         meshKey_.Take(*this, pixelsPerUnit, area);
     }
     mesh.texture = mesh_.texture;
-    mesh.vertices.insert(mesh.vertices.end(), mesh_.vertices.begin(), mesh_.vertices.end());
-    const auto base = uint32_t(mesh.vertices.size() - mesh_.vertices.size());
+    const auto base = uint32_t(mesh.vertices.size());
+    for (const UiVertex& v : mesh_.vertices)
+        mesh.vertices.push_back({v.position, v.uv, DrawnColor(v.color, color)});
     for (uint32_t index : mesh_.indices)
         mesh.indices.push_back(base + index);
 }

@@ -58,7 +58,8 @@ public:
     void PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const override;
 
 private:
-    // What the last mesh was made from: text that did not change is not laid out again.
+    // What the last mesh was made from: text that did not change is not laid out again. Its
+    // colour is not part of it: the mesh is laid out in kLaidBaseColor and takes it as drawn.
     struct MeshKey {
         std::string text, font;
         int fontSize = 0;
@@ -68,7 +69,6 @@ private:
         float lineSpacing = 0, pixelsPerUnit = 0;
         bool richText = false, bestFit = false;
         int minSize = 0;
-        Color color;
         Rect area;
         // Compares in place, so an unchanged text costs no copy of its strings.
         bool Matches(const Text& t, float ppu, const Rect& rect) const;

@@ -110,9 +110,16 @@ float BlockTop(TextAnchor alignment, const Rect& area, float blockHeight) {
     }
 }
 
+uint64_t layoutCount = 0;
+
 }  // namespace
 
+uint64_t TextLayoutCount() {
+    return layoutCount;
+}
+
 TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& unitArea) {
+    ++layoutCount;
     TextLayout out;
     if (!s.font || s.fontSize <= 0 || s.pixelsPerUnit <= 0)
         return out;

@@ -3,6 +3,7 @@
 // truncation.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,17 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& area);
+// Texts laid out so far in this process, for tests and benchmarks.
+uint64_t TextLayoutCount();
+
+// Laid out as the base colour (no span can parse to it), so a cached mesh takes the text's
+// colour when drawn: a fade is no reason to lay a text out again.
+inline constexpr Color kLaidBaseColor{-1, -1, -1, -1};
+// The colour a glyph laid out as `laid` is drawn in, for a text of colour `base`: spans keep
+// their colour and fade with the text.
+inline Color DrawnColor(const Color& laid, const Color& base) {
+    return laid.r < 0 ? base : Color{laid.r, laid.g, laid.b, laid.a * base.a};
+}
 // Rasterises the laid-out glyphs into `font`'s atlas and adds one quad per glyph to `mesh`,
 // in layout units (`pixelsPerUnit` as laid out).
 void AppendGlyphQuads(const TextLayout& layout, Font& font, float pixelsPerUnit, UiMesh& mesh);

@@ -28,7 +28,7 @@ Rect BlockAround(Vector2 screen, Vector2 size, TextAnchor anchor) {
 }
 
 struct Visible {
-    const TextMesh* mesh;
+    TextMesh* mesh;
     Vector3 screen;
 };
 
@@ -71,9 +71,8 @@ void TextMesh::AddAll(UiBatcher& batcher) {
         return a.mesh->GetInstanceID() < b.mesh->GetInstanceID();
     });
     for (const Visible& v : visible) {
-        const TextMesh& m = *v.mesh;
-        Font* font = Font::Get(m.font, m.fontStyle);
-        if (!font || m.fontSize <= 0)
+        TextMesh& m = *v.mesh;
+        if (!m.Layout())
             continue;
         const float lineUnits = float(m.fontSize) * m.characterSize / 10.0f;
         const float pixelsPerUnit = PixelsPerUnit(*camera, m.transform().position());
@@ -81,18 +80,45 @@ void TextMesh::AddAll(UiBatcher& batcher) {
             lineUnits * pixelsPerUnit / float(m.fontSize) * m.transform().lossyScale().y;
         if (scale <= 0.01f)
             continue;
-        TextSettings settings{font,        m.fontSize,         scale,
-                              m.alignment, WrapMode::Overflow, WrapMode::Overflow,
-                              1.0f,        m.richText,         m.color};
-        const Vector2 size = LayoutText(m.text, settings, {}).preferredSize;
-        const Rect block = BlockAround({v.screen.x, v.screen.y}, size * scale, m.anchor);
-        const Rect area{block.x / scale, block.y / scale, size.x, size.y};
+        const Rect block = BlockAround({v.screen.x, v.screen.y}, m.laid_.size * scale, m.anchor);
         quads.Clear();
-        AppendGlyphQuads(LayoutText(m.text, settings, area), *font, scale, quads);
-        for (UiVertex& vertex : quads.vertices)
-            vertex.position *= scale;
+        quads.texture = m.laid_.quads.texture;
+        for (const UiVertex& vertex : m.laid_.quads.vertices) {
+            quads.vertices.push_back({block.min() + vertex.position * scale, vertex.uv,
+                                      DrawnColor(vertex.color, m.color)});
+        }
+        quads.indices.assign(m.laid_.quads.indices.begin(), m.laid_.quads.indices.end());
         batcher.AddScreenMesh(quads);
     }
+}
+
+bool TextMesh::Laid::Matches(const TextMesh& m, const Font* f) const {
+    return laidWith == f && text == m.text && font == m.font && fontStyle == m.fontStyle &&
+           fontSize == m.fontSize && alignment == m.alignment && richText == m.richText;
+}
+
+bool TextMesh::Layout() {
+    Font* f = Font::Get(font, fontStyle);
+    if (!f || fontSize <= 0)
+        return false;
+    if (laid_.Matches(*this, f))
+        return true;
+    // At one unit a font pixel; the batcher's quads are scaled to the screen as drawn.
+    TextSettings settings{f,         fontSize,           1.0f,
+                          alignment, WrapMode::Overflow, WrapMode::Overflow,
+                          1.0f,      richText,           kLaidBaseColor};
+    laid_.size = LayoutText(text, settings, {}).preferredSize;
+    laid_.quads.Clear();
+    AppendGlyphQuads(LayoutText(text, settings, {0, 0, laid_.size.x, laid_.size.y}), *f, 1.0f,
+                     laid_.quads);
+    laid_.laidWith = f;
+    laid_.text = text;
+    laid_.font = font;
+    laid_.fontStyle = fontStyle;
+    laid_.fontSize = fontSize;
+    laid_.alignment = alignment;
+    laid_.richText = richText;
+    return true;
 }
 
 }  // namespace engine

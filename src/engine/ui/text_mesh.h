@@ -8,9 +8,11 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_mesh.h"
 
 namespace engine {
 
+class Font;
 class UiBatcher;
 
 class TextMesh : public Component {
@@ -30,6 +32,25 @@ public:
 
     // Adds every visible text mesh to `batcher`, farthest first.
     static void AddAll(UiBatcher& batcher);
+
+private:
+    // The glyph quads of the text as last laid out, in layout units from the block's
+    // corner: moving, scaling or fading the text only places and tints them again.
+    struct Laid {
+        std::string text, font;
+        FontStyle fontStyle = FontStyle::Normal;
+        int fontSize = 0;
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+        bool richText = false;
+        const Font* laidWith = nullptr;  // a reset of the fonts makes new ones
+        Vector2 size{0, 0};
+        UiMesh quads;
+        bool Matches(const TextMesh& m, const Font* f) const;
+    };
+    // Lays the text out again if what it depends on changed; false without a font.
+    bool Layout();
+
+    Laid laid_;
 };
 
 }  // namespace engine

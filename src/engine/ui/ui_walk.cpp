@@ -82,12 +82,6 @@ void CanvasesInDrawOrder(std::vector<Canvas*>& out) {
     }
 }
 
-std::vector<Canvas*> CanvasesInDrawOrder() {
-    std::vector<Canvas*> canvases;
-    CanvasesInDrawOrder(canvases);
-    return canvases;
-}
-
 namespace {
 
 void ApplyFromRoot(const GameObject& object, UiState& state) {

@@ -23,10 +23,9 @@ struct UiState {
     Rect clip;  // screen pixels, when clipped
 };
 
-// Enabled canvases on active objects that sort on their own, bottom first; the fill form
-// allocates nothing once `out` has grown.
+// Enabled canvases on active objects that sort on their own, bottom first; allocates
+// nothing once `out` has grown.
 void CanvasesInDrawOrder(std::vector<Canvas*>& out);
-std::vector<Canvas*> CanvasesInDrawOrder();
 // Every enabled graphic of `canvas` (without nested canvases that sort on their own).
 void ForEachGraphic(Canvas& canvas, FunctionRef<void(Graphic&, const UiState&)> visit);
 // The state that the groups and masks above (and on) `object` give it.

@@ -43,16 +43,17 @@ void AdOverlay::Build() {
 void AdOverlay::Update() {
     if (!canvas_)
         Build();
-    const std::optional<ShowingAd> ad = Service<IMediationSdk>::Get().showingAd();
-    if (ad)
-        Show(*ad);
-    if (canvas_->activeSelf() != ad.has_value())
-        canvas_->SetActive(ad.has_value());
+    const bool showing =
+        Service<IMediationSdk>::Get().VisitShowingAd([this](const ShowingAd& ad) { Show(ad); });
+    if (!showing)
+        shown_.reset();
+    if (canvas_->activeSelf() != showing)
+        canvas_->SetActive(showing);
 }
 
 // After every Update, so an ad asked for this frame pauses the app before the frame ends.
 void AdOverlay::LateUpdate() {
-    const bool showing = Service<IMediationSdk>::Get().showingAd().has_value();
+    const bool showing = Service<IMediationSdk>::Get().VisitShowingAd([](const ShowingAd&) {});
     if (pausedBehindAd_ != showing)
         SetPausedBehindAd(showing);
 }
@@ -80,11 +81,21 @@ void AdOverlay::OnDestroy() {
 void AdOverlay::Show(const ShowingAd& ad) {
     const bool rewarded = ad.format == AdFormat::Rewarded;
     const int seconds = int(std::ceil(ad.secondsLeft));
-    format_->text = rewarded ? "Rewarded ad" : "Interstitial ad";
-    placement_->text = ad.placement.empty() ? "" : "Placement: " + ad.placement;
-    countdown_->text = CountdownText(ad, seconds);
-    hint_->text = rewarded && seconds > 0 ? "Closing now gives no reward" : "";
-    close_->interactable = rewarded || seconds <= 0;
+    // The texts change once a second at most: only then are they made again.
+    if (!shown_ || shown_->placement != ad.placement)
+        placement_->text = ad.placement.empty() ? "" : "Placement: " + ad.placement;
+    if (!shown_ || shown_->format != ad.format || shown_->seconds != seconds) {
+        format_->text = rewarded ? "Rewarded ad" : "Interstitial ad";
+        countdown_->text = CountdownText(ad, seconds);
+        hint_->text = rewarded && seconds > 0 ? "Closing now gives no reward" : "";
+        close_->interactable = rewarded || seconds <= 0;
+    }
+    if (!shown_)
+        shown_.emplace();
+    shown_->format = ad.format;
+    shown_->seconds = seconds;
+    if (shown_->placement != ad.placement)
+        shown_->placement = ad.placement;
 }
 
 }  // namespace platform

@@ -7,6 +7,9 @@
 // world suspended; when it goes, resumed, then focused.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -36,6 +39,13 @@ private:
     engine::Ref<engine::Text> hint_;
     engine::Ref<engine::Button> close_;
     bool pausedBehindAd_ = false;
+    // What the texts show now, while an ad is up.
+    struct Shown {
+        AdFormat format = AdFormat::Interstitial;
+        int seconds = 0;
+        std::string placement;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace platform

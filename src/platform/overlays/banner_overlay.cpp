@@ -1,7 +1,5 @@
 #include "platform/overlays/banner_overlay.h"
 
-#include <set>
-
 #include "engine/core/objects.h"
 #include "platform/overlays/overlay_ui.h"
 #include "platform/service.h"
@@ -22,20 +20,22 @@ void BannerOverlay::Build() {
 void BannerOverlay::Update() {
     if (!canvas_)
         Build();
-    std::set<std::string> onScreen;
-    for (const BannerView& view : Service<IMediationSdk>::Get().banners()) {
+    for (auto& [id, strip] : strips_)
+        strip.onScreen = false;
+    Service<IMediationSdk>::Get().VisitBanners([this](const BannerView& view) {
         if (!view.shown || !view.loaded)
-            continue;
-        onScreen.insert(view.adUnitIdentifier);
-        engine::GameObject* strip = strips_[view.adUnitIdentifier].get();
+            return;
+        const auto found = strips_.find(view.adUnitIdentifier);
+        engine::GameObject* strip = found != strips_.end() ? found->second.strip.get() : nullptr;
         Place(strip ? *strip : AddStrip(view), view);
-    }
+        strips_[view.adUnitIdentifier].onScreen = true;
+    });
     for (auto it = strips_.begin(); it != strips_.end();) {
-        if (onScreen.contains(it->first)) {
+        if (it->second.onScreen) {
             ++it;
             continue;
         }
-        if (engine::GameObject* strip = it->second.get())
+        if (engine::GameObject* strip = it->second.strip.get())
             engine::Destroy(*strip);
         it = strips_.erase(it);
     }
@@ -49,7 +49,7 @@ engine::GameObject& BannerOverlay::AddStrip(const BannerView& view) {
     const std::string id = view.adUnitIdentifier;
     rect.gameObject().AddComponent<engine::Button>().onClick.AddListener(
         [id] { Service<IMediationSdk>::Get().ClickBanner(id); });
-    strips_[id] = &rect.gameObject();
+    strips_[id].strip = &rect.gameObject();
     return rect.gameObject();
 }
 

@@ -26,7 +26,11 @@ private:
     engine::GameObject& AddStrip(const BannerView& view);
 
     engine::Ref<engine::GameObject> canvas_;
-    std::map<std::string, engine::Ref<engine::GameObject>> strips_;  // by ad-unit identifier
+    struct Strip {
+        engine::Ref<engine::GameObject> strip;
+        bool onScreen = false;  // this frame
+    };
+    std::map<std::string, Strip> strips_;  // by ad-unit identifier
 };
 
 }  // namespace platform

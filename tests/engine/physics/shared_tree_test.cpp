@@ -1,6 +1,7 @@
 // Pieces that share a mesh share its collision tree, a burst of pieces joins a group whose
-// tree is built once before the step, and a tower of many pieces spreads over several
-// Bullet objects: none of it changes what the ball meets.
+// tree is built once before the step, pieces that join and leave during play go into the
+// tree one by one, and a tower of many pieces spreads over several Bullet objects: none of
+// it changes what the ball meets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +29,7 @@ struct Outcome {
 
 class SharedTreeTest : public PhysicsTest {
 protected:
-    // A turning tower of rings of mesh pieces, balls over some of them; what they met.
+    // A turning tower of rings of mesh pieces; what the balls over some of them met.
     Outcome Run(bool shareMesh) {
         engine::World::Get().Reset();
         auto shared = CubeMesh({1.5f, 0.5f, 1.5f}, "Piece");
@@ -46,6 +47,54 @@ protected:
                     shareMesh ? shared : CubeMesh({1.5f, 0.5f, 1.5f}, "Piece"));
             }
         }
+        return DropBalls(tower);
+    }
+    // The tower of the first test built at once, against one that starts with other rings and
+    // reaches the same rings mid-level: rings leave, rings join a few pieces a step, one joins
+    // in a burst.
+    Outcome RunChurned(bool churn) {
+        engine::World::Get().Reset();
+        auto mesh = CubeMesh({1.5f, 0.5f, 1.5f}, "Piece");
+        GameObject& tower = GameObject::Create("Tower");
+        std::vector<GameObject*> pieces;
+        auto addPiece = [&](GameObject& ring, const std::string& name, int i) {
+            GameObject& piece = GameObject::Create(name, &ring.transform());
+            piece.transform().SetLocalEulerAngles({0, 45.0f * float(i), 0});
+            piece.transform().SetLocalPosition(piece.transform().localRotation() *
+                                               Vector3(0, 0, 3));
+            piece.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
+        };
+        auto addRing = [&](const std::string& name, float y) -> GameObject& {
+            GameObject& ring = GameObject::Create(name, &tower.transform());
+            ring.transform().SetLocalPosition({0, y, 0});
+            return ring;
+        };
+        auto frames = [this](int count) { Frames(count, kStep); };
+        std::vector<GameObject*> leaving;
+        if (churn) {
+            for (int r = 0; r < kRings; ++r) {
+                GameObject& ring = addRing("Old" + std::to_string(r), -3.0f * float(r) - 1.5f);
+                for (int i = 0; i < kPiecesPerRing; ++i)
+                    addPiece(ring, "Old" + std::to_string(r) + "_" + std::to_string(i), i);
+                leaving.push_back(&ring);
+            }
+            frames(2);
+        }
+        for (int r = 0; r < kRings; ++r) {
+            GameObject& ring = addRing("Ring" + std::to_string(r), -3.0f * float(r));
+            for (int i = 0; i < kPiecesPerRing; ++i) {
+                addPiece(ring, "P" + std::to_string(r) + "_" + std::to_string(i), i);
+                // Two pieces a step, and the last ring all at once.
+                if (churn && r + 1 < kRings && i % 2 == 1)
+                    frames(1);
+            }
+            if (churn && r < int(leaving.size()))
+                engine::Destroy(*leaving[size_t(r)]);
+        }
+        return DropBalls(tower);
+    }
+    // Balls over every other ring while the tower turns; what they met.
+    Outcome DropBalls(GameObject& tower) {
         std::vector<GameObject*> balls;
         for (int r = 0; r < kRings; r += 2)
             balls.push_back(&Ball({0, 1.0f - 3.0f * float(r), 3}, 0.3f));
@@ -79,6 +128,18 @@ TEST_F(SharedTreeTest, SharedAndOwnTreesGiveTheSameContacts) {
         EXPECT_LT(glm::distance(shared.positions[i], own.positions[i]), 1e-5f) << i;
         EXPECT_NEAR(own.positions[i].y, 0.25f + 0.3f - 6.0f * float(i), 0.25f) << i;
     }
+}
+
+TEST_F(SharedTreeTest, PiecesThatLeaveAndJoinMidLevelMeetTheBallAsAFreshBuild) {
+    const Outcome fresh = RunChurned(false);
+    const Outcome churned = RunChurned(true);
+    ASSERT_EQ(fresh.others, (std::vector<std::string>{"P0_0", "P2_0", "P4_0", "P6_0"}));
+    EXPECT_EQ(churned.others, fresh.others);
+    ASSERT_EQ(churned.normals.size(), fresh.normals.size());
+    for (size_t i = 0; i < fresh.normals.size(); ++i)
+        EXPECT_LT(glm::distance(churned.normals[i], fresh.normals[i]), 1e-5f) << i;
+    for (size_t i = 0; i < fresh.positions.size(); ++i)
+        EXPECT_LT(glm::distance(churned.positions[i], fresh.positions[i]), 1e-5f) << i;
 }
 
 TEST_F(SharedTreeTest, AnEditedSharedMeshReachesEveryPieceAndABurstIsHitBeforeItsStep) {

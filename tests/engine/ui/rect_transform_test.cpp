@@ -118,6 +118,28 @@ TEST_F(UiRectTest, TransformPositionReadsAndMovesInScreenPixels) {
     EXPECT_NEAR(icon.position().y, 480, 0.01f);
 }
 
+TEST_F(UiRectTest, AHiddenPageIsInStepOnTheFrameItShows) {
+    engine::Canvas& canvas = MakeCanvas("Canvas");
+    auto& page = MakeRect("Page", canvas, {.size = {400, 400}});
+    auto& moved = MakeRect("Moved", page, {.position = {50, 0}, .size = {40, 40}});
+    auto& placed = MakeRect("Placed", page, {.position = {0, 50}, .size = {40, 40}});
+    Frames(1);
+    page.gameObject().SetActive(false);
+    Frames(1);
+    // While hidden: one gets a new anchored position, the other's Transform is moved.
+    moved.anchoredPosition = {-100, 0};
+    placed.SetPosition({300, 700, 0});
+    Frames(2);
+    page.gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_NEAR(moved.position().x, 270 - 100, 0.01f);
+    EXPECT_NEAR(moved.position().y, 480, 0.01f);
+    EXPECT_NEAR(placed.position().x, 300, 0.01f);
+    EXPECT_NEAR(placed.position().y, 700, 0.01f);
+    EXPECT_NEAR(placed.anchoredPosition.x, 30, 0.01f);
+    EXPECT_NEAR(placed.anchoredPosition.y, 220, 0.01f);
+}
+
 struct ScalerCase {
     engine::ScaleMode mode;
     engine::ScreenMatchMode match;

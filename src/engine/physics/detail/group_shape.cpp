@@ -8,13 +8,17 @@
 namespace engine::detail {
 namespace {
 
-// Additions a tree takes one by one before the rest wait for a rebuild.
+// Additions in one step a tree takes one by one before the rest wait for a rebuild.
 constexpr int kIncrementalAdds = 32;
+
+// Below this many leaves Bullet's rebuild pairs them bottom-up, testing every pair for
+// every merge; at its default of 128 that is most of a level build's time.
+constexpr int kBottomUpLeaves = 8;
 
 }  // namespace
 
 void GroupShape::AddChild(const btTransform& pose, btCollisionShape* shape) {
-    if (m_dynamicAabbTree && ++addedSinceBuild_ > kIncrementalAdds)
+    if (m_dynamicAabbTree && ++addedThisStep_ > kIncrementalAdds)
         DropTree();
     addChildShape(pose, shape);
 }
@@ -27,9 +31,13 @@ void GroupShape::DropTree() {
         m_children[i].m_node = nullptr;
 }
 
+void GroupShape::PrepareStep() {
+    addedThisStep_ = 0;
+    if (!m_dynamicAabbTree)
+        BuildTree();
+}
+
 void GroupShape::BuildTree() {
-    if (m_dynamicAabbTree)
-        return;
     void* memory = btAlignedAlloc(sizeof(btDbvt), 16);
     m_dynamicAabbTree = new (memory) btDbvt();
     // Inserted in a scattered order so no long chain forms, then rebuilt top-down.
@@ -53,8 +61,7 @@ void GroupShape::BuildTree() {
         child.m_node = m_dynamicAabbTree->insert(btDbvtVolume::FromMM(lo, hi),
                                                  reinterpret_cast<void*>(intptr_t(index)));
     }
-    m_dynamicAabbTree->optimizeTopDown();
-    addedSinceBuild_ = 0;
+    m_dynamicAabbTree->optimizeTopDown(kBottomUpLeaves);
 }
 
 }  // namespace engine::detail

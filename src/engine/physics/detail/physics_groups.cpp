@@ -46,7 +46,8 @@ void PhysicsWorld::OnLocalChange(Transform& transform) {
     if (!first && last->second != world.steps_)
         world.movers_.insert(id);
     last->second = world.steps_;
-    for (Collider* c : transform.gameObject().GetComponentsInChildren<Collider>()) {
+    transform.gameObject().GetComponentsInChildren<Collider>(world.chainScratch_);
+    for (Collider* c : world.chainScratch_) {
         ColliderRuntime* rt = c->runtime_.get();
         if (!rt || rt->queued ||
             std::none_of(rt->chain.begin(), rt->chain.end(),

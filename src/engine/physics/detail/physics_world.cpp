@@ -202,7 +202,7 @@ void PhysicsWorld::Step() {
     SyncGroups();
     SyncMoved();
     for (auto& [key, group] : groups_) {
-        static_cast<GroupShape&>(*group->compound).BuildTree();
+        static_cast<GroupShape&>(*group->compound).PrepareStep();
         if (!group->aabbDirty)
             continue;
         group->compound->recalculateLocalAabb();

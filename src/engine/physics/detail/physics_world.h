@@ -164,7 +164,8 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::unordered_map<uint64_t, std::unique_ptr<Compound>> groups_;
     std::unordered_map<uint64_t, uint32_t> openChunk_;  // per group: the chunk being filled
-    std::vector<Ref<Collider>> moved_;  // still colliders whose own local pose changed
+    std::vector<Ref<Collider>> moved_;     // still colliders whose own local pose changed
+    std::vector<Collider*> chainScratch_;  // the colliders under a moved link, kept for its storage
     struct MeshUse {
         uint64_t version = 0;
         int users = 0;

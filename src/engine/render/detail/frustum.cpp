@@ -14,16 +14,11 @@ Frustum::Frustum(const Matrix4x4& m) {
 }
 
 bool Frustum::Touches(const Bounds& local, const Matrix4x4& model) const {
-    // The world box around the transformed local box.
-    const Vector3 center(model * Vector4(local.center, 1.0f));
-    const glm::mat3 linear(model);
-    const Vector3 extents = glm::abs(linear[0]) * local.extents.x +
-                            glm::abs(linear[1]) * local.extents.y +
-                            glm::abs(linear[2]) * local.extents.z;
+    const Bounds world = local.Transformed(model);
     for (const Vector4& plane : planes_) {
         const Vector3 normal(plane);
-        const float distance = glm::dot(normal, center) + plane.w;
-        const float reach = glm::dot(glm::abs(normal), extents);
+        const float distance = glm::dot(normal, world.center) + plane.w;
+        const float reach = glm::dot(glm::abs(normal), world.extents);
         if (distance + reach < 0)
             return false;
     }
