@@ -1,6 +1,7 @@
 // Headless frames run as fast as they can, but while a web answer is awaited they advance
 // no faster than the wall clock: a time-out counted in game seconds then lasts as long as
-// in the window, and an answer that comes within a frame's time lands on the next frame.
+// in the window. A fresh request's answer is waited for between frames (up to a grace),
+// so a prompt answer lands on the next frame even on a loaded machine.
 #pragma once
 
 #include <chrono>

@@ -6,6 +6,8 @@
 // the window and a prompt answer always lands before it.
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 class WebDelivery {
@@ -15,6 +17,11 @@ public:
     static bool holdsForFrameStarts();
     // A held request is still waiting for its answer (any thread).
     static bool awaitingAnswers();
+    // Frame thread, between frames: waits (in wall time) until every held request sent
+    // less than `grace` ago has its answer, or is that old. A prompt answer then lands on
+    // the frame start right after its send, however loaded the machine; a slower one
+    // lands on whichever frame start follows it.
+    static void WaitForPromptAnswers(std::chrono::milliseconds grace);
 };
 
 }  // namespace engine

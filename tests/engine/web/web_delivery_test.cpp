@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/web/web_request.h"
@@ -23,6 +24,10 @@ protected:
         EngineTest::SetUp();
         server.http().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
+        });
+        server.http().Get("/late", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(60ms);  // longer than a frame
+            res.set_content("late", "text/plain");
         });
         server.http().Get("/held", [this](const httplib::Request&, httplib::Response& res) {
             server.WaitForRelease();
@@ -69,6 +74,30 @@ TEST_F(WebDeliveryTest, FramesWithoutTheAnswerKeepItInFlight) {
     Frames(1);
     EXPECT_TRUE(slow.isDone());
     EXPECT_EQ(slow.text(), "late");
+}
+
+// Between frames the loop waits for fresh requests' answers, up to a grace: an answer
+// slower than a frame still lands on the frame after its send, and a silent server holds
+// the loop no longer than the grace.
+TEST_F(WebDeliveryTest, PromptAnswersLandOnTheFrameAfterTheirSendAndTheWaitIsBounded) {
+    WebDelivery::HoldForFrameStarts(true);
+    WebRequest late(server.Url("/late"));
+    late.Send();
+    WebDelivery::WaitForPromptAnswers(2s);
+    Frames(1);
+    EXPECT_TRUE(late.isDone());
+    EXPECT_EQ(late.text(), "late");
+
+    WebRequest silent(server.Url("/held"));
+    silent.Send();
+    const auto start = std::chrono::steady_clock::now();
+    WebDelivery::WaitForPromptAnswers(50ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 50ms);
+    Frames(1);
+    EXPECT_FALSE(silent.isDone());
+    const auto again = std::chrono::steady_clock::now();
+    WebDelivery::WaitForPromptAnswers(50ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - again, 50ms) << "a request waits its grace once";
 }
 
 TEST_F(WebDeliveryTest, AHeldRequestDroppedInFlightIsNoLongerAwaited) {

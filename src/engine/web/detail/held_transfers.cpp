@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -23,7 +24,12 @@ public:
     void Add(const std::shared_ptr<WebTransfer>& transfer) {
         transfer->heldForFrames = true;
         std::lock_guard lock(mutex_);
-        waiting_.push_back(transfer);
+        waiting_.push_back({transfer, Clock::now()});
+    }
+    // Polls: only headless runs wait, and only while a fresh request is in flight.
+    void WaitForPromptAnswers(std::chrono::milliseconds grace) {
+        while (FreshInFlight(grace))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     bool awaiting() const {
         std::lock_guard lock(mutex_);
@@ -31,6 +37,26 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    struct Held {
+        std::weak_ptr<WebTransfer> transfer;
+        Clock::time_point since;  // when it was sent
+    };
+
+    bool FreshInFlight(std::chrono::milliseconds grace) const {
+        const Clock::time_point now = Clock::now();
+        std::lock_guard lock(mutex_);
+        for (const Held& held : waiting_) {
+            const std::shared_ptr<WebTransfer> transfer = held.transfer.lock();
+            if (!transfer || now - held.since >= grace)
+                continue;
+            std::lock_guard transferLock(transfer->mutex);
+            if (!transfer->done && !transfer->cancelled)
+                return true;
+        }
+        return false;
+    }
+
     HeldTransfers() {
         World::Get().AddPhaseHook(FramePhase::FrameStart, [this] { LandArrived(); });
         World::AddResetHook([] { holding = false; });
@@ -39,8 +65,8 @@ private:
     // Sending order is landing order within a frame start, whatever order answers came in.
     void LandArrived() {
         std::lock_guard lock(mutex_);
-        std::erase_if(waiting_, [](const std::weak_ptr<WebTransfer>& entry) {
-            const std::shared_ptr<WebTransfer> transfer = entry.lock();
+        std::erase_if(waiting_, [](const Held& entry) {
+            const std::shared_ptr<WebTransfer> transfer = entry.transfer.lock();
             if (!transfer)
                 return true;
             std::lock_guard transferLock(transfer->mutex);
@@ -51,7 +77,7 @@ private:
     }
 
     mutable std::mutex mutex_;
-    std::vector<std::weak_ptr<WebTransfer>> waiting_;
+    std::vector<Held> waiting_;
 };
 
 }  // namespace
@@ -78,6 +104,11 @@ bool WebDelivery::holdsForFrameStarts() {
 
 bool WebDelivery::awaitingAnswers() {
     return detail::holding && detail::HeldTransfers::Get().awaiting();
+}
+
+void WebDelivery::WaitForPromptAnswers(std::chrono::milliseconds grace) {
+    if (detail::holding)
+        detail::HeldTransfers::Get().WaitForPromptAnswers(grace);
 }
 
 }  // namespace engine
