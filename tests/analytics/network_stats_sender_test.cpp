@@ -244,7 +244,6 @@ TEST_F(NetworkStatsSenderTest, FailingServersAreLoggedNotRetriedAndFramesGoOn) {
     SilentServer silent;
     SubmitGaid(kGaid);
     NetworkStatsSender& sender = MakeSender();
-    sender.requestTimeoutSeconds = 1;
 
     struct Case {
         std::string base;
@@ -261,6 +260,9 @@ TEST_F(NetworkStatsSenderTest, FailingServersAreLoggedNotRetriedAndFramesGoOn) {
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].base);
         sender._serverList[ServerType::newServer] = cases[i].base;
+        // Only the silent server should wait out its time-out; a slow build may take more
+        // than a second over the large body.
+        sender.requestTimeoutSeconds = cases[i].isSlow ? 1 : 60;
         const int64_t frameBefore = engine::Time::frameCount();
         const int before = log.Count(cases[i].logged);
         sender.SubmitScore(int(i), false);

@@ -10,14 +10,14 @@ RectTransform* LayoutGroup::Self() const {
     return ComponentCast<RectTransform>(&transform());
 }
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
+    children_.clear();
     for (Transform* child : transform().children()) {
         auto* rt = ComponentCast<RectTransform>(child);
         if (rt && child->gameObject().activeSelf())
-            children.push_back(rt);
+            children_.push_back(rt);
     }
-    return children;
+    return children_;
 }
 
 void LayoutGroup::Place(RectTransform& child, Vector2 topLeft, Vector2 size) {
@@ -40,10 +40,11 @@ void VerticalLayoutGroup::SetLayout() {
     const Rect area = self->rect();
     const Vector2 inner(area.width - padding.left - padding.right,
                         area.height - padding.top - padding.bottom);
-    const auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     if (children.empty())
         return;
-    std::vector<Vector2> sizes;
+    std::vector<Vector2>& sizes = sizes_;
+    sizes.clear();
     float used = spacing * float(children.size() - 1);
     for (RectTransform* child : children) {
         Vector2 size = child->rect().size();
@@ -70,7 +71,7 @@ void VerticalLayoutGroup::SetLayout() {
 Vector2 VerticalLayoutGroup::preferredSize() const {
     float width = 0;
     float height = 0;
-    const auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     for (RectTransform* child : children) {
         const Vector2 size = child->rect().size();
         width = std::max(width, size.x);
@@ -103,7 +104,7 @@ void GridLayoutGroup::SetLayout() {
     RectTransform* self = Self();
     if (!self)
         return;
-    const auto children = LaidOutChildren();
+    const auto& children = LaidOutChildren();
     int columns = 1;
     int rows = 1;
     GridShape(int(children.size()), columns, rows);

@@ -31,11 +31,16 @@ public:
 
 protected:
     RectTransform* Self() const;
-    std::vector<RectTransform*> LaidOutChildren() const;
+    // The active children; the list is the group's own, kept between frames so a layout
+    // each frame allocates nothing.
+    const std::vector<RectTransform*>& LaidOutChildren() const;
     // Puts a child's top-left corner `topLeft` below and right of the group's top-left.
     static void Place(RectTransform& child, Vector2 topLeft, Vector2 size);
     // Share (0, 0.5 or 1) of free space left of and above the children, by alignment.
     Vector2 AlignmentShare() const;
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
@@ -48,6 +53,9 @@ public:
 
     void SetLayout() override;
     Vector2 preferredSize() const override;
+
+private:
+    std::vector<Vector2> sizes_;  // kept between layouts
 };
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };

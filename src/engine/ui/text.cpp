@@ -79,12 +79,20 @@ Text::Text() {
     raycastTarget = false;
 }
 
+Vector2 Text::CachedPreferredSize() const {
+    if (!preferredKey_.Matches(*this, 1.0f, {})) {
+        preferred_ = PreferredSize(*this);
+        preferredKey_.Take(*this, 1.0f, {});
+    }
+    return preferred_;
+}
+
 float Text::preferredWidth() const {
-    return PreferredSize(*this).x;
+    return CachedPreferredSize().x;
 }
 
 float Text::preferredHeight() const {
-    return PreferredSize(*this).y;
+    return CachedPreferredSize().y;
 }
 
 int Text::FittedFontSize() const {

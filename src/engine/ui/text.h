@@ -74,8 +74,13 @@ private:
         bool Matches(const Text& t, float ppu, const Rect& rect) const;
         void Take(const Text& t, float ppu, const Rect& rect);
     };
+    // The preferred size keeps its own key: a fitter asks for it every frame.
+    Vector2 CachedPreferredSize() const;
+
     mutable MeshKey meshKey_;
     mutable UiMesh mesh_;
+    mutable MeshKey preferredKey_;
+    mutable Vector2 preferred_{0, 0};
 };
 
 }  // namespace engine

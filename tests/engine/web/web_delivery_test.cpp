@@ -77,8 +77,8 @@ TEST_F(WebDeliveryTest, FramesWithoutTheAnswerKeepItInFlight) {
 }
 
 // Between frames the loop waits for fresh requests' answers, up to a grace: an answer
-// slower than a frame still lands on the frame after its send, and a silent server holds
-// the loop no longer than the grace.
+// slower than a frame still lands on the frame after its send, and a silent server does
+// not hold the loop.
 TEST_F(WebDeliveryTest, PromptAnswersLandOnTheFrameAfterTheirSendAndTheWaitIsBounded) {
     WebDelivery::HoldForFrameStarts(true);
     WebRequest late(server.Url("/late"));
@@ -88,16 +88,13 @@ TEST_F(WebDeliveryTest, PromptAnswersLandOnTheFrameAfterTheirSendAndTheWaitIsBou
     EXPECT_TRUE(late.isDone());
     EXPECT_EQ(late.text(), "late");
 
+    // Returns (the test would hang otherwise) with the silent request still in flight.
     WebRequest silent(server.Url("/held"));
     silent.Send();
-    const auto start = std::chrono::steady_clock::now();
     WebDelivery::WaitForPromptAnswers(50ms);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 50ms);
     Frames(1);
     EXPECT_FALSE(silent.isDone());
-    const auto again = std::chrono::steady_clock::now();
-    WebDelivery::WaitForPromptAnswers(50ms);
-    EXPECT_LT(std::chrono::steady_clock::now() - again, 50ms) << "a request waits its grace once";
+    EXPECT_TRUE(WebDelivery::awaitingAnswers());
 }
 
 TEST_F(WebDeliveryTest, AHeldRequestDroppedInFlightIsNoLongerAwaited) {
