@@ -112,26 +112,36 @@ void BuildProgress(GameObject& info, game::mc& ball) {
     ball.bestText = &Label("bestText", best.transform(), engine::kUiFill, "", 48, kInk, true);
 }
 
+// The card's rows, top down, each tall enough for its text at full size; the two-line
+// "new record" keeps clear of the revive offer's hint below it.
 void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("restartMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
+    constexpr float kBoxY = 90, kBoxHeight = 960;
     engine::Image& box =
-        Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
+        Rounded("Box", menu.transform(), At(kCentre, {0, kBoxY}, {860, kBoxHeight}), kCard, 2);
     Transform& t = box.transform();
-    ShrinkToFit(Label("Title", t, At(kTop, {0, -100}, {800, 120}), Text("GAME_OVER"), 84,
-                      {1, 0.45f, 0.45f, 1}, true));
-    Label("ScoreLabel", t, At(kTop, {0, -200}, {800, 70}), Text("SCORE"), 46,
-          {0.75f, 0.8f, 0.95f, 1});
+    constexpr Color kPale{0.75f, 0.8f, 0.95f, 1};
+    ShrinkToFit(Label("Title", t, At(kTop, {0, -85}, {800, 110}), Text("GAME_OVER"), 84,
+                      {1, 0.45f, 0.45f, 1}, true),
+                72);
+    ShrinkToFit(Label("ScoreLabel", t, At(kTop, {0, -170}, {800, 60}), Text("SCORE"), 46, kPale),
+                42);
     ball.nowScore =
-        &Label("nowScore", t, At(kTop, {0, -290}, {800, 140}), "0", 100, {1, 1, 1, 1}, true);
-    Label("BestLabel", t, At(kTop, {0, -390}, {800, 70}), Text("BEST_SCORE"), 46,
-          {0.75f, 0.8f, 0.95f, 1});
-    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -465}, {800, 90}), "0", 64, kGold, true);
-    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -555}, {800, 80}), "", 50, kGold, true);
+        &Label("nowScore", t, At(kTop, {0, -255}, {800, 110}), "0", 96, {1, 1, 1, 1}, true);
+    ShrinkToFit(*ball.nowScore, 82);
+    ShrinkToFit(
+        Label("BestLabel", t, At(kTop, {0, -340}, {800, 60}), Text("BEST_SCORE"), 46, kPale), 42);
+    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -405}, {800, 70}), "0", 60, kGold, true);
+    ShrinkToFit(*ball.bestScore, 52);
+    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -510}, {800, 120}), "", 46, kGold, true);
+    ShrinkToFit(*ball.newRecord, 42);
     // The lower part of the card is kept for the revive offer.
-    Panel("reviveRoom", t, At(kBottom, {0, 150}, {780, 260}));
-    hud.restart = &MakeButton("restartBTN", menu.transform(), At(kBottom, {0, 300}, {640, 180}),
-                              kOrange, Text("RESTART"), 72);
+    Panel("reviveRoom", t, At(kBottom, {0, 165}, {820, 300}));
+    // Just under the card, whatever the screen's height.
+    hud.restart = &MakeButton("restartBTN", menu.transform(),
+                              At(kCentre, {0, kBoxY - kBoxHeight / 2 - 115}, {640, 170}), kOrange,
+                              Text("RESTART"), 72);
     ball.restartMenu = &menu;
     ball.restartBTN = &hud.restart->gameObject();
     menu.SetActive(false);

@@ -44,14 +44,14 @@ void BuildMenuRow(meta::UI& ui, meta::TiliAddChild& topUp) {
 
     engine::Ref<meta::TiliAddChild> panel(&topUp);
     const auto topUpButton = [&](const char* name, Vector2 anchor, float x, int type) {
-        engine::Button& plus = IconButton(name, menu, anchor, {x, -90}, 96, kGreen, "plus");
+        engine::Button& plus = IconButton(name, menu, anchor, {x, -90}, kTapSize, kGreen, "plus");
         plus.onClick.AddListener([panel, type] {
             if (panel)
                 panel->ShowType(type);
         });
     };
-    topUpButton("SpiritAddBTN", {0, 1}, 370, int(data::BuyType::Tili));
-    topUpButton("ReviveAddBTN", {1, 1}, -370, int(data::BuyType::Revive));
+    topUpButton("SpiritAddBTN", {0, 1}, 392, int(data::BuyType::Tili));
+    topUpButton("ReviveAddBTN", {1, 1}, -392, int(data::BuyType::Revive));
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void BuildSettingsBox(Transform& canvas, meta::UI& ui) {
         u.PlayClick();
     });
     engine::Button& close =
-        IconButton("SettingsClose", card, {1, 1}, {-20, -20}, 110, kRed, "close");
+        IconButton("SettingsClose", card, {1, 1}, {-20, -20}, kTapSize, kRed, "close");
     OnTap(close, ui, [](meta::UI& u) { u.CloseNewSettingBox(); });
     ui.settingBox = &box;
     box.SetActive(false);

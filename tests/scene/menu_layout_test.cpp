@@ -1,8 +1,11 @@
-// Every screen of the menus in the nine languages at 9:16, 9:21 and 3:4: each text fits its
-// rectangle and no two controls of one screen overlap.
+// Every screen of the menus in the nine languages at 9:16, 9:19.5, 9:21 and 3:4: each text
+// fits its rectangle, no two controls of one screen overlap and each is big enough for a
+// finger; the fail screen's texts, in normal and hell mode, keep their size and their room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "data/language_localization_manager.h"
 #include "data/profile_encoding.h"
@@ -33,7 +36,12 @@ constexpr SystemLanguage kLanguages[] = {
 struct ScreenSize {
     int width, height;
 };
-constexpr ScreenSize kSizes[] = {{540, 960}, {540, 1260}, {720, 960}};
+constexpr ScreenSize kSizes[] = {{540, 960}, {540, 1170}, {540, 1260}, {900, 1200}};
+
+// Canvas units: the reference canvas is 1080 wide, three units to a density point.
+constexpr float kSmallestTap = 144;  // 48 dp
+constexpr float kSmallestText = 42;  // 14 dp
+constexpr float kLeastFitShare = 0.85f;
 
 // The screen or box a UI object belongs to: the nearest box that dims what is under it, or
 // else the canvas's child holding it.
@@ -66,6 +74,10 @@ engine::Rect VisibleRect(const engine::Transform& t) {
         r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     return r;
+}
+
+engine::Rect RectOf(const engine::Component& c) {
+    return dynamic_cast<const engine::RectTransform&>(c.transform()).screenRect();
 }
 
 bool Inside(const engine::Transform& inner, const engine::Transform& outer) {
@@ -136,68 +148,130 @@ protected:
             EXPECT_GE(r.yMin(), strip) << where << ": " << b->gameObject().name;
         }
     }
+    float UnitsPerPixel() const {
+        return 1.0f / ui().gameObject().GetComponent<engine::Canvas>()->scaleFactor();
+    }
+    // Every button a finger can reach is at least 48 dp each way.
+    void ExpectTapTargets(const std::string& where) {
+        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+            if (!b->gameObject().activeInHierarchy() || VisibleRect(b->transform()).height <= 0)
+                continue;
+            const engine::Rect r = RectOf(*b);
+            EXPECT_GE(std::min(r.width, r.height) * UnitsPerPixel(), kSmallestTap - 0.5f)
+                << where << ": " << b->gameObject().name << " is " << r.width * UnitsPerPixel()
+                << "x" << r.height * UnitsPerPixel();
+        }
+    }
     void Check(const std::string& where) {
         Frames(2);
         ExpectTextsFit(where);
         ExpectNoOverlaps(where);
         ExpectClearBannerStrip(where);
+        ExpectTapTargets(where);
+    }
+    // The fail screen's texts: each at no less than 85 % of its size and never under 14 dp,
+    // and no two sharing pixels.
+    void CheckFailScreen(const std::string& where) {
+        Check(where);
+        std::vector<engine::Text*> texts;
+        for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
+            if (!text->text.empty() && text->gameObject().activeInHierarchy() &&
+                Inside(text->transform(), ball().restartMenu->transform()))
+                texts.push_back(text);
+        }
+        ASSERT_GE(texts.size(), 6u) << where;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            engine::Text& a = *texts[i];
+            // Its lines within its own rectangle, so that rectangles apart are texts apart.
+            const engine::WrapMode vertical = a.verticalOverflow;
+            a.verticalOverflow = engine::WrapMode::Wrap;
+            EXPECT_FALSE(a.Overflows()) << where << ": '" << a.text << "' runs out of its room";
+            a.verticalOverflow = vertical;
+            const float shown = float(a.FittedFontSize());
+            EXPECT_GE(shown, kLeastFitShare * float(a.fontSize)) << where << ": " << a.text;
+            EXPECT_GE(shown, kSmallestText) << where << ": " << a.text;
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                EXPECT_FALSE(Overlap(RectOf(a), RectOf(*texts[j])))
+                    << where << ": '" << a.text << "' and '" << texts[j]->text << "'";
+            }
+        }
+    }
+    void ForEachShapeAndLanguage(const std::function<void(const std::string&)>& visit) {
+        for (const ScreenSize size : kSizes) {
+            for (const SystemLanguage language : kLanguages) {
+                engine::PlayerPrefs::DeleteAll();
+                SetLanguage(language);
+                engine::Screen::SetSize(size.width, size.height);
+                visit(std::to_string(size.width) + "x" + std::to_string(size.height) + " " +
+                      engine::SystemLanguageName(language));
+            }
+        }
     }
 };
 
 TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
-    for (const ScreenSize size : kSizes) {
-        for (const SystemLanguage language : kLanguages) {
-            engine::PlayerPrefs::DeleteAll();
-            SetLanguage(language);
-            engine::Screen::SetSize(size.width, size.height);
-            const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) +
-                                   " " + engine::SystemLanguageName(language);
-            LoadGame();
-            Check(at + " daily panel");
-            Tap("7dayClose");
-            Check(at + " menu");
-            // The login button, as remote configuration may show it.
-            engine::GameObject& login = engine::GameObject::Find("FacebookLogin")
-                                            ->transform()
-                                            .Find(scene::kFacebookLoginButtonName)
-                                            ->gameObject();
-            login.SetActive(true);
-            Check(at + " menu with the login button");
-            login.SetActive(false);
-            Tap("SettingsBTN");
-            Check(at + " settings");
-            Tap("SettingsClose");
-            Tap("SkinBTN");
-            Check(at + " skins");
-            Tap("skin1");
-            Check(at + " skin detail");
-            Tap("SkinShowClose");
-            Tap("ShopClose");
-            for (int type = 0; type < 3; ++type) {
-                engine::FindObjectsOfType<meta::TiliAddChild>(true).front()->ShowType(type);
-                Check(at + " top-up " + std::to_string(type));
-                Tap("TiliClose");
-            }
-            Tap("ShopBTN");
-            Check(at + " gifts");
-            Tap("ShopClose");
-            ui().MessageBoxYes_No(game::Localized("GETSKIN"), "", nullptr, nullptr, 1);
-            Check(at + " question");
-            ui().CloseMessageBox(0);
-            Tap("PlayBTN");
-            ASSERT_TRUE(RunUntil([] { return game::mc::stat == game::userstat::PLAYING; }));
-            FreezeBall();
-            Check(at + " HUD");
-            ball().Fail();
-            Frames(70);
-            Check(at + " fail");
-            StartPlay();
-            FreezeBall();
-            ASSERT_TRUE(WinToFinishScreen());
-            Check(at + " finish");
-            game::mc::go2Next = false;
+    ForEachShapeAndLanguage([this](const std::string& at) {
+        LoadGame();
+        Check(at + " daily panel");
+        Tap("7dayClose");
+        Check(at + " menu");
+        // The login button, as remote configuration may show it.
+        engine::GameObject& login = engine::GameObject::Find("FacebookLogin")
+                                        ->transform()
+                                        .Find(scene::kFacebookLoginButtonName)
+                                        ->gameObject();
+        login.SetActive(true);
+        Check(at + " menu with the login button");
+        login.SetActive(false);
+        Tap("SettingsBTN");
+        Check(at + " settings");
+        Tap("SettingsClose");
+        Tap("SkinBTN");
+        Check(at + " skins");
+        Tap("skin1");
+        Check(at + " skin detail");
+        Tap("SkinShowClose");
+        Tap("ShopClose");
+        for (int type = 0; type < 3; ++type) {
+            engine::FindObjectsOfType<meta::TiliAddChild>(true).front()->ShowType(type);
+            Check(at + " top-up " + std::to_string(type));
+            Tap("TiliClose");
         }
-    }
+        Tap("ShopBTN");
+        Check(at + " gifts");
+        Tap("ShopClose");
+        ui().MessageBoxYes_No(game::Localized("GETSKIN"), "", nullptr, nullptr, 1);
+        Check(at + " question");
+        ui().CloseMessageBox(0);
+        Tap("PlayBTN");
+        ASSERT_TRUE(RunUntil([] { return game::mc::stat == game::userstat::PLAYING; }));
+        FreezeBall();
+        Check(at + " HUD");
+        // A ten-digit new record.
+        game::mc::score = 2000000000;
+        ball().Fail();
+        Frames(70);
+        CheckFailScreen(at + " fail");
+        StartPlay();
+        FreezeBall();
+        ASSERT_TRUE(WinToFinishScreen());
+        Check(at + " finish");
+        game::mc::go2Next = false;
+    });
+}
+
+TEST_F(MenuLayout, TheHellFailScreenFitsInEveryLanguageAndShape) {
+    ForEachShapeAndLanguage([this](const std::string& at) {
+        engine::PlayerPrefs::SetInt("currentSpirit", 10);
+        game::Base::GameMode = 2;
+        StartPlay();
+        FreezeBall();
+        ball().currentPlayformId = int(base().platforms.size()) - 1;  // a full new record
+        ball().Fail();
+        Frames(70);
+        CheckFailScreen(at + " hell fail");
+        game::Base::GameMode = 0;
+    });
 }
 
 }  // namespace
