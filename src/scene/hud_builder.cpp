@@ -122,20 +122,20 @@ void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
         Rounded("Box", menu.transform(), At(kCentre, {0, kBoxY}, {860, kBoxHeight}), kCard, 2);
     Transform& t = box.transform();
     constexpr Color kPale{0.75f, 0.8f, 0.95f, 1};
-    ShrinkToFit(Label("Title", t, At(kTop, {0, -85}, {800, 110}), Text("GAME_OVER"), 84,
-                      {1, 0.45f, 0.45f, 1}, true),
-                72);
-    ShrinkToFit(Label("ScoreLabel", t, At(kTop, {0, -170}, {800, 60}), Text("SCORE"), 46, kPale),
-                42);
+    ShrinkToFitBox(Label("Title", t, At(kTop, {0, -85}, {800, 110}), Text("GAME_OVER"), 84,
+                         {1, 0.45f, 0.45f, 1}, true),
+                   72);
+    ShrinkToFitBox(Label("ScoreLabel", t, At(kTop, {0, -170}, {800, 60}), Text("SCORE"), 46, kPale),
+                   42);
     ball.nowScore =
-        &Label("nowScore", t, At(kTop, {0, -255}, {800, 110}), "0", 96, {1, 1, 1, 1}, true);
-    ShrinkToFit(*ball.nowScore, 82);
-    ShrinkToFit(
+        &Label("nowScore", t, At(kTop, {0, -255}, {800, 110}), "0", 92, {1, 1, 1, 1}, true);
+    ShrinkToFitBox(*ball.nowScore, 80);
+    ShrinkToFitBox(
         Label("BestLabel", t, At(kTop, {0, -340}, {800, 60}), Text("BEST_SCORE"), 46, kPale), 42);
-    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -405}, {800, 70}), "0", 60, kGold, true);
-    ShrinkToFit(*ball.bestScore, 52);
+    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -405}, {800, 70}), "0", 58, kGold, true);
+    ShrinkToFitBox(*ball.bestScore, 50);
     ball.newRecord = &Label("newRecord", t, At(kTop, {0, -510}, {800, 120}), "", 46, kGold, true);
-    ShrinkToFit(*ball.newRecord, 42);
+    ShrinkToFitBox(*ball.newRecord, 42);
     // The lower part of the card is kept for the revive offer.
     Panel("reviveRoom", t, At(kBottom, {0, 165}, {820, 300}));
     // Just under the card, whatever the screen's height.

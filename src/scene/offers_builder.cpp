@@ -97,9 +97,9 @@ constexpr float kReviveWidth = 400, kReviveGap = 20;
 
 // An offer's caption along the bottom of its button, under its icon row.
 void ReviveCaption(Transform& button) {
-    ShrinkToFit(Label("Caption", button, At(kBottom, {0, 50}, {kReviveWidth - 30, 80}),
-                      Text("REVIVE"), 48, kWhite, true),
-                42);
+    ShrinkToFitBox(Label("Caption", button, At(kBottom, {0, 50}, {kReviveWidth - 30, 80}),
+                         Text("REVIVE"), 48, kWhite, true),
+                   42);
 }
 
 // The video revive and its availability mark, beside the token revive.
@@ -118,10 +118,10 @@ void VideoRevive(Transform& revive) {
 void ReviveGuide(Transform& revive) {
     GameObject& guide = Panel("reviveGuide", revive, engine::kUiFill);
     // Centred over both revive buttons, with room for two lines.
-    ShrinkToFit(Label("Hint", guide.transform(),
-                      At(kTop, {(kReviveWidth + kReviveGap) / 2, 62}, {800, 120}),
-                      Text("REVIVE_OFFER"), 44, kGold, true),
-                42);
+    ShrinkToFitBox(Label("Hint", guide.transform(),
+                         At(kTop, {(kReviveWidth + kReviveGap) / 2, 62}, {800, 120}),
+                         Text("REVIVE_OFFER"), 44, kGold, true),
+                   42);
     engine::Image& ring =
         Rounded("guidRevive", guide.transform(), engine::kUiFill, {1, 0.83f, 0.25f, 0.25f}, 2);
     auto& guideButton = ring.gameObject().AddComponent<meta::guidRevive>();
@@ -146,7 +146,7 @@ void ReviveOffer(meta::UI& ui, game::mc& ball) {
     Icon("Token", revive.transform(), At(kTop, {-50, -50}, {76, 76}), "token", kWhite);
     ui.reviveCountText = &Label("reviveCountText", revive.transform(),
                                 At(kTop, {50, -50}, {110, 70}), "x1", 44, kWhite, true);
-    ShrinkToFit(*ui.reviveCountText, 42);
+    ShrinkToFitBox(*ui.reviveCountText, 42);
     ui.reviveCountText->alignment = engine::TextAnchor::MiddleLeft;
     ReviveCaption(revive.transform());
     OnTap(revive, ui, [](meta::UI& u) { u.Revive(false); });
