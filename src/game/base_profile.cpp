@@ -128,7 +128,7 @@ void Base::LoadLevelLook() {
     meta::UI* ui = meta::UI::Instance();
     const engine::Color textColor = gametype == 1 ? engine::Color::White() : engine::Color::Black();
     if (ball) {
-        for (const auto& text : {ball->scoreText, ball->levelFrom, ball->levelTo}) {
+        for (const auto& text : {ball->scoreText, ball->levelFrom, ball->levelTo, ball->bestText}) {
             if (text)
                 text->color = textColor;
         }

@@ -39,6 +39,10 @@ constexpr Color kGreen{0.25f, 0.78f, 0.45f, 1};
 constexpr Color kGrey{0.45f, 0.47f, 0.55f, 1};
 constexpr Color kGold{1.0f, 0.83f, 0.25f, 1};
 constexpr Color kInk{0.2f, 0.16f, 0.38f, 1};  // dark text over the pale background
+// Mid-bright, so that both the white numbers of challenge levels and the black ones of
+// the others stand out 4.5:1.
+constexpr Color kBadgeFrom{0.8f, 0.3f, 0.0f, 1};
+constexpr Color kBadgeTo{0.1f, 0.53f, 0.28f, 1};
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 
 void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
@@ -59,8 +63,11 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     Icon("EnergyIcon", energy.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "energy", kGold);
     ui.spiritCount = &Label("spiritCount", energy.transform(), At({0.5f, 0.5f}, {25, 0}, {160, 90}),
                             "0", 56, {1, 1, 1, 1}, true);
+    // On a dark plate, as the counts above it: it reads over any sky.
+    Rounded("RemainPlate", menu.transform(), At({0, 1}, {170, -175}, {200, 56}), kShade, 2)
+        .raycastTarget = false;
     ui.spiritRemainTime = &Label("spiritRemainTime", menu.transform(),
-                                 At({0, 1}, {170, -170}, {280, 60}), "", 40, kInk, true);
+                                 At({0, 1}, {170, -175}, {200, 56}), "", 40, {1, 1, 1, 1}, true);
     engine::Image& revives =
         Rounded("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade, 2);
     revives.gameObject().SetTag("reveiveTargetPos");
@@ -102,8 +109,8 @@ void BuildProgress(GameObject& info, game::mc& ball) {
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     ball.progression = &bar;
-    ball.levelFrom = &LevelBadge("From", "levelFrom", t, -370, kOrange);
-    ball.levelTo = &LevelBadge("To", "levelTo", t, 370, kGreen);
+    ball.levelFrom = &LevelBadge("From", "levelFrom", t, -370, kBadgeFrom);
+    ball.levelTo = &LevelBadge("To", "levelTo", t, 370, kBadgeTo);
     ball.scoreText =
         &Label("scoreText", t, At(kTop, {0, -290}, {800, 170}), "0", 140, {1, 1, 1, 1}, true);
     ShrinkToFit(*ball.scoreText, 110);  // ten digits still read at full height

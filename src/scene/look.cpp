@@ -71,6 +71,10 @@ constexpr std::array<ColourSet, meta::colorManager::kSchemes> kSets = {{
      {0.99f, 0.93f, 0.91f, 1}},
 }};
 
+// Challenge levels: a night sky and a dark pole under the HUD's white texts.
+constexpr Color kChallengeBackground{0.06f, 0.07f, 0.15f, 1};
+constexpr Color kChallengePole{0.16f, 0.17f, 0.27f, 1};
+
 // The own platform, deadly-piece and pole materials of themes 3, 7, 11 and 15: their pieces
 // keep them through every colour set and are not repainted when smashed.
 struct ThemeLook {
@@ -172,6 +176,8 @@ meta::colorManager& BuildColorScheme(const Look& look) {
     colours.baseCylinderRef = look.pole;
     colours.badassRef = look.deadly;
     colours.backgroundRef = look.background;
+    colours.challengeBackground = TwoColour(kChallengeBackground, {0, 0, 0, 1});
+    colours.challengePole = TwoColour(kChallengePole, {0.2f, 0.2f, 0.2f, 1});
     for (const ColourSet& set : kSets) {
         colours.mcC.push_back(TwoColour(set.ball, {1, 1, 1, 1}));
         colours.platform.push_back(TwoColour(set.platform, {0.35f, 0.35f, 0.35f, 1}));

@@ -27,6 +27,9 @@ using namespace menu_style;
 engine::Button& RowButton(const std::string& name, Transform& menu, float x, engine::Color color,
                           const std::string& icon, const std::string& caption) {
     engine::Button& button = IconButton(name, menu, kBottom, {x, 640}, 190, color, icon);
+    // A pale plate keeps the dark caption readable over the dark sky of challenge levels.
+    Rounded(name + "Plate", menu, At(kBottom, {x, 500}, {250, 60}), {1, 1, 1, 0.6f}, 2)
+        .raycastTarget = false;
     Caption(name + "Caption", menu, At(kBottom, {x, 500}, {250, 60}), caption, 36, kInk, true);
     return button;
 }
