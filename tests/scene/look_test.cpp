@@ -31,6 +31,12 @@ Color ColourOf(const engine::Transform& t) {
     return ColourOf(t.gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterials[0]);
 }
 
+// A translucent colour drawn over an opaque one.
+Color Over(Color top, Color under) {
+    const auto mix = [&](float a, float b) { return a * top.a + b * (1 - top.a); };
+    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 1};
+}
+
 bool Red(Color c) {
     const float hue = Hue(c);
     return (hue >= 350 || hue <= 15) && Saturation(c) >= 0.7f;
@@ -126,8 +132,10 @@ TEST_F(Look, EveryHudTextOfAChallengeLevelReadsOverTheSkyAndThePole) {
     const Color sky = ColourOf(Colours().backgroundRef);
     const Color pole = ColourOf(Colours().baseCylinderRef);
     ASSERT_TRUE(ui().stageText->gameObject().activeInHierarchy());
-    ExpectReadable(*ui().stageText, sky, "sky");
-    ExpectReadable(*ui().stageText, pole, "pole");
+    const auto* plate = engine::GameObject::Find("stagePlate")->GetComponent<engine::Image>();
+    ASSERT_TRUE(plate->enabled()) << "the label's plate shows with it";
+    ExpectReadable(*ui().stageText, Over(plate->color, sky), "plate over the sky");
+    ExpectReadable(*ui().stageText, Over(plate->color, pole), "plate over the pole");
     Tap("7dayClose");
     Tap("PlayBTN");
     ASSERT_TRUE(RunUntil([] { return game::mc::stat == game::userstat::PLAYING; }));

@@ -12,15 +12,18 @@
 #include "engine/core/application.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/localized.h"
 #include "meta/tili_add_child.h"
 #include "scene/analytics_objects.h"
+#include "scene/tuning.h"
 #include "support/game_fixture.h"
 
 namespace spindrop::test {
@@ -272,6 +275,88 @@ TEST_F(MenuLayout, TheHellFailScreenFitsInEveryLanguageAndShape) {
         CheckFailScreen(at + " hell fail");
         game::Base::GameMode = 0;
     });
+}
+
+// The screen box the ball sweeps while it bounces for three seconds on the first platform.
+engine::Rect BounceBox(const engine::GameObject& ball, int frames,
+                       const std::function<void()>& frame) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int k = 0; k < frames; ++k) {
+        frame();
+        const engine::Vector3 centre = ball.transform().position();
+        const float r = scene::tuning::kBallMeshRadius * scene::tuning::kBallScale;
+        const engine::Camera& camera = *engine::Camera::main();
+        for (const float dx : {-r, r}) {
+            for (const float dy : {-r, r}) {
+                const engine::Vector3 p =
+                    camera.WorldToScreenPoint(centre + engine::Vector3(dx, dy, -r));
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST_F(MenuLayout, TheBallsWholeBounceKeepsClearOfTheHudInEveryShape) {
+    for (const ScreenSize size : kSizes) {
+        for (const int level : {0, 9}) {  // a plain level and a challenge with its label
+            engine::PlayerPrefs::DeleteAll();
+            engine::Screen::SetSize(size.width, size.height);
+            engine::PlayerPrefs::SetInt("currentSpirit", 10);
+            engine::PlayerPrefs::SetInt("currentLevel", level);
+            StartPlay();
+            ASSERT_EQ(game::mc::stat, game::userstat::PLAYING);
+            const engine::Rect bounce = BounceBox(ball().gameObject(), 180, [this] { Frames(1); });
+            const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                   " level " + std::to_string(level + 1);
+            ASSERT_GT(bounce.height, 10.0f) << at << ": the ball bounces";
+            for (engine::Graphic* g : engine::FindObjectsOfType<engine::Graphic>()) {
+                const engine::Transform& t = g->transform();
+                if (!g->gameObject().activeInHierarchy() ||
+                    !(Inside(t, ui().InfoBox->transform()) ||
+                      Inside(t, ui().stageText->transform())))
+                    continue;
+                EXPECT_FALSE(Overlap(RectOf(*g), bounce))
+                    << at << ": " << g->gameObject().name << " " << RectOf(*g).yMin()
+                    << " under the bounce's top " << bounce.yMax();
+            }
+        }
+    }
+}
+
+// The screen box of the platform the ball rests on in the menu.
+engine::Rect FirstPlatformBox(const engine::Transform& platform) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    const engine::Camera& camera = *engine::Camera::main();
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+        const float a = float(degrees) * 3.1415927f / 180.0f;
+        for (const float y : {0.0f, -scene::tuning::kRingThickness}) {
+            const engine::Vector3 local{std::sin(a) * scene::tuning::kRingOuter, y,
+                                        std::cos(a) * scene::tuning::kRingOuter};
+            const engine::Vector3 p = camera.WorldToScreenPoint(platform.position() + local);
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST_F(MenuLayout, AtThreeToFourTheMenusButtonsLeaveTheTowerClear) {
+    engine::Screen::SetSize(900, 1200);
+    LoadGame();
+    Tap("7dayClose");
+    Frames(2);
+    const engine::Rect tower = FirstPlatformBox(base().firstPlatform->transform());
+    int buttons = 0;
+    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
+        if (!b->gameObject().activeInHierarchy() ||
+            !Inside(b->transform(), ui().mainScence->transform()))
+            continue;
+        ++buttons;
+        EXPECT_FALSE(Overlap(RectOf(*b), tower)) << b->gameObject().name;
+    }
+    EXPECT_GE(buttons, 5);
 }
 
 }  // namespace
