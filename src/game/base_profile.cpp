@@ -9,6 +9,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "game/new_add_core_text.h"
 #include "meta/now_skin_index.h"
 #include "meta/skin_setting.h"
 #include "meta/ui.h"
@@ -131,6 +132,12 @@ void Base::LoadLevelLook() {
         for (const auto& text : {ball->scoreText, ball->levelFrom, ball->levelTo, ball->bestText}) {
             if (text)
                 text->color = textColor;
+        }
+        // The floating pass scores too; their clones take the template's colour.
+        const auto* floating = ball->m_newAddCoreText.get();
+        if (floating && floating->textTemplate) {
+            if (auto* mesh = floating->textTemplate->GetComponent<engine::TextMesh>())
+                mesh->color = textColor;
         }
     }
     if (ui && ui->stageText && (gametype == 1 || bonus)) {

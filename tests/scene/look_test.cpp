@@ -13,6 +13,8 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_mesh.h"
+#include "game/new_add_core_text.h"
 #include "meta/color_manager.h"
 #include "support/contrast.h"
 #include "support/game_fixture.h"
@@ -143,6 +145,10 @@ TEST_F(Look, EveryHudTextOfAChallengeLevelReadsOverTheSkyAndThePole) {
         ExpectReadable(*text, sky, "sky");
         ExpectReadable(*text, pole, "pole");
     }
+    const engine::Color floating =
+        ball().m_newAddCoreText->textTemplate->GetComponent<engine::TextMesh>()->color;
+    EXPECT_GE(Contrast(floating, sky), 4.5f) << "the floating scores over the sky";
+    EXPECT_GE(Contrast(floating, pole), 4.5f) << "the floating scores over the pole";
     for (const engine::Text* badge : {ball().levelFrom.get(), ball().levelTo.get()}) {
         const auto* back = badge->transform().parent()->gameObject().GetComponent<engine::Image>();
         ExpectReadable(*badge, back->color, "badge");
