@@ -34,13 +34,15 @@ engine::Button& RowButton(const std::string& name, Transform& menu, Vector2 narr
                           engine::Color color, const std::string& icon,
                           const std::string& caption) {
     engine::Button& button = IconButton(name, menu, kBottom, narrow, 190, color, icon);
-    const Vector2 under{0, -140};
+    // Room for two lines, so a long name wraps before it shrinks.
+    const Vector2 under{0, -138}, room{250, 88};
     // A pale plate keeps the dark caption readable over the dark sky of challenge levels.
     engine::Image& plate =
-        Rounded(name + "Plate", menu, At(kBottom, narrow + under, {250, 60}), {1, 1, 1, 0.6f}, 2);
+        Rounded(name + "Plate", menu, At(kBottom, narrow + under, room), {1, 1, 1, 0.6f}, 2);
     plate.raycastTarget = false;
-    engine::Text& text = Caption(name + "Caption", menu, At(kBottom, narrow + under, {250, 60}),
-                                 caption, 36, kInk, true);
+    engine::Text& text =
+        Label(name + "Caption", menu, At(kBottom, narrow + under, room), caption, 36, kInk, true);
+    ShrinkToFitBox(text, 28);
     auto& places = menu.gameObject().GetComponent<AspectPlaces>()->places;
     places.push_back({RectOf(button), narrow, wide});
     places.push_back({RectOf(plate), narrow + under, wide + under});
