@@ -62,14 +62,17 @@ void BuildHellBox(Transform& canvas, meta::UI& ui) {
     GameObject& box = Panel("hellModeBox", canvas, engine::kUiFill);
     Transform& card = Card(box, {900, 1560}, {0, 40}).transform();
     Icon("Icon", card, At(kTop, {-300, -110}, {120, 120}), "hell", kRed);
-    Caption("Title", card, At(kTop, {40, -110}, {560, 100}), Text("HELL_STAGES"), 66, kGold, true);
+    // Two lines' room: the longer names wrap rather than shrink.
+    ShrinkToFitBox(Label("Title", card, At(kTop, {40, -115}, {560, 140}), Text("HELL_STAGES"), 60,
+                         kGold, true),
+                   50);
     Icon("Ticket", card, At(kTop, {-200, -250}, {110, 110}), "ticket", kGold)
         .gameObject()
         .SetTag("ticketTargerpos");
     ui.hellTickets =
         &Label("hellTickets", card, At(kTop, {-60, -250}, {160, 90}), "", 60, kWhite, true);
-    engine::Button& video =
-        MakeButton("TicketVideoBTN", card, At(kTop, {190, -250}, {300, 110}), kBlue, "   +1", 52);
+    engine::Button& video = MakeButton("TicketVideoBTN", card,
+                                       At(kTop, {190, -255}, {300, kTapSize}), kBlue, "   +1", 52);
     Icon("Video", video.transform(), At({0, 0.5f}, {70, 0}, {70, 70}), "video", kWhite);
     OnTap(video, ui, [](meta::UI& u) { u.seeADGetTickets(); });
     StageList(card);

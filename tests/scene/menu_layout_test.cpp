@@ -263,8 +263,15 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
     });
 }
 
-TEST_F(MenuLayout, TheHellFailScreenFitsInEveryLanguageAndShape) {
+TEST_F(MenuLayout, TheHellBoxAndTheHellFailScreenFitInEveryLanguageAndShape) {
     ForEachShapeAndLanguage([this](const std::string& at) {
+        engine::PlayerPrefs::SetInt("currentLevel", 24);  // the hell box opens from level 20
+        LoadGame();
+        Tap("7dayClose");
+        Tap("HellStageBTN");
+        ASSERT_TRUE(meta::UI::IsShown(ui().hellModeBox)) << at;
+        Check(at + " hell box");
+        Tap("HellClose");
         engine::PlayerPrefs::SetInt("currentSpirit", 10);
         game::Base::GameMode = 2;
         StartPlay();
