@@ -10,6 +10,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "game/new_add_core_text.h"
 #include "game/saturating.h"
 #include "meta/now_skin_index.h"
 #include "meta/skin_setting.h"
@@ -157,9 +158,15 @@ void Base::LoadLevelLook() {
     meta::UI* ui = meta::UI::Instance();
     const engine::Color textColor = gametype == 1 ? engine::Color::White() : engine::Color::Black();
     if (ball) {
-        for (const auto& text : {ball->scoreText, ball->levelFrom, ball->levelTo}) {
+        for (const auto& text : {ball->scoreText, ball->levelFrom, ball->levelTo, ball->bestText}) {
             if (text)
                 text->color = textColor;
+        }
+        // The floating pass scores too; their clones take the template's colour.
+        const auto* floating = ball->m_newAddCoreText.get();
+        if (floating && floating->textTemplate) {
+            if (auto* mesh = floating->textTemplate->GetComponent<engine::TextMesh>())
+                mesh->color = textColor;
         }
     }
     if (ui && ui->stageText && (gametype == 1 || bonus)) {

@@ -118,6 +118,7 @@ void mc::Fail() {
             ShowTextObject(newRecord, true);
             PlayerPrefs::SetInt(Keys::bestScore, SaturatedInt(score));
             SetText(newRecord, Localized("NEW_RECORD") + "\n" + std::to_string(score));
+            best = score;  // the card shows the new best beside the record
         }
         SetText(nowScore, std::to_string(score));
         SetText(bestScore, std::to_string(best));

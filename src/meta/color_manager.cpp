@@ -50,6 +50,10 @@ void colorManager::ChangeThemes() {
     CopyFrom(baseCylinderRef, baseCylinder, color);
     CopyFrom(badassRef, BadassRefList, color);
     CopyFrom(backgroundRef, background, color);
+    if (type == kChallengeType) {
+        ChangeColor(backgroundRef, challengeBackground);
+        ChangeColor(baseCylinderRef, challengePole);
+    }
     if (mcRefTransp && mcRefSuper) {
         mcRefTransp->SetColor("_SpecColor", mcRefSuper->GetColor("_SpecColor"));
         mcRefTransp->SetColor("_Color", mcRefSuper->GetColor("_Color"));

@@ -24,12 +24,15 @@ public:
     std::shared_ptr<engine::Material> platformRef, baseCylinderRef, badassRef, backgroundRef;
     std::vector<std::shared_ptr<engine::Material>> platform, baseCylinder, BadassRefList,
         background;
+    // Challenge levels turn the HUD's texts white: their background and pole go dark.
+    std::shared_ptr<engine::Material> challengeBackground, challengePole;
 
     void Start() override;
     void ChangeThemes();
     static void ChangeColor(const std::shared_ptr<engine::Material>& matRef,
                             const std::shared_ptr<engine::Material>& mat);
     void HuiseOff();
+    static constexpr int kChallengeType = 1;  // the level table's "type" of challenge levels
 
 private:
     static void CopyFrom(const std::shared_ptr<engine::Material>& target,

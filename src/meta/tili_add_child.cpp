@@ -43,7 +43,7 @@ void initBuyCellItem::setValue(data::BuyType bT, int TiliCount, const std::strin
     if (engine::Text* text = ChildText(transform(), "text"))
         text->text = buyText;
     if (engine::Text* count = ChildText(transform(), "count"))
-        count->text = "X" + std::to_string(TiliCount);
+        count->text = "x" + std::to_string(TiliCount);
     if (engine::Transform* icon = transform().Find("icon")) {
         auto* image = icon->gameObject().GetComponent<engine::Image>();
         auto* picture = dynamic_cast<engine::Sprite*>(sprite.get());

@@ -44,7 +44,7 @@ void BuildRateUs() {
 // its child, hidden until remote configuration says otherwise.
 void BuildLoginButton(engine::Transform& mainMenu) {
     engine::RectTransform& holder = engine::CreateUiRect(
-        "FacebookLogin", mainMenu, {{0.5f, 0}, {0.5f, 0}, {0, 840}, {600, 120}, {0.5f, 0.5f}});
+        "FacebookLogin", mainMenu, {{0.5f, 0}, {0.5f, 0}, {0, 840}, {600, 144}, {0.5f, 0.5f}});
     auto& login = holder.gameObject().AddComponent<analytics::OrlFacebookLoginButton>();
     login.remoteStateDefault = false;
     engine::RectTransform& rt =

@@ -17,6 +17,7 @@
 #include "scene/menu_builder.h"
 #include "scene/menu_style.h"
 #include "scene/meta_builder.h"
+#include "scene/shown_with.h"
 #include "scene/skin_portraits.h"
 #include "scene/ui_kit.h"
 
@@ -39,7 +40,13 @@ constexpr Color kGreen{0.25f, 0.78f, 0.45f, 1};
 constexpr Color kGrey{0.45f, 0.47f, 0.55f, 1};
 constexpr Color kGold{1.0f, 0.83f, 0.25f, 1};
 constexpr Color kInk{0.2f, 0.16f, 0.38f, 1};  // dark text over the pale background
+// Mid-bright, so that both the white numbers of challenge levels and the black ones of
+// the others stand out 4.5:1.
+constexpr Color kBadgeFrom{0.8f, 0.3f, 0.0f, 1};
+constexpr Color kBadgeTo{0.1f, 0.53f, 0.28f, 1};
 constexpr Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
+// The HUD keeps to the top 360 units, above the highest bounce at every screen shape.
+constexpr float kBarY = -100;
 
 void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     GameObject& menu = Panel("mainScence", canvas, engine::kUiFill);
@@ -59,15 +66,18 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     Icon("EnergyIcon", energy.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "energy", kGold);
     ui.spiritCount = &Label("spiritCount", energy.transform(), At({0.5f, 0.5f}, {25, 0}, {160, 90}),
                             "0", 56, {1, 1, 1, 1}, true);
+    // On a dark plate, as the counts above it: it reads over any sky.
+    Rounded("RemainPlate", menu.transform(), At({0, 1}, {170, -175}, {200, 56}), kShade, 2)
+        .raycastTarget = false;
     ui.spiritRemainTime = &Label("spiritRemainTime", menu.transform(),
-                                 At({0, 1}, {170, -170}, {280, 60}), "", 40, kInk, true);
+                                 At({0, 1}, {170, -175}, {200, 56}), "", 40, {1, 1, 1, 1}, true);
     engine::Image& revives =
         Rounded("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade, 2);
     revives.gameObject().SetTag("reveiveTargetPos");
     Icon("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "token", kGreen);
     ui.ReviveCount = &Label("ReviveCount", revives.transform(),
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
-    hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
+    hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 362}, {760, 196}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
     auto& wait = hud.play->gameObject().AddComponent<meta::PlayButtonWait>();
     wait.button = hud.play;
@@ -78,7 +88,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
 engine::Text& LevelBadge(const std::string& name, const std::string& labelName, Transform& parent,
                          float x, Color color) {
     engine::Image& back =
-        Rounded(name + "Back", parent, At(kTop, {x, -140}, {110, 110}), color, 1.5f);
+        Rounded(name + "Back", parent, At(kTop, {x, kBarY}, {110, 110}), color, 1.5f);
     back.raycastTarget = false;
     auto& row = back.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     row.padding = {34, 34, 0, 0};
@@ -94,44 +104,54 @@ engine::Text& LevelBadge(const std::string& name, const std::string& labelName, 
 
 void BuildProgress(GameObject& info, game::mc& ball) {
     Transform& t = info.transform();
-    Rounded("BarBack", t, At(kTop, {0, -140}, {640, 60}), {1, 1, 1, 0.35f}, 1.5f).raycastTarget =
+    Rounded("BarBack", t, At(kTop, {0, kBarY}, {640, 60}), {1, 1, 1, 0.35f}, 1.5f).raycastTarget =
         false;
-    engine::Image& bar = Fill("Progress", t, At(kTop, {0, -140}, {620, 44}), {1, 1, 1, 1});
+    engine::Image& bar = Fill("Progress", t, At(kTop, {0, kBarY}, {620, 44}), {1, 1, 1, 1});
     bar.type = engine::ImageType::Filled;
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     ball.progression = &bar;
-    ball.levelFrom = &LevelBadge("From", "levelFrom", t, -370, kOrange);
-    ball.levelTo = &LevelBadge("To", "levelTo", t, 370, kGreen);
+    ball.levelFrom = &LevelBadge("From", "levelFrom", t, -370, kBadgeFrom);
+    ball.levelTo = &LevelBadge("To", "levelTo", t, 370, kBadgeTo);
     ball.scoreText =
-        &Label("scoreText", t, At(kTop, {0, -290}, {800, 170}), "0", 140, {1, 1, 1, 1}, true);
-    ShrinkToFit(*ball.scoreText, 110);  // ten digits still read at full height
-    GameObject& best = Panel("bestUI", t, At(kTop, {0, -420}, {600, 80}));
+        &Label("scoreText", t, At(kTop, {0, -225}, {800, 130}), "0", 120, {1, 1, 1, 1}, true);
+    ShrinkToFit(*ball.scoreText, 102);  // ten digits still read at full height
+    GameObject& best = Panel("bestUI", t, At(kTop, {0, -325}, {600, 60}));
     ball.bestUI = &best;
-    ball.bestText = &Label("bestText", best.transform(), engine::kUiFill, "", 48, kInk, true);
+    ball.bestText = &Label("bestText", best.transform(), engine::kUiFill, "", 44, kInk, true);
 }
 
+// The card's rows, top down, each tall enough for its text at full size; the two-line
+// "new record" keeps clear of the revive offer's hint below it.
 void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("restartMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
+    constexpr float kBoxY = 90, kBoxHeight = 960;
     engine::Image& box =
-        Rounded("Box", menu.transform(), At(kCentre, {0, 80}, {860, 900}), kCard, 2);
+        Rounded("Box", menu.transform(), At(kCentre, {0, kBoxY}, {860, kBoxHeight}), kCard, 2);
     Transform& t = box.transform();
-    ShrinkToFit(Label("Title", t, At(kTop, {0, -100}, {800, 120}), Text("GAME_OVER"), 84,
-                      {1, 0.45f, 0.45f, 1}, true));
-    Label("ScoreLabel", t, At(kTop, {0, -200}, {800, 70}), Text("SCORE"), 46,
-          {0.75f, 0.8f, 0.95f, 1});
+    constexpr Color kPale{0.75f, 0.8f, 0.95f, 1};
+    ShrinkToFitBox(Label("Title", t, At(kTop, {0, -85}, {800, 110}), Text("GAME_OVER"), 84,
+                         {1, 0.45f, 0.45f, 1}, true),
+                   72);
+    ShrinkToFitBox(Label("ScoreLabel", t, At(kTop, {0, -170}, {800, 60}), Text("SCORE"), 46, kPale),
+                   42);
     ball.nowScore =
-        &Label("nowScore", t, At(kTop, {0, -290}, {800, 140}), "0", 100, {1, 1, 1, 1}, true);
-    Label("BestLabel", t, At(kTop, {0, -390}, {800, 70}), Text("BEST_SCORE"), 46,
-          {0.75f, 0.8f, 0.95f, 1});
-    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -465}, {800, 90}), "0", 64, kGold, true);
-    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -555}, {800, 80}), "", 50, kGold, true);
+        &Label("nowScore", t, At(kTop, {0, -255}, {800, 110}), "0", 92, {1, 1, 1, 1}, true);
+    ShrinkToFitBox(*ball.nowScore, 80);
+    ShrinkToFitBox(
+        Label("BestLabel", t, At(kTop, {0, -340}, {800, 60}), Text("BEST_SCORE"), 46, kPale), 42);
+    ball.bestScore = &Label("bestScore", t, At(kTop, {0, -405}, {800, 70}), "0", 58, kGold, true);
+    ShrinkToFitBox(*ball.bestScore, 50);
+    ball.newRecord = &Label("newRecord", t, At(kTop, {0, -510}, {800, 120}), "", 46, kGold, true);
+    ShrinkToFitBox(*ball.newRecord, 42);
     // The lower part of the card is kept for the revive offer.
-    Panel("reviveRoom", t, At(kBottom, {0, 150}, {780, 260}));
-    hud.restart = &MakeButton("restartBTN", menu.transform(), At(kBottom, {0, 300}, {640, 180}),
-                              kOrange, Text("RESTART"), 72);
+    Panel("reviveRoom", t, At(kBottom, {0, 165}, {820, 300}));
+    // Just under the card, whatever the screen's height.
+    hud.restart = &MakeButton("restartBTN", menu.transform(),
+                              At(kCentre, {0, kBoxY - kBoxHeight / 2 - 115}, {640, 170}), kOrange,
+                              Text("RESTART"), 72);
     ball.restartMenu = &menu;
     ball.restartBTN = &hud.restart->gameObject();
     menu.SetActive(false);
@@ -282,16 +302,26 @@ Hud BuildHud(game::mc& ball) {
         ui.icons.emplace_back(portrait->sprite());
     // Under the game panel, so the fail and finish screens cover it.
     GameObject& hint = Panel("RightLeftHint", canvas, At(kBottom, {0, 560}, {900, 120}));
+    Rounded("Plate", hint.transform(), At(kCentre, {0, 0}, {600, 100}), {1, 1, 1, 0.6f}, 2)
+        .raycastTarget = false;
     Label("Text", hint.transform(), engine::kUiFill, "<<  SWIPE  >>", 64, kInk, true);
     hint.AddComponent<game::RightLeftBeginerDone>();
     hint.SetActive(false);
     hud.hint = &hint;
     BuildGame(canvas, ui, ball, hud);
     BuildMenu(canvas, ui, hud);
-    // Under the menus' boxes, which may open while it shows.
-    ui.stageText =
-        &Label("stageText", canvas, At(kTop, {0, -560}, {1000, 110}), "", 72, kGold, true);
+    // Under the menus' boxes, which may open while it shows; low on the screen, clear of
+    // the start's bounce, on a plate of its own whatever is behind.
+    const Place stage = At(kBottom, {0, 208}, {900, 96});
+    engine::Image& plate = Rounded("stagePlate", canvas, stage, kShade, 2);
+    plate.raycastTarget = false;
+    ui.stageText = &Label("stageText", canvas, stage, "", 64, kGold, true);
+    ShrinkToFit(*ui.stageText, 54);
     ui.stageText->gameObject().SetActive(false);
+    auto& shownWith = plate.gameObject().AddComponent<ShownWith>();
+    shownWith.target = &ui.stageText->gameObject();
+    shownWith.picture = &plate;
+    plate.SetEnabled(false);
     BuildMenus(canvas, ui);
     BuildDailyCard(ui);
     BuildOffers(ui, ball);

@@ -16,59 +16,64 @@ struct ColourSet {
     Color platform, deadly, pole, ball, background;
 };
 
-// Ten bright sets over a pale background; deadly pieces always read as danger.
+// Ten bright sets over a pale background. Deadly pieces are a red that stands apart from
+// its platform by brightness too (3:1), so it reads without telling hues apart.
 constexpr std::array<ColourSet, meta::colorManager::kSchemes> kSets = {{
     {{0.22f, 0.62f, 0.98f, 1},
-     {0.95f, 0.2f, 0.25f, 1},
+     {0.56f, 0.03f, 0.05f, 1},
      {0.95f, 0.93f, 0.88f, 1},
      {1.0f, 0.84f, 0.2f, 1},
      {0.93f, 0.91f, 0.99f, 1}},
     {{0.3f, 0.85f, 0.55f, 1},
-     {0.9f, 0.18f, 0.3f, 1},
+     {0.78f, 0.04f, 0.07f, 1},
      {0.98f, 0.95f, 0.85f, 1},
      {1.0f, 0.45f, 0.3f, 1},
      {0.9f, 0.97f, 0.95f, 1}},
     {{0.98f, 0.62f, 0.22f, 1},
-     {0.6f, 0.1f, 0.35f, 1},
+     {0.7f, 0.04f, 0.06f, 1},
      {0.95f, 0.9f, 0.95f, 1},
      {0.3f, 0.7f, 1.0f, 1},
      {0.99f, 0.94f, 0.88f, 1}},
     {{0.75f, 0.45f, 0.95f, 1},
-     {0.95f, 0.25f, 0.2f, 1},
+     {0.53f, 0.03f, 0.05f, 1},
      {0.92f, 0.92f, 0.98f, 1},
      {0.35f, 0.95f, 0.7f, 1},
      {0.95f, 0.92f, 0.99f, 1}},
     {{0.98f, 0.4f, 0.6f, 1},
-     {0.35f, 0.1f, 0.45f, 1},
+     {0.56f, 0.03f, 0.05f, 1},
      {1.0f, 0.95f, 0.9f, 1},
      {1.0f, 0.9f, 0.35f, 1},
      {0.99f, 0.91f, 0.94f, 1}},
     {{0.2f, 0.8f, 0.85f, 1},
-     {0.98f, 0.3f, 0.15f, 1},
+     {0.74f, 0.04f, 0.07f, 1},
      {0.9f, 0.97f, 0.97f, 1},
      {0.98f, 0.55f, 0.75f, 1},
      {0.89f, 0.96f, 0.99f, 1}},
     {{0.95f, 0.82f, 0.25f, 1},
-     {0.85f, 0.15f, 0.15f, 1},
+     {0.86f, 0.05f, 0.08f, 1},
      {0.25f, 0.22f, 0.3f, 1},
      {0.3f, 0.45f, 1.0f, 1},
      {0.98f, 0.97f, 0.88f, 1}},
     {{0.45f, 0.6f, 1.0f, 1},
-     {1.0f, 0.3f, 0.45f, 1},
+     {0.58f, 0.03f, 0.05f, 1},
      {0.95f, 0.95f, 1.0f, 1},
      {0.98f, 0.98f, 0.98f, 1},
      {0.91f, 0.93f, 0.99f, 1}},
     {{0.55f, 0.9f, 0.3f, 1},
-     {0.8f, 0.1f, 0.45f, 1},
+     {0.84f, 0.04f, 0.07f, 1},
      {0.98f, 0.96f, 0.9f, 1},
      {0.95f, 0.4f, 0.95f, 1},
      {0.93f, 0.98f, 0.9f, 1}},
     {{1.0f, 0.55f, 0.4f, 1},
-     {0.45f, 0.05f, 0.2f, 1},
+     {0.66f, 0.03f, 0.06f, 1},
      {0.96f, 0.92f, 0.9f, 1},
      {0.3f, 0.85f, 0.95f, 1},
      {0.99f, 0.93f, 0.91f, 1}},
 }};
+
+// Challenge levels: a night sky and a dark pole under the HUD's white texts.
+constexpr Color kChallengeBackground{0.06f, 0.07f, 0.15f, 1};
+constexpr Color kChallengePole{0.16f, 0.17f, 0.27f, 1};
 
 // The own platform, deadly-piece and pole materials of themes 3, 7, 11 and 15: their pieces
 // keep them through every colour set and are not repainted when smashed.
@@ -77,10 +82,10 @@ struct ThemeLook {
 };
 
 constexpr ThemeLook kThemeLooks[] = {
-    {{0.3f, 0.25f, 0.7f, 1}, {1.0f, 0.15f, 0.6f, 1}, {0.45f, 0.47f, 0.6f, 1}},
-    {{0.98f, 0.5f, 0.35f, 1}, {0.35f, 0.05f, 0.15f, 1}, {0.98f, 0.92f, 0.8f, 1}},
-    {{0.5f, 0.56f, 0.62f, 1}, {0.25f, 0.05f, 0.05f, 1}, {0.8f, 0.7f, 0.55f, 1}},
-    {{0.45f, 0.9f, 0.75f, 1}, {0.9f, 0.2f, 0.2f, 1}, {0.97f, 0.97f, 0.97f, 1}},
+    {{0.2f, 0.15f, 0.5f, 1}, {1.0f, 0.2f, 0.15f, 1}, {0.45f, 0.47f, 0.6f, 1}},
+    {{0.98f, 0.5f, 0.35f, 1}, {0.6f, 0.03f, 0.05f, 1}, {0.98f, 0.92f, 0.8f, 1}},
+    {{0.5f, 0.56f, 0.62f, 1}, {0.49f, 0.02f, 0.04f, 1}, {0.8f, 0.7f, 0.55f, 1}},
+    {{0.45f, 0.9f, 0.75f, 1}, {0.85f, 0.04f, 0.07f, 1}, {0.97f, 0.97f, 0.97f, 1}},
 };
 static_assert(std::size(kThemeLooks) * 4 == meta::ChangeThemes::kThemeCount);
 
@@ -126,6 +131,7 @@ Look MakeLook() {
     look.pickup = Lit({0.35f, 1.0f, 0.6f, 1}, 0.7f);
     look.coin = Lit({1.0f, 0.8f, 0.15f, 1}, 0.8f);
     look.decoration = Lit({0.6f, 0.55f, 0.5f, 1});
+    look.deadlyEdge = Unlit({1.0f, 0.95f, 0.55f, 1});
     return look;
 }
 
@@ -170,6 +176,8 @@ meta::colorManager& BuildColorScheme(const Look& look) {
     colours.baseCylinderRef = look.pole;
     colours.badassRef = look.deadly;
     colours.backgroundRef = look.background;
+    colours.challengeBackground = TwoColour(kChallengeBackground, {0, 0, 0, 1});
+    colours.challengePole = TwoColour(kChallengePole, {0.2f, 0.2f, 0.2f, 1});
     for (const ColourSet& set : kSets) {
         colours.mcC.push_back(TwoColour(set.ball, {1, 1, 1, 1}));
         colours.platform.push_back(TwoColour(set.platform, {0.35f, 0.35f, 0.35f, 1}));

@@ -12,6 +12,8 @@ namespace scene {
 struct Look {
     std::shared_ptr<engine::Material> platform, deadly, pole, ball, ballTransp, ballSuper, trail,
         trailGlobal, background, finish, smashed, decal, shield, pickup, coin, decoration;
+    // The bright band along a deadly piece's outer edge: danger told by shape, not by hue.
+    std::shared_ptr<engine::Material> deadlyEdge;
 };
 
 std::shared_ptr<engine::Material> Lit(engine::Color color, float shininess = 0.3f);

@@ -11,6 +11,7 @@
 #include "meta/shop_show_controll.h"
 #include "meta/tili_update.h"
 #include "prompts/rate_us_popup_controller.h"
+#include "scene/aspect_places.h"
 #include "scene/menu_style.h"
 #include "scene/meta_builder.h"
 
@@ -23,35 +24,59 @@ using engine::Vector2;
 using namespace ui_kit;
 using namespace menu_style;
 
-// A round icon button with a caption under it, in the menu's row of four.
-engine::Button& RowButton(const std::string& name, Transform& menu, float x, engine::Color color,
-                          const std::string& icon, const std::string& caption) {
-    engine::Button& button = IconButton(name, menu, kBottom, {x, 640}, 190, color, icon);
-    Caption(name + "Caption", menu, At(kBottom, {x, 500}, {250, 60}), caption, 36, kInk, true);
+engine::RectTransform* RectOf(engine::Component& c) {
+    return dynamic_cast<engine::RectTransform*>(&c.transform());
+}
+
+// A round icon button with a caption under it, in the menu's row of four; on wide screens
+// in two columns beside the tower, at `wide`.
+engine::Button& RowButton(const std::string& name, Transform& menu, Vector2 narrow, Vector2 wide,
+                          engine::Color color, const std::string& icon,
+                          const std::string& caption) {
+    engine::Button& button = IconButton(name, menu, kBottom, narrow, 190, color, icon);
+    // Room for two lines, so a long name wraps before it shrinks.
+    const Vector2 under{0, -138}, room{250, 88};
+    // A pale plate keeps the dark caption readable over the dark sky of challenge levels.
+    engine::Image& plate =
+        Rounded(name + "Plate", menu, At(kBottom, narrow + under, room), {1, 1, 1, 0.6f}, 2);
+    plate.raycastTarget = false;
+    engine::Text& text =
+        Label(name + "Caption", menu, At(kBottom, narrow + under, room), caption, 36, kInk, true);
+    ShrinkToFitBox(text, 28);
+    auto& places = menu.gameObject().GetComponent<AspectPlaces>()->places;
+    places.push_back({RectOf(button), narrow, wide});
+    places.push_back({RectOf(plate), narrow + under, wide + under});
+    places.push_back({RectOf(text), narrow + under, wide + under});
     return button;
 }
 
 void BuildMenuRow(meta::UI& ui, meta::TiliAddChild& topUp) {
     Transform& menu = ui.mainScence->transform();
-    OnTap(RowButton("SettingsBTN", menu, -390, kGrey, "settings", Text("SETTINGS")), ui,
-          [](meta::UI& u) { u.OpenNewSettingBox(); });
-    OnTap(RowButton("SkinBTN", menu, -130, kBlue, "skin", Text("SKINS")), ui,
-          [](meta::UI& u) { u.OpenSkinBox(); });
-    OnTap(RowButton("ShopBTN", menu, 130, kGreen, "gift", Text("GIFTS")), ui,
-          [](meta::UI& u) { OpenGiftPage(u); });
-    OnTap(RowButton("HellStageBTN", menu, 390, kRed, "hell", Text("HELL_STAGES")), ui,
-          [](meta::UI& u) { u.showHellModeBox(); });
+    menu.gameObject().AddComponent<AspectPlaces>();
+    constexpr float kRowY = 640, kUpperY = 940, kSideX = 540;
+    OnTap(RowButton("SettingsBTN", menu, {-390, kRowY}, {-kSideX, kRowY}, kGrey, "settings",
+                    Text("SETTINGS")),
+          ui, [](meta::UI& u) { u.OpenNewSettingBox(); });
+    OnTap(
+        RowButton("SkinBTN", menu, {-130, kRowY}, {-kSideX, kUpperY}, kBlue, "skin", Text("SKINS")),
+        ui, [](meta::UI& u) { u.OpenSkinBox(); });
+    OnTap(
+        RowButton("ShopBTN", menu, {130, kRowY}, {kSideX, kUpperY}, kGreen, "gift", Text("GIFTS")),
+        ui, [](meta::UI& u) { OpenGiftPage(u); });
+    OnTap(RowButton("HellStageBTN", menu, {390, kRowY}, {kSideX, kRowY}, kRed, "hell",
+                    Text("HELL_STAGES")),
+          ui, [](meta::UI& u) { u.showHellModeBox(); });
 
     engine::Ref<meta::TiliAddChild> panel(&topUp);
     const auto topUpButton = [&](const char* name, Vector2 anchor, float x, int type) {
-        engine::Button& plus = IconButton(name, menu, anchor, {x, -90}, 96, kGreen, "plus");
+        engine::Button& plus = IconButton(name, menu, anchor, {x, -90}, kTapSize, kGreen, "plus");
         plus.onClick.AddListener([panel, type] {
             if (panel)
                 panel->ShowType(type);
         });
     };
-    topUpButton("SpiritAddBTN", {0, 1}, 370, int(data::BuyType::Tili));
-    topUpButton("ReviveAddBTN", {1, 1}, -370, int(data::BuyType::Revive));
+    topUpButton("SpiritAddBTN", {0, 1}, 392, int(data::BuyType::Tili));
+    topUpButton("ReviveAddBTN", {1, 1}, -392, int(data::BuyType::Revive));
 }
 
 }  // namespace
@@ -104,7 +129,7 @@ void BuildSettingsBox(Transform& canvas, meta::UI& ui) {
         u.PlayClick();
     });
     engine::Button& close =
-        IconButton("SettingsClose", card, {1, 1}, {-20, -20}, 110, kRed, "close");
+        IconButton("SettingsClose", card, {1, 1}, {-20, -20}, kTapSize, kRed, "close");
     OnTap(close, ui, [](meta::UI& u) { u.CloseNewSettingBox(); });
     ui.settingBox = &box;
     box.SetActive(false);

@@ -21,6 +21,8 @@ inline constexpr engine::Color kRed{0.9f, 0.3f, 0.35f, 1};
 inline constexpr engine::Color kGrey{0.45f, 0.47f, 0.55f, 1};
 inline constexpr engine::Color kGold{1.0f, 0.83f, 0.25f, 1};
 inline constexpr engine::Color kPale{0.8f, 0.85f, 1, 1};
+// The smallest control a finger hits surely: 48 dp, three canvas units to the dp.
+inline constexpr float kTapSize = 144;
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kInk{0.2f, 0.16f, 0.38f, 1};  // dark text over the pale sky
 inline constexpr engine::Vector2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};

@@ -62,18 +62,22 @@ void BuildHellBox(Transform& canvas, meta::UI& ui) {
     GameObject& box = Panel("hellModeBox", canvas, engine::kUiFill);
     Transform& card = Card(box, {900, 1560}, {0, 40}).transform();
     Icon("Icon", card, At(kTop, {-300, -110}, {120, 120}), "hell", kRed);
-    Caption("Title", card, At(kTop, {40, -110}, {560, 100}), Text("HELL_STAGES"), 66, kGold, true);
+    // Two lines' room: the longer names wrap rather than shrink.
+    ShrinkToFitBox(Label("Title", card, At(kTop, {40, -115}, {560, 140}), Text("HELL_STAGES"), 60,
+                         kGold, true),
+                   50);
     Icon("Ticket", card, At(kTop, {-200, -250}, {110, 110}), "ticket", kGold)
         .gameObject()
         .SetTag("ticketTargerpos");
     ui.hellTickets =
         &Label("hellTickets", card, At(kTop, {-60, -250}, {160, 90}), "", 60, kWhite, true);
-    engine::Button& video =
-        MakeButton("TicketVideoBTN", card, At(kTop, {190, -250}, {300, 110}), kBlue, "   +1", 52);
+    engine::Button& video = MakeButton("TicketVideoBTN", card,
+                                       At(kTop, {190, -255}, {300, kTapSize}), kBlue, "   +1", 52);
     Icon("Video", video.transform(), At({0, 0.5f}, {70, 0}, {70, 70}), "video", kWhite);
     OnTap(video, ui, [](meta::UI& u) { u.seeADGetTickets(); });
     StageList(card);
-    engine::Button& close = IconButton("HellClose", card, {1, 1}, {-20, -20}, 110, kRed, "close");
+    engine::Button& close =
+        IconButton("HellClose", card, {1, 1}, {-20, -20}, kTapSize, kRed, "close");
     OnTap(close, ui, [](meta::UI& u) { u.closeHellModeBox(); });
     ui.hellModeBox = &box;
     box.SetActive(false);
@@ -85,20 +89,30 @@ void AdBoxClose(meta::UI& ui) {
     Transform* card = ui.ADBox ? ui.ADBox->transform().Find("revive2") : nullptr;
     if (!card)
         return;
-    engine::Button& close = IconButton("ADBoxClose", *card, {1, 1}, {-10, -10}, 90, kRed, "close");
+    engine::Button& close =
+        IconButton("ADBoxClose", *card, {1, 1}, {-10, -10}, kTapSize, kRed, "close");
     OnTap(close, ui, [](meta::UI& u) { u.ADBoxClose(); });
     ui.ADBoxCloseBTN = &close.gameObject();
     close.gameObject().SetActive(false);
 }
 
+constexpr float kReviveWidth = 400, kReviveGap = 20;
+
+// An offer's caption along the bottom of its button, under its icon row.
+void ReviveCaption(Transform& button) {
+    ShrinkToFitBox(Label("Caption", button, At(kBottom, {0, 50}, {kReviveWidth - 30, 80}),
+                         Text("REVIVE"), 48, kWhite, true),
+                   42);
+}
+
 // The video revive and its availability mark, beside the token revive.
 void VideoRevive(Transform& revive) {
     engine::Button& video =
-        MakeButton("videoReviveBTN", revive, At(kCentre, {390, 0}, {340, 190}), kBlue, "", 50);
-    Caption("Caption", video.transform(), At(kCentre, {30, 0}, {220, 80}), Text("REVIVE"), 48,
-            kWhite, true);
+        MakeButton("videoReviveBTN", revive,
+                   At(kCentre, {kReviveWidth + kReviveGap, 0}, {kReviveWidth, 190}), kBlue, "", 50);
+    ReviveCaption(video.transform());
     engine::Image& mark =
-        Icon("ADMark", video.transform(), At({0, 0.5f}, {60, 0}, {80, 80}), "video", kWhite);
+        Icon("ADMark", video.transform(), At(kTop, {0, -50}, {76, 76}), "video", kWhite);
     video.gameObject().AddComponent<meta::ReviveByRewardedVideo>().btn = &video;
     video.gameObject().AddComponent<meta::checkSeeAdShow>()._obj = &mark.gameObject();
 }
@@ -106,9 +120,11 @@ void VideoRevive(Transform& revive) {
 // Over the token revive until it was used once.
 void ReviveGuide(Transform& revive) {
     GameObject& guide = Panel("reviveGuide", revive, engine::kUiFill);
-    // Centred over both revive buttons.
-    Caption("Hint", guide.transform(), At(kTop, {195, 60}, {740, 70}), Text("REVIVE_OFFER"), 40,
-            kGold, true);
+    // Centred over both revive buttons, with room for two lines.
+    ShrinkToFitBox(Label("Hint", guide.transform(),
+                         At(kTop, {(kReviveWidth + kReviveGap) / 2, 62}, {800, 120}),
+                         Text("REVIVE_OFFER"), 44, kGold, true),
+                   42);
     engine::Image& ring =
         Rounded("guidRevive", guide.transform(), engine::kUiFill, {1, 0.83f, 0.25f, 0.25f}, 2);
     auto& guideButton = ring.gameObject().AddComponent<meta::guidRevive>();
@@ -126,13 +142,16 @@ void ReviveOffer(meta::UI& ui, game::mc& ball) {
     Transform* room = ball.restartMenu->transform().Find("Box/reviveRoom");
     if (!room)
         return;
-    engine::Button& revive =
-        MakeButton("reviveBTN", *room, At(kCentre, {-200, 0}, {340, 190}), kGreen, "", 50);
-    Icon("Token", revive.transform(), At({0, 0.5f}, {60, 20}, {80, 80}), "token", kWhite);
+    engine::Button& revive = MakeButton(
+        "reviveBTN", *room, At(kCentre, {-(kReviveWidth + kReviveGap) / 2, 0}, {kReviveWidth, 190}),
+        kGreen, "", 50);
+    // The token and the count side by side, the count with room for three digits.
+    Icon("Token", revive.transform(), At(kTop, {-50, -50}, {76, 76}), "token", kWhite);
     ui.reviveCountText = &Label("reviveCountText", revive.transform(),
-                                At({0, 0.5f}, {60, -45}, {110, 60}), "x1", 44, kWhite, true);
-    Caption("Caption", revive.transform(), At(kCentre, {50, 0}, {220, 80}), Text("REVIVE"), 48,
-            kWhite, true);
+                                At(kTop, {50, -50}, {110, 70}), "x1", 44, kWhite, true);
+    ShrinkToFitBox(*ui.reviveCountText, 42);
+    ui.reviveCountText->alignment = engine::TextAnchor::MiddleLeft;
+    ReviveCaption(revive.transform());
     OnTap(revive, ui, [](meta::UI& u) { u.Revive(false); });
     VideoRevive(revive.transform());
     ReviveGuide(revive.transform());

@@ -80,7 +80,7 @@ void BuildTabs(GameObject& tabs, meta::UI& ui, meta::ShopShowControll& switcher)
         &Caption("shopTitle", t, At(kTop, {0, -110}, {700, 110}), Text("SKINS"), 72, kGold, true);
     const auto tab = [&](const char* name, float x, engine::Color color,
                          const char* key) -> GameObject& {
-        return MakeButton(name, t, At(kTop, {x, -240}, {400, 120}), color, Text(key), 52)
+        return MakeButton(name, t, At(kTop, {x, -240}, {400, kTapSize}), color, Text(key), 52)
             .gameObject();
     };
     switcher.giftBack = &tab("SkinTabOn", -210, kBlue, "SKINS");
@@ -91,7 +91,7 @@ void BuildTabs(GameObject& tabs, meta::UI& ui, meta::ShopShowControll& switcher)
           [](meta::UI& u) { u.OpenSkinBox(); });
     OnTap(*switcher.shopBt->GetComponent<engine::Button>(), ui,
           [](meta::UI& u) { OpenGiftPage(u); });
-    engine::Button& close = IconButton("ShopClose", t, {1, 1}, {-80, -110}, 110, kRed, "close");
+    engine::Button& close = IconButton("ShopClose", t, {1, 1}, {-80, -92}, kTapSize, kRed, "close");
     // The gift page may have opened over the fail screen, which its close brings back.
     OnTap(close, ui, [](meta::UI& u) {
         const auto* pages = u.shopShowControll.get();
@@ -161,7 +161,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     column.childForceExpandHeight = false;
     Caption("title", page.transform(), At(kCentre, {0, 460}, {620, 110}), "", 56, kGold, true);
     engine::Button& close =
-        IconButton("TiliClose", page.transform(), kCentre, {370, 500}, 110, kRed, "close");
+        IconButton("TiliClose", page.transform(), kCentre, {370, 500}, kTapSize, kRed, "close");
     engine::Ref<meta::TiliAddChild> self(&panel);
     close.onClick.AddListener([self] {
         if (self)
@@ -172,7 +172,7 @@ meta::TiliAddChild& BuildTopUp(GameObject& box) {
     cell.gameObject().AddComponent<meta::initBuyCellItem>();
     Icon("icon", cell.transform(), At({0, 0.5f}, {110, 0}, {130, 130}), "energy");
     Label("count", cell.transform(), At({0, 0.5f}, {320, 0}, {280, 100}), "", 56, kWhite, true);
-    MakeButton("text", cell.transform(), At({1, 0.5f}, {-160, 0}, {260, 130}), kGreen, "", 52);
+    MakeButton("text", cell.transform(), At({1, 0.5f}, {-160, 0}, {260, kTapSize}), kGreen, "", 52);
     cell.gameObject().SetActive(false);
     panel.ItemCell = &cell.gameObject();
     page.SetActive(false);
@@ -201,11 +201,11 @@ void BuildSkinShow(Transform& canvas, meta::UI& ui, GameObject& pageClose) {
     fill.fillMethod = engine::FillMethod::Horizontal;
     ui.SKINSSHOWTBAR = &bar.gameObject();
     ui.SKINSSHOWTBARIMG = &fill;
-    engine::Button& close = MakeButton("SkinShowClose", card, At(kBottom, {0, 110}, {460, 140}),
+    engine::Button& close = MakeButton("SkinShowClose", card, At(kBottom, {0, 110}, {460, 150}),
                                        kOrange, Text("CLOSE"), 56);
     OnTap(close, ui, [](meta::UI& u) { u.closeSkinShow(); });
     engine::Button& tryOn =
-        MakeButton("SkinShowTry", card, At(kBottom, {0, 270}, {460, 140}), kGreen, Text("TRY"), 56);
+        MakeButton("SkinShowTry", card, At(kBottom, {0, 270}, {460, 150}), kGreen, Text("TRY"), 56);
     OnTap(tryOn, ui, [](meta::UI& u) { u.showSkinChance(); });
     ui.skinTryButton = &tryOn.gameObject();
     tryOn.gameObject().SetActive(false);
@@ -222,11 +222,11 @@ void BuildSkinChance(Transform& canvas, meta::UI& ui) {
     if (ui.icons.size() > 8)
         portrait.sprite = ui.icons[8];
     Caption("Text", card, At(kTop, {0, -320}, {740, 100}), Text("TRY_SKIN"), 56, kWhite, true);
-    engine::Button& wear = MakeButton("SkinChanceTry", card, At(kBottom, {0, 110}, {460, 140}),
+    engine::Button& wear = MakeButton("SkinChanceTry", card, At(kBottom, {0, 110}, {460, 150}),
                                       kGreen, Text("TRY"), 60);
     OnTap(wear, ui, [](meta::UI& u) { u.wearSkinTrial(); });
     engine::Button& close =
-        IconButton("SkinChanceClose", card, {1, 1}, {-60, -60}, 90, kRed, "close");
+        IconButton("SkinChanceClose", card, {1, 1}, {-60, -60}, kTapSize, kRed, "close");
     OnTap(close, ui, [](meta::UI& u) { u.closeSkinChance(); });
     ui.skinChanceBox = &box;
     box.SetActive(false);

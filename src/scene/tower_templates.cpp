@@ -70,8 +70,23 @@ const std::shared_ptr<engine::Mesh>& SectorMesh(int sectors) {
     return mesh;
 }
 
-void AddPiece(engine::GameObject& platform, int sectors, int index, const char* tag,
-              const std::shared_ptr<engine::Material>& material) {
+// Sits on the piece's top along its outer rim, wide enough to read at the smallest screen.
+void AddEdgeBand(engine::GameObject& piece, int sectors, const Look& look) {
+    static std::map<int, std::shared_ptr<engine::Mesh>> meshes;
+    auto& mesh = meshes[sectors];
+    if (!mesh) {
+        const float sweep = 360.0f / float(sectors);
+        mesh = engine::MeshGen::RingSector(kRingOuter - kEdgeBandWidth, kRingOuter + 0.05f,
+                                           kEdgeBandHeight, -sweep / 2, sweep);
+    }
+    engine::GameObject& band = engine::GameObject::Create("EdgeBand", &piece.transform());
+    band.transform().SetLocalPosition({0, kEdgeBandHeight - 0.04f, 0});
+    band.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
+    band.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.deadlyEdge);
+}
+
+engine::GameObject& AddPiece(engine::GameObject& platform, int sectors, int index, const char* tag,
+                             const std::shared_ptr<engine::Material>& material) {
     engine::GameObject& piece =
         engine::GameObject::Create(std::string(tag) + std::to_string(index), &platform.transform());
     piece.SetTag(tag);
@@ -80,6 +95,7 @@ void AddPiece(engine::GameObject& platform, int sectors, int index, const char* 
     piece.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
     piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
     piece.AddComponent<engine::MeshCollider>().SetSharedMesh(mesh);
+    return piece;
 }
 
 // A pickup: a visible holder tagged `holderTag` with a trigger child tagged `triggerTag`.
@@ -144,7 +160,7 @@ engine::GameObject& Ring(engine::GameObject& platform, const std::vector<Sector>
         if (ring[size_t(i)] == Sector::Plain)
             AddPiece(platform, sectors, i, "Untagged", look.platform);
         else if (ring[size_t(i)] == Sector::Deadly)
-            AddPiece(platform, sectors, i, "Fail", look.deadly);
+            AddEdgeBand(AddPiece(platform, sectors, i, "Fail", look.deadly), sectors, look);
     }
     return platform;
 }

@@ -15,6 +15,8 @@ inline constexpr float kRingThickness = 1.1f;
 inline constexpr float kFirstPlatformY = 0.0f;
 inline constexpr float kFirstBuildY = -15.0f;  // Base.currentYOffset at the start
 inline constexpr int kTemplatesPerPool = 3;
+inline constexpr float kEdgeBandWidth = 0.9f;  // a deadly piece's bright rim
+inline constexpr float kEdgeBandHeight = 0.12f;
 
 // Ball: at a fixed place in front of the pole, seen from the camera.
 inline constexpr float kBallScale = 1.816f;  // the revive's scale is the ball's own

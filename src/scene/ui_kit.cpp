@@ -65,6 +65,11 @@ void ShrinkToFit(engine::Text& label, int smallest) {
     label.resizeTextMinSize = smallest;
 }
 
+void ShrinkToFitBox(engine::Text& label, int smallest) {
+    ShrinkToFit(label, smallest);
+    label.verticalOverflow = engine::WrapMode::Wrap;
+}
+
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, const Place& place,
                            engine::Color color, const std::string& label, int size) {
     engine::Image& back = Rounded(name, parent, place, color, 2.0f);

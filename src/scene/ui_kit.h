@@ -32,6 +32,9 @@ engine::Image& Icon(const std::string& name, engine::Transform& parent, const Pl
 // Lets the label's font shrink, down to `smallest`, whenever its text (in any language,
 // any value) would not fit its rectangle.
 void ShrinkToFit(engine::Text& label, int smallest = 22);
+// As ShrinkToFit, with the lines held to the rectangle's height too: a long text shrinks
+// rather than wrapping past its box. The box must hold a line at full size.
+void ShrinkToFitBox(engine::Text& label, int smallest);
 // A rounded coloured button with a centred label as its first child.
 engine::Button& MakeButton(const std::string& name, engine::Transform& parent, const Place& place,
                            engine::Color color, const std::string& label, int size = 60);

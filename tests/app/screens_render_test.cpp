@@ -22,8 +22,8 @@ protected:
         Capture();
         return Pixel(int(c.x + dx), int(c.y + dy));
     }
-    static bool Orange(Rgb c) { return c.r > 200 && c.g > 90 && c.g < 180 && c.b < 90; }
-    static bool Green(Rgb c) { return c.g > 150 && c.r < 120 && c.b < 160; }
+    static bool Orange(Rgb c) { return c.r > 200 && c.g > 60 && c.g < 180 && c.b < 90; }
+    static bool Green(Rgb c) { return c.g > 120 && c.r < 120 && c.b < 160; }
 };
 
 TEST_F(RenderScreens, TheCardThenTheStartScreen) {

@@ -480,7 +480,7 @@ TEST_F(Menus, TopUpPacksAreFreeAndCloseThePanel) {
     EXPECT_EQ(text(panel->transform(), "title"), "Coins");
     engine::Transform& pack = engine::GameObject::Find("pack1")->transform();
     EXPECT_EQ(text(pack, "text/Label"), "Take");
-    EXPECT_EQ(text(pack, "count"), "X500");
+    EXPECT_EQ(text(pack, "count"), "x500");
     pack.Find("text")->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(Base::currentCoin, coins + 500);
     EXPECT_EQ(PlayerPrefs::GetInt("currentCoin", -1), coins + 500);

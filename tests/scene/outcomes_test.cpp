@@ -72,7 +72,7 @@ TEST_F(Outcomes, AFailureCountsSavesTheBestScoreAndOffersTheRevive) {
     EXPECT_EQ(PlayerPrefs::GetInt("FailCount"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("bestScore"), 12);
     EXPECT_EQ(Text(ball().nowScore), "12");
-    EXPECT_EQ(Text(ball().bestScore), "3");
+    EXPECT_EQ(Text(ball().bestScore), "12") << "the new best, beside the record";
     EXPECT_TRUE(ball().newRecord->gameObject().activeSelf());
     EXPECT_TRUE(ball().restartMenu->activeSelf());
     EXPECT_FALSE(ball().restartBTN->activeSelf());
