@@ -102,6 +102,8 @@ public:
     // Outcomes (scene references).
     engine::Ref<engine::GameObject> restartMenu, restartBTN, restartADBTN, reviveBTN;
     float restartBTNTime = 1;
+    engine::Ref<engine::GameObject> psShatter;   // template: the ball's shards at a death
+    std::shared_ptr<engine::Material> flashMat;  // the killing piece while it flashes
     engine::Ref<engine::Text> newRecord, nowScore, bestScore;
     engine::Ref<engine::GameObject> finishMenu;
     engine::Ref<engine::Text> finishLevelText, finishTimeText, finishSpiritText, finishSkinText;
@@ -189,8 +191,11 @@ private:
     engine::Task BoostRun();
     engine::Task NextLevel();
     engine::Task RestartTask();
+    // The pause before the fail screen (death_beat.cpp).
+    engine::Task DeathBeat(engine::Ref<engine::GameObject> killer);
 
     bool passBeyondLogged_ = false;
+    engine::Ref<engine::GameObject> lastContact_;  // the piece of the latest contact
 };
 
 }  // namespace game

@@ -80,7 +80,6 @@ void mc::Fail() {
     if (engine::Rigidbody* rb = body())
         rb->SetIsKinematic(true);
     meta::SetShown(restartBTN, false);
-    meta::SetShown(restartMenu, true);
     restartBTNTime = 1;
     if (death)
         death->Play();
@@ -122,9 +121,7 @@ void mc::Fail() {
     meta::SetShown(reviveBTN, !hellMode);
     if (animator)
         animator->Play("die");
-    if (ui)
-        meta::SetShown(ui->gameScence, true);
-    meta::SetShown(restartMenu, true);
+    StartCoroutine(DeathBeat(lastContact_));
     _durTime += (engine::DateTime::Now() - startTime).TotalSeconds();
 }
 

@@ -11,6 +11,7 @@
 #include "game/localized.h"
 #include "game/mc.h"
 #include "meta/add_gift_item.h"
+#include "meta/gift_notices.h"
 #include "meta/menu_kit.h"
 #include "meta/ui.h"
 
@@ -190,6 +191,8 @@ void initGiftItem1::Buy() {
     }
     if (UI* ui = UI::Instance(); ui && ui->_giftShop)
         ui->_giftShop->CountSale(_config);
+    if (const std::string received = ReceivedList(_config.item); !received.empty())
+        ShowNotice("GIFT_RECEIVED", received);
 }
 
 bool initGiftItem1::Owned(const data::GiftItemConfigInstanceCSV& gift) {
@@ -219,9 +222,10 @@ bool initGiftItem1::pay(const data::GiftShopMoney& money) {
         return false;
     }
     if (money.seead <= 0) {
-        if (Base::currentCoin < money.usecoin || Base::currentCrown < money.usecrown ||
-            Base::currentSpirit < money.usespirit)
+        if (const std::string lacking = ShortfallKey(money); !lacking.empty()) {
+            ShowNotice(lacking);
             return false;
+        }
         mc::setPrefs("coin", Base::currentCoin - money.usecoin);
         mc::setPrefs("crown", Base::currentCrown - money.usecrown);
         Base::AddUserSprite(-money.usespirit, false);

@@ -137,6 +137,15 @@ void BuildScoreTexts(GameObject& ball, game::mc& controller) {
     controller.m_newAddCoreText = &pool;
 }
 
+// The shards the ball bursts into at a death and the killing piece's flash.
+void BuildDeathBeat(game::mc& controller, const Look& look) {
+    const Color shards = look.ball ? look.ball->color() : Color::White();
+    controller.psShatter = &BurstTemplate("Shards", {36, 10, 0.42f, 0.6f, shards});
+    auto flash = std::make_shared<engine::Material>("Unlit/Color");
+    flash->SetColor("_Color", {1, 0.95f, 0.9f, 1});
+    controller.flashMat = std::move(flash);
+}
+
 }  // namespace
 
 game::mc& BuildBall(const Look& look) {
@@ -168,6 +177,7 @@ game::mc& BuildBall(const Look& look) {
     controller.extraSplash = &AddBurst(extra, {24, 8, 0.3f, 0.4f, {1, 0.8f, 0.4f, 1}});
     controller.extraSplash->playOnAwake = false;
     controller.psPickup = &BurstTemplate("PassBurst", {16, 6, 0.28f, 0.4f, {1, 1, 1, 0.9f}});
+    BuildDeathBeat(controller, look);
     GameObject& flashAura =
         Shape("FlashAura", &ball.transform(), engine::MeshGen::Sphere(0.9f, 10, 20), look.shield);
     flashAura.SetActive(false);

@@ -19,6 +19,7 @@
 #include "scene/meta_builder.h"
 #include "scene/skin_portraits.h"
 #include "scene/ui_kit.h"
+#include "scene/wallet_builder.h"
 
 namespace scene {
 namespace {
@@ -67,6 +68,7 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     Icon("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "token", kGreen);
     ui.ReviveCount = &Label("ReviveCount", revives.transform(),
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
+    BuildWallet("Wallet", menu.transform(), At(kTop, {0, -90}, {460, 100}), ui);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
     auto& wait = hud.play->gameObject().AddComponent<meta::PlayButtonWait>();

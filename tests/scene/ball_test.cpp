@@ -134,21 +134,35 @@ TEST_F(Ball, PumpkinDrawsFollowTheRunningSumOfRates) {
     EXPECT_EQ(PlayerPrefs::GetInt("GotPumpinCount"), 40);
 }
 
-TEST_F(Ball, WalletPickupsGoThroughTheSavedKeys) {
+// The wallet strips on the menu and the gift page follow the pickups at once.
+TEST_F(Ball, WalletPickupsGoThroughTheSavedKeysAndTheWalletLabels) {
+    PlayerPrefs::SetInt("currentCoin", 41);
     Play(0);
+    const auto labels = [](const std::vector<engine::Ref<engine::Text>>& list) {
+        std::vector<std::string> texts;
+        for (const auto& label : list)
+            texts.push_back(label->text);
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    ASSERT_EQ(ui().coinCounts.size(), 2u) << "the menu's and the gift page's";
+    EXPECT_EQ(labels(ui().coinCounts), (Texts{"41", "41"}));
     struct Case {
         const char *tag, *key;
+        int saved;
     };
-    for (const Case& c : {Case{"coin", "currentCoin"}, Case{"crown", "currentCrown"},
-                          Case{"diamond", "currentDiamond"}}) {
+    for (const Case& c : {Case{"coin", "currentCoin", 42}, Case{"crown", "currentCrown", 1},
+                          Case{"diamond", "currentDiamond", 1}}) {
         engine::GameObject& holder = engine::GameObject::Create("Holder");
         engine::GameObject& trigger = engine::GameObject::Create("Trigger", &holder.transform());
         trigger.SetTag(c.tag);
         auto& box = trigger.AddComponent<engine::BoxCollider>();
         ball().OnTriggerEnter(box);
-        EXPECT_EQ(PlayerPrefs::GetInt(c.key), 1) << c.tag;
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key), c.saved) << c.tag;
         EXPECT_FALSE(holder.activeSelf()) << c.tag;
     }
+    EXPECT_EQ(labels(ui().coinCounts), (Texts{"42", "42"}));
+    EXPECT_EQ(labels(ui().crownCounts), (Texts{"1", "1"}));
 }
 
 // Every skin looks like itself: the nineteen with pictures differ pairwise (by more than

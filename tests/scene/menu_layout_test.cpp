@@ -181,6 +181,11 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
             Tap("ShopBTN");
             Check(at + " gifts");
             Tap("ShopClose");
+            game::Base::currentLevel = 19;  // the box opens from level 20
+            ui().showHellModeBox();
+            Check(at + " hell box");
+            ui().closeHellModeBox();
+            game::Base::currentLevel = 0;
             ui().MessageBoxYes_No(game::Localized("GETSKIN"), "", nullptr, nullptr, 1);
             Check(at + " question");
             ui().CloseMessageBox(0);
