@@ -67,14 +67,29 @@ std::shared_ptr<engine::Material> SkinMaterial(int k, const Look& look) {
     return material;
 }
 
+// The finish: confetti in four colours, thrown up and drifting down.
+GameObject& Confetti() {
+    GameObject& confetti =
+        BurstTemplate("FinishEffect", {60, 16, 0.5f, 1.4f, {1.0f, 0.85f, 0.2f, 1}});
+    for (const Color color :
+         {Color{1, 0.3f, 0.55f, 1}, Color{0.25f, 0.8f, 1, 1}, Color{0.4f, 0.95f, 0.4f, 1}}) {
+        AddBurst(confetti, {45, 14, 0.45f, 1.4f, color}).gravityModifier = 0.6f;
+    }
+    return confetti;
+}
+
 void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
     using engine::Ref;
     const BurstSpec small{10, 4, 0.25f, 0.35f, {1, 1, 1, 0.9f}};
-    const BurstSpec large{26, 7, 0.35f, 0.45f, {1, 0.9f, 0.5f, 1}};
+    const BurstSpec large{40, 11, 0.45f, 0.55f, {1, 0.9f, 0.5f, 1}};
     GameObject& littlePot = BurstTemplate("SmallSplash", small);
+    // A smash bursts: sparks and hot shards of the broken ring.
     GameObject& largePot = BurstTemplate("LargeSplash", large);
-    GameObject& littleTrail = Trail(ball, "SmallTrail", 40, 0.45f, {1, 1, 1, 0.8f});
-    GameObject& bigTrail = Trail(ball, "LargeTrail", 110, 0.75f, {1, 0.55f, 0.2f, 0.9f});
+    AddBurst(largePot, {24, 15, 0.3f, 0.7f, {1, 0.45f, 0.1f, 1}}).gravityModifier = 1.6f;
+    // A streak warms the ball into a glowing trail, then a trail of fire.
+    GameObject& littleTrail = Trail(ball, "SmallTrail", 160, 0.8f, {1, 0.85f, 0.35f, 0.9f});
+    GameObject& bigTrail = Trail(ball, "LargeTrail", 300, 1.15f, {1, 0.45f, 0.1f, 1});
+    bigTrail.GetComponent<engine::ParticleSystem>()->startLifetime = 0.55f;
     GameObject& decal = GameObject::CreateTemplate("BounceMark");
     // The mark's disc sits 1.5 below its pivot: it is placed 1.5 over the piece.
     Shape("Disc", &decal.transform(), engine::MeshGen::Cylinder(0.42f, 0.02f, 20), look.decal)
@@ -86,8 +101,7 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
     GameObject& shield =
         Shape("Shield", &ball.transform(), engine::MeshGen::Sphere(0.8f, 12, 24), look.shield);
     shield.SetActive(false);
-    GameObject& finishEffect =
-        BurstTemplate("FinishEffect", {70, 14, 0.45f, 1.2f, {1.0f, 0.85f, 0.2f, 1}});
+    GameObject& finishEffect = Confetti();
     GameObject& boom = BurstTemplate("BreakBurst", {30, 10, 0.3f, 0.5f, {0.9f, 0.95f, 1, 1}});
 
     GameObject& list = GameObject::Create("SkinsList", &ball.transform());
@@ -121,13 +135,17 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
 void BuildScoreTexts(GameObject& ball, game::mc& controller) {
     GameObject& holder = GameObject::Create("ScoreTexts");
     holder.transform().SetParent(&ball.transform(), false);
-    holder.transform().SetLocalPosition({1.6f, 0.6f, -0.6f});
+    // Beside the ball, clear of it: the text grows to the right from here.
+    holder.transform().SetLocalPosition({0.9f, 0.6f, -0.6f});
     auto& pool = holder.AddComponent<game::NewAddCoreText>();
     GameObject& text = GameObject::Create("ScoreText", &holder.transform());
     auto& mesh = text.AddComponent<engine::TextMesh>();
     mesh.fontSize = 64;
     mesh.fontStyle = engine::FontStyle::Bold;
-    mesh.characterSize = 0.05f;
+    // A line about 2.3 world units tall: some 100 canvas units at the camera's distance.
+    mesh.characterSize = 0.2f;
+    mesh.anchor = engine::TextAnchor::MiddleLeft;
+    mesh.alignment = engine::TextAnchor::MiddleLeft;
     mesh.color = {0.25f, 0.2f, 0.45f, 1};
     auto& floating = text.AddComponent<game::TextFloatingUp>();
     floating.height = 2.2f;

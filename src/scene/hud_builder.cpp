@@ -10,6 +10,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base.h"
+#include "game/finish_tally.h"
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
@@ -139,6 +140,20 @@ void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     menu.SetActive(false);
 }
 
+// The level's score gain and its coins, counted up on the finish screen's row beside the
+// stamina it gives.
+void BuildFinishTally(Transform& box, game::mc& ball, GameObject& screen) {
+    auto& tally = ball.gameObject().AddComponent<game::FinishTally>();
+    tally.screen = &screen;
+    tally.scoreGain =
+        &Label("finishScoreGain", box, At(kTop, {-250, -390}, {300, 110}), "+0", 72, kGold, true);
+    Icon("finishCoin", box, At(kTop, {-30, -390}, {90, 90}), "coin", kGold);
+    tally.coinGain = &Label("finishCoinGain", box, At(kTop, {90, -390}, {140, 110}), "+0", 64,
+                            {1, 1, 1, 1}, true);
+    ShrinkToFit(*tally.scoreGain, 62);
+    ShrinkToFit(*tally.coinGain, 56);
+}
+
 void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("finishMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
@@ -149,11 +164,12 @@ void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
         &Label("finishLevelText", t, At(kTop, {0, -120}, {820, 130}), "", 76, kGold, true);
     ball.finishTimeText =
         &Label("finishTimeText", t, At(kTop, {0, -250}, {800, 80}), "", 52, {1, 1, 1, 1});
+    BuildFinishTally(t, ball, menu);
     GameObject& spirit =
-        Icon("finishSpirit", t, At(kTop, {-90, -390}, {110, 110}), "energy", kGold).gameObject();
+        Icon("finishSpirit", t, At(kTop, {210, -390}, {90, 90}), "energy", kGold).gameObject();
     ball.finishSpirit = &spirit;
-    ball.finishSpiritText =
-        &Label("finishSpiritText", t, At(kTop, {60, -390}, {200, 110}), "", 72, {1, 1, 1, 1}, true);
+    ball.finishSpiritText = &Label("finishSpiritText", t, At(kTop, {330, -390}, {140, 110}), "", 64,
+                                   {1, 1, 1, 1}, true);
     GameObject& icon =
         Fill("finishSkinIcon", t, At(kTop, {0, -560}, {130, 130}), kGrey).gameObject();
     ball.finishSkinIcon = &icon;

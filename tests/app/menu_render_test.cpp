@@ -133,6 +133,7 @@ TEST_F(RenderMenus, EveryScreenShowsWhatItMustAtEachShape) {
         EXPECT_LT(Distance(At({end - 8, y}), At({bar.xMin() + 8, y})), 60) << at << " bar fill";
 
         ball().Fail();
+        AwaitFailScreen();
         ball().restartBTNTime = 0;  // the delay itself is tested headless
         Draw();
         ExpectCardInTheMiddle(at + " fail");

@@ -157,6 +157,27 @@ TEST_F(Outcomes, AWinRaisesTheLevelClearsTheCountersAndGivesStamina) {
     EXPECT_EQ(Text(ball().finishSpiritText), "+2");
 }
 
+// The finish screen counts up what this level added: its score and its coins, not the
+// totals carried in.
+TEST_F(Outcomes, TheFinishScreenCountsUpTheLevelsScoreAndCoins) {
+    mc::score = 40;
+    PlayerPrefs::SetInt("currentCoin", 7);
+    Play(0);
+    mc::score += 25;
+    mc::setPrefs("coin", Base::currentCoin + 3);
+    WinAndFinish();
+    const engine::Text* gain =
+        engine::GameObject::Find("finishScoreGain")->GetComponent<engine::Text>();
+    const engine::Text* coins =
+        engine::GameObject::Find("finishCoinGain")->GetComponent<engine::Text>();
+    EXPECT_NE(gain->text, "+25") << "it counts up from zero";
+    Frames(40);
+    EXPECT_EQ(gain->text, "+25");
+    EXPECT_EQ(coins->text, "+3");
+    EXPECT_TRUE(engine::GameObject::Find("NextBTN")->GetComponent<engine::Button>()->interactable)
+        << "the count-up holds nothing back";
+}
+
 TEST_F(Outcomes, TwoFinishPiecesTouchedInOneStepWinOnce) {
     Play(0);
     const int last = int(base().platforms.size()) - 1;
