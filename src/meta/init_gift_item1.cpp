@@ -73,8 +73,14 @@ void initGiftItem1::setItemCount(const data::GiftItemConfigInstanceCSV& config) 
     if (items.size() != 1)
         return;
     engine::GameObject* count = NamedChild(transform(), "count");
-    if (auto* text = count ? count->GetComponentInChildren<engine::Text>(true) : nullptr)
-        text->text = "x" + std::to_string(items.begin()->second);
+    auto* text = count ? count->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (!text)
+        return;
+    // A skin's value is its number plus one, not a count: the cell names the skin.
+    const auto& [type, value] = *items.begin();
+    text->text = type == GiftItemType::Skin
+                     ? game::Localized("SKIN_" + std::to_string(value - 1) + "_NAME")
+                     : "x" + std::to_string(value);
 }
 
 void initGiftItem1::setIcons(const data::GiftItemConfigInstanceCSV& config) {

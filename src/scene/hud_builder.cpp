@@ -69,7 +69,8 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     Icon("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "token", kGreen);
     ui.ReviveCount = &Label("ReviveCount", revives.transform(),
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
-    BuildWallet("Wallet", menu.transform(), At(kTop, {0, -90}, {460, 100}), ui);
+    // Under the counters' row, above the title.
+    BuildWallet("Wallet", menu.transform(), At(kTop, {0, -165}, {400, 70}), ui);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 330}, {760, 200}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
     auto& wait = hud.play->gameObject().AddComponent<meta::PlayButtonWait>();
@@ -171,7 +172,7 @@ void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
     ball.finishSpiritText = &Label("finishSpiritText", t, At(kTop, {330, -390}, {140, 110}), "", 64,
                                    {1, 1, 1, 1}, true);
     GameObject& icon =
-        Fill("finishSkinIcon", t, At(kTop, {0, -560}, {130, 130}), kGrey).gameObject();
+        Fill("finishSkinIcon", t, At(kTop, {0, -560}, {130, 130}), {1, 1, 1, 1}).gameObject();
     ball.finishSkinIcon = &icon;
     ball.finishSkinText =
         &Label("finishSkinText", t, At(kTop, {0, -680}, {820, 112}), "", 44, {0.85f, 0.9f, 1, 1});
@@ -209,12 +210,19 @@ void BuildGame(Transform& canvas, meta::UI& ui, game::mc& ball, Hud& hud) {
         Fill("StripIcon", strip.transform(), At(kCentre, {0, 0}, {80, 80}), {1, 1, 1, 1});
     icon.gameObject().SetActive(false);
     rewards.iconTemplate = &icon;
-    const Color stripColours[] = {
-        {0.35f, 1, 0.6f, 1}, {1, 0.85f, 0.2f, 1},  kGold, kGreen, {0.5f, 0.8f, 0.4f, 1},
-        {1, 0.5f, 0.3f, 1},  {0.6f, 0.3f, 0.7f, 1}};
+    // By the strip's sprite index: boost, flash, stamina, revive token, skin material,
+    // fireworks, the other skin's material.
+    const std::pair<const char*, Color> stripIcons[] = {{"boost", {0.35f, 1, 0.6f, 1}},
+                                                        {"energy", {0.35f, 0.75f, 1, 1}},
+                                                        {"energy", kGold},
+                                                        {"token", kGreen},
+                                                        {"skin", {0.5f, 0.8f, 0.4f, 1}},
+                                                        {"star", {1, 0.5f, 0.3f, 1}},
+                                                        {"skin", {0.6f, 0.3f, 0.7f, 1}}};
     int k = 0;
-    for (const Color& c : stripColours)
-        rewards.m_SpriteList.emplace_back(&PlainSprite("StripSprite" + std::to_string(k++), c));
+    for (const auto& [picture, colour] : stripIcons)
+        rewards.m_SpriteList.emplace_back(
+            TintedIcon("StripSprite" + std::to_string(k++), picture, colour));
     ball.m_newAddNanGuaReward = &rewards;
 
     BuildFailScreen(game, ball, hud);
@@ -245,7 +253,8 @@ void BuildMessageBox(Transform& canvas, meta::UI& ui) {
     ui.messageTitle =
         &Label("messageTitle", t, At(kTop, {0, -90}, {820, 100}), "", 64, kGold, true);
     ui.messageText = &Label("messageText", t, At(kCentre, {0, 70}, {780, 300}), "", 52);
-    ui.messageICON = &Fill("messageICON", t, At(kCentre, {0, 250}, {120, 120}), kGrey);
+    // White: the skin's picture shows in its own colours.
+    ui.messageICON = &Fill("messageICON", t, At(kCentre, {0, 250}, {120, 120}), {1, 1, 1, 1});
     ui.messageYes =
         &MakeButton("messageYes", t, At(kBottom, {-200, 120}, {340, 150}), kGreen, Text("Yes"), 60);
     ui.messageNo =

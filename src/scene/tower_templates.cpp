@@ -89,14 +89,34 @@ engine::GameObject& Pickup(engine::Transform* parent, const char* name, const ch
     engine::GameObject& holder = parent ? engine::GameObject::Create(name, parent)
                                         : engine::GameObject::CreateTemplate(name);
     holder.SetTag(holderTag);
-    holder.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
-    holder.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    // Without a mesh the holder is drawn by its children.
+    if (mesh) {
+        holder.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
+        holder.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    }
     engine::GameObject& trigger = engine::GameObject::Create("Trigger", &holder.transform());
     trigger.SetTag(triggerTag);
     auto& box = trigger.AddComponent<engine::BoxCollider>();
     box.SetSize({2.6f, 2.6f, 2.6f});
     box.SetIsTrigger(true);
     return holder;
+}
+
+// The boost: a double chevron pointing down, so it never reads as a second ball.
+engine::GameObject& BoostPickup(const Look& look) {
+    static const auto arm = engine::MeshGen::Box({0.34f, 1.25f, 0.34f}, "BoostArm");
+    engine::GameObject& boost = Pickup(nullptr, "BoostPickup", "boost", "Boost", nullptr, nullptr);
+    const struct {
+        float x, y, tilt;  // degrees about z: +45 leans the arm's top to the left
+    } arms[] = {{-0.42f, 0.5f, 45}, {0.42f, 0.5f, -45}, {-0.42f, -0.4f, 45}, {0.42f, -0.4f, -45}};
+    for (const auto& a : arms) {
+        engine::GameObject& piece = engine::GameObject::Create("Arm", &boost.transform());
+        piece.AddComponent<engine::MeshFilter>().sharedMesh = arm;
+        piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.pickup);
+        piece.transform().SetLocalPosition({a.x, a.y, 0});
+        piece.transform().SetLocalEulerAngles({0, 0, a.tilt});
+    }
+    return boost;
 }
 
 // A coin over a plain sector, on the circle the ball falls along.
@@ -189,7 +209,7 @@ TowerTemplates BuildTowerTemplates(const Look& look) {
     t.finish = &finish;
 
     static const auto orb = engine::MeshGen::Sphere(0.9f, 10, 16);
-    t.boost = &Pickup(nullptr, "BoostPickup", "boost", "Boost", orb, look.pickup);
+    t.boost = &BoostPickup(look);
     t.flash = &Pickup(nullptr, "FlashPickup", "flash", "Flash", orb, look.coin);
     t.pumpin = &Pickup(nullptr, "PumpkinPickup", "pumpin", "pumpin", orb, look.finish);
 

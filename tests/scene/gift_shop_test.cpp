@@ -184,7 +184,8 @@ TEST_F(GiftShop, ASkinGiftShowsItsPictureAndIsOwnedAndWornAtOnce) {
     EXPECT_EQ(icon->GetChild(0)->gameObject().GetComponent<engine::Image>()->sprite.get(),
               gift->skinSprites[6].get());
     EXPECT_EQ(cell->transform().Find("count")->gameObject().GetComponent<engine::Text>()->text,
-              "x8");
+              game::Localized("SKIN_7_NAME"))
+        << "the skin's name, not its number";
     Tap("gift7");
     EXPECT_TRUE(Base::hasGotSkin(7));
     EXPECT_EQ(PlayerPrefs::GetInt("currentSkin"), 7);
