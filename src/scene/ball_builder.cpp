@@ -70,10 +70,10 @@ std::shared_ptr<engine::Material> SkinMaterial(int k, const Look& look) {
 // The finish: confetti in four colours, thrown up and drifting down.
 GameObject& Confetti() {
     GameObject& confetti =
-        BurstTemplate("FinishEffect", {60, 16, 0.5f, 1.4f, {1.0f, 0.85f, 0.2f, 1}});
+        BurstTemplate("FinishEffect", {70, 20, 1.0f, 1.6f, {1.0f, 0.85f, 0.2f, 1}});
     for (const Color color :
          {Color{1, 0.3f, 0.55f, 1}, Color{0.25f, 0.8f, 1, 1}, Color{0.4f, 0.95f, 0.4f, 1}}) {
-        AddBurst(confetti, {45, 14, 0.45f, 1.4f, color}).gravityModifier = 0.6f;
+        AddBurst(confetti, {60, 18, 0.9f, 1.6f, color}).gravityModifier = 0.6f;
     }
     return confetti;
 }
