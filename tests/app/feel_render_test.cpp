@@ -79,10 +79,10 @@ TEST_F(RenderFeel, AStreakShowsItsMultipleAndTheFinishItsConfettiAndTally) {
     Touch(*PieceOf(int(base().platforms.size()) - 1, "Finish"));
     Frames(4);
     Shot("finish-1");
-    const auto confetti = [](Rgb c) { return c.r > 200 && c.b > 100 && c.g < 130; };
-    EXPECT_GT(Count(confetti), 100) << "pink confetti";
     Frames(6);
     Shot("finish-2");
+    const auto confetti = [](Rgb c) { return c.r > 200 && c.b > 100 && c.g < 170; };
+    EXPECT_GT(Count(confetti), 150) << "pink confetti";
     if (meta::UI::IsShown(ui().messagebox))
         Tap("messageNo");
     ASSERT_TRUE(RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 120));
