@@ -6,8 +6,12 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/ui/text_mesh.h"
+#include "game/new_add_core_text.h"
 #include "meta/skins_list_info.h"
 #include "support/game_fixture.h"
 
@@ -64,6 +68,30 @@ TEST_F(Ball, StreaksGrowByLevelPlusOneAndTheFourthContactSmashesEvenADeadlyPiece
         engine::World::Get().Reset();
         PlayerPrefs::UseMemoryStore();
     }
+}
+
+// The pass scores read on a phone: one at a time, the newest with the streak's multiple,
+// a line at least 24 dp (72 canvas units) tall on screen.
+TEST_F(Ball, PassScoresShowOneAtATimeLargeWithTheStreak) {
+    Play(0);
+    Touch(*PieceOf(0, "Untagged"));
+    for (int p = 0; p < 3; ++p)
+        PassPlatform(p);
+    std::vector<engine::TextMesh*> shown;
+    for (engine::TextMesh* text : engine::FindObjectsOfType<engine::TextMesh>()) {
+        if (text->gameObject().name.starts_with("ScoreText"))
+            shown.push_back(text);
+    }
+    ASSERT_EQ(shown.size(), 1u) << "none pile up";
+    EXPECT_EQ(shown[0]->text, game::NewAddCoreText::PassText(2, 0));
+    const auto& view = *engine::GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+    const engine::Transform& t = shown[0]->transform();
+    const float line = float(shown[0]->fontSize) * shown[0]->characterSize / 10 * t.lossyScale().y;
+    const float pixels =
+        std::abs(view.WorldToScreenPoint(t.position() + engine::Vector3(0, line, 0)).y -
+                 view.WorldToScreenPoint(t.position()).y);
+    const float canvasUnits = pixels * 1080.0f / float(engine::Screen::width());
+    EXPECT_GE(canvasUnits, 72.0f);
 }
 
 TEST_F(Ball, FallingThroughATouchedPlatformScoresLevelPlusOneAndResetsTheStreak) {
