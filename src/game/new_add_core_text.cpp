@@ -12,7 +12,7 @@ std::string NewAddCoreText::PassText(int nScore, int level) {
     const int streak = step > 0 ? nScore / step : 0;
     std::string text = "+" + std::to_string(nScore);
     if (streak >= 2)
-        text += " <color=#ff6a10ff>x" + std::to_string(streak) + "</color>";
+        text += " <color=#d83c00ff>x" + std::to_string(streak) + "</color>";
     return text;
 }
 

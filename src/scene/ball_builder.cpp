@@ -87,8 +87,8 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
     GameObject& largePot = BurstTemplate("LargeSplash", large);
     AddBurst(largePot, {24, 15, 0.3f, 0.7f, {1, 0.45f, 0.1f, 1}}).gravityModifier = 1.6f;
     // A streak warms the ball into a glowing trail, then a trail of fire.
-    GameObject& littleTrail = Trail(ball, "SmallTrail", 160, 0.8f, {1, 0.85f, 0.35f, 0.9f});
-    GameObject& bigTrail = Trail(ball, "LargeTrail", 300, 1.15f, {1, 0.45f, 0.1f, 1});
+    GameObject& littleTrail = Trail(ball, "SmallTrail", 160, 1.4f, {1, 0.85f, 0.35f, 0.8f});
+    GameObject& bigTrail = Trail(ball, "LargeTrail", 300, 1.9f, {1, 0.45f, 0.1f, 0.9f});
     bigTrail.GetComponent<engine::ParticleSystem>()->startLifetime = 0.55f;
     GameObject& decal = GameObject::CreateTemplate("BounceMark");
     // The mark's disc sits 1.5 below its pivot: it is placed 1.5 over the piece.
@@ -135,17 +135,16 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
 void BuildScoreTexts(GameObject& ball, game::mc& controller) {
     GameObject& holder = GameObject::Create("ScoreTexts");
     holder.transform().SetParent(&ball.transform(), false);
-    // Beside the ball, clear of it: the text grows to the right from here.
-    holder.transform().SetLocalPosition({0.9f, 0.6f, -0.6f});
+    // Over the ball and in front of the pole, centred: a long streak text stays on screen.
+    holder.transform().SetLocalPosition({0, 1.0f, -1.0f});
     auto& pool = holder.AddComponent<game::NewAddCoreText>();
     GameObject& text = GameObject::Create("ScoreText", &holder.transform());
     auto& mesh = text.AddComponent<engine::TextMesh>();
     mesh.fontSize = 64;
     mesh.fontStyle = engine::FontStyle::Bold;
-    // A line about 2.3 world units tall: some 100 canvas units at the camera's distance.
-    mesh.characterSize = 0.2f;
-    mesh.anchor = engine::TextAnchor::MiddleLeft;
-    mesh.alignment = engine::TextAnchor::MiddleLeft;
+    // A line about 2.1 world units tall: some 90 canvas units at the camera's distance.
+    mesh.characterSize = 0.18f;
+    mesh.anchor = engine::TextAnchor::LowerCenter;
     mesh.color = {0.25f, 0.2f, 0.45f, 1};
     auto& floating = text.AddComponent<game::TextFloatingUp>();
     floating.height = 2.2f;

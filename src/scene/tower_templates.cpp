@@ -102,19 +102,24 @@ engine::GameObject& Pickup(engine::Transform* parent, const char* name, const ch
     return holder;
 }
 
-// The boost: a double chevron pointing down, so it never reads as a second ball.
+// The boost: a double chevron pointing down, in two crossed planes so it reads from every
+// side, never as a second ball.
 engine::GameObject& BoostPickup(const Look& look) {
-    static const auto arm = engine::MeshGen::Box({0.34f, 1.25f, 0.34f}, "BoostArm");
+    static const auto arm = engine::MeshGen::Box({0.45f, 1.5f, 0.45f}, "BoostArm");
     engine::GameObject& boost = Pickup(nullptr, "BoostPickup", "boost", "Boost", nullptr, nullptr);
     const struct {
-        float x, y, tilt;  // degrees about z: +45 leans the arm's top to the left
-    } arms[] = {{-0.42f, 0.5f, 45}, {0.42f, 0.5f, -45}, {-0.42f, -0.4f, 45}, {0.42f, -0.4f, -45}};
-    for (const auto& a : arms) {
-        engine::GameObject& piece = engine::GameObject::Create("Arm", &boost.transform());
-        piece.AddComponent<engine::MeshFilter>().sharedMesh = arm;
-        piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.pickup);
-        piece.transform().SetLocalPosition({a.x, a.y, 0});
-        piece.transform().SetLocalEulerAngles({0, 0, a.tilt});
+        float x, y, tilt;  // degrees about the plane's normal: +45 leans the top outward left
+    } arms[] = {{-0.5f, 0.6f, 45}, {0.5f, 0.6f, -45}, {-0.5f, -0.45f, 45}, {0.5f, -0.45f, -45}};
+    for (const float plane : {0.0f, 90.0f}) {
+        engine::GameObject& side = engine::GameObject::Create("Chevrons", &boost.transform());
+        side.transform().SetLocalEulerAngles({0, plane, 0});
+        for (const auto& a : arms) {
+            engine::GameObject& piece = engine::GameObject::Create("Arm", &side.transform());
+            piece.AddComponent<engine::MeshFilter>().sharedMesh = arm;
+            piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.pickup);
+            piece.transform().SetLocalPosition({a.x, a.y, 0});
+            piece.transform().SetLocalEulerAngles({0, 0, a.tilt});
+        }
     }
     return boost;
 }
@@ -210,7 +215,9 @@ TowerTemplates BuildTowerTemplates(const Look& look) {
 
     static const auto orb = engine::MeshGen::Sphere(0.9f, 10, 16);
     t.boost = &BoostPickup(look);
-    t.flash = &Pickup(nullptr, "FlashPickup", "flash", "Flash", orb, look.coin);
+    // A gem, not a sphere: nothing but the ball is round.
+    static const auto gem = engine::MeshGen::Sphere(1.0f, 2, 4);
+    t.flash = &Pickup(nullptr, "FlashPickup", "flash", "Flash", gem, look.coin);
     t.pumpin = &Pickup(nullptr, "PumpkinPickup", "pumpin", "pumpin", orb, look.finish);
 
     engine::GameObject& pole = engine::GameObject::CreateTemplate("PoleSegment");

@@ -41,7 +41,7 @@ protected:
     static bool Flash(Rgb c) { return c.r > 245 && c.g > 235 && c.b > 225; }
     // The fail card's deep blue.
     static bool Card(Rgb c) { return c.r < 60 && c.g < 60 && c.b > 60 && c.b < 100; }
-    static bool Streak(Rgb c) { return c.r > 220 && c.g > 70 && c.g < 150 && c.b < 70; }
+    static bool Streak(Rgb c) { return c.r > 180 && c.g > 30 && c.g < 110 && c.b < 60; }
 };
 
 TEST_F(RenderFeel, TheDeathBeatFlashesThePieceBeforeTheFailScreen) {

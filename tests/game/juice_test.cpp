@@ -20,9 +20,9 @@ TEST(PassText, AStreakShowsItsMultipleBesideTheScore) {
     const Case cases[] = {
         {1, 0, "+1"},
         {3, 2, "+3"},
-        {6, 2, "+6 <color=#ff6a10ff>x2</color>"},
-        {9, 2, "+9 <color=#ff6a10ff>x3</color>"},
-        {4, 0, "+4 <color=#ff6a10ff>x4</color>"},
+        {6, 2, "+6 <color=#d83c00ff>x2</color>"},
+        {9, 2, "+9 <color=#d83c00ff>x3</color>"},
+        {4, 0, "+4 <color=#d83c00ff>x4</color>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NewAddCoreText::PassText(c.score, c.level), c.text) << c.score << " " << c.level;
