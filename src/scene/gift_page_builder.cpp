@@ -84,7 +84,9 @@ GameObject& CellTemplate(Transform& page, const meta::UI& ui) {
     cell.BG = &badgeBack.gameObject();
     Panel("itemIcon", t, At(kTop, {0, -140}, {170, 170}));
     // A count ("x5") or a skin's name, on one line.
-    ShrinkToFit(Label("count", t, At(kTop, {0, -270}, {290, 70}), "", 52, kWhite, true), 34);
+    engine::Text& count = Label("count", t, At(kTop, {0, -270}, {290, 70}), "", 52, kWhite, true);
+    count.horizontalOverflow = engine::WrapMode::Overflow;
+    ShrinkToFit(count, 34);
     PriceParts(t);
     VideoParts(cell, t);
     cell._spirit = engine::Sprite::Load("icon_energy");
