@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-void Show(const engine::Ref<engine::Text>& label, int amount) {
+void Show(const engine::Ref<engine::Text>& label, int64_t amount) {
     const std::string text = "+" + std::to_string(amount);
     if (label && label->text != text)
         label->text = text;
@@ -18,12 +18,12 @@ void Show(const engine::Ref<engine::Text>& label, int amount) {
 
 }  // namespace
 
-int FinishTally::Counted(int total, float elapsed, float seconds) {
+int64_t FinishTally::Counted(int64_t total, float elapsed, float seconds) {
     if (seconds <= 0 || elapsed >= seconds)
         return total;
     const float t = std::clamp(elapsed / seconds, 0.0f, 1.0f);
     const float eased = 1 - (1 - t) * (1 - t);
-    return int(float(total) * eased);
+    return int64_t(double(total) * double(eased));
 }
 
 void FinishTally::Start() {
@@ -37,8 +37,10 @@ void FinishTally::Update() {
         return;
     }
     shownFor_ = shownFor_ < 0 ? 0 : shownFor_ + engine::Time::deltaTime();
-    Show(scoreGain, Counted(std::max(0, mc::score - startScore_), shownFor_, countSeconds));
-    Show(coinGain, Counted(std::max(0, Base::currentCoin - startCoin_), shownFor_, countSeconds));
+    const int64_t scored = std::max<int64_t>(0, mc::score - startScore_);
+    const int64_t collected = std::max<int64_t>(0, Base::currentCoin - startCoin_);
+    Show(scoreGain, Counted(scored, shownFor_, countSeconds));
+    Show(coinGain, Counted(collected, shownFor_, countSeconds));
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // the level's start, so it knows what the level began with.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
@@ -20,10 +22,10 @@ public:
 
     // The amount shown `elapsed` game seconds into a count-up to `total`: eased, reaching
     // `total` at `seconds`.
-    static int Counted(int total, float elapsed, float seconds);
+    static int64_t Counted(int64_t total, float elapsed, float seconds);
 
 private:
-    int startScore_ = 0, startCoin_ = 0;
+    int64_t startScore_ = 0, startCoin_ = 0;
     float shownFor_ = -1;  // game seconds the screen has shown; -1 while hidden
 };
 

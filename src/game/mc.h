@@ -44,6 +44,10 @@ enum class RelaxGameType {
 };
 
 class mc : public engine::Component, public SingletonManager<mc> {
+    // The pause before the fail screen (death_beat.cpp).
+    engine::Task DeathBeat(engine::Ref<engine::GameObject> killer);
+    engine::Ref<engine::GameObject> lastContact_;  // the piece of the latest contact
+
 public:
     // Statics that carry over from load to load.
     inline static userstat stat = userstat::WAITTING;
@@ -191,11 +195,8 @@ private:
     engine::Task BoostRun();
     engine::Task NextLevel();
     engine::Task RestartTask();
-    // The pause before the fail screen (death_beat.cpp).
-    engine::Task DeathBeat(engine::Ref<engine::GameObject> killer);
 
     bool passBeyondLogged_ = false;
-    engine::Ref<engine::GameObject> lastContact_;  // the piece of the latest contact
 };
 
 }  // namespace game

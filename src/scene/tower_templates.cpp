@@ -89,11 +89,8 @@ engine::GameObject& Pickup(engine::Transform* parent, const char* name, const ch
     engine::GameObject& holder = parent ? engine::GameObject::Create(name, parent)
                                         : engine::GameObject::CreateTemplate(name);
     holder.SetTag(holderTag);
-    // Without a mesh the holder is drawn by its children.
-    if (mesh) {
-        holder.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
-        holder.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
-    }
+    holder.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
+    holder.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
     engine::GameObject& trigger = engine::GameObject::Create("Trigger", &holder.transform());
     trigger.SetTag(triggerTag);
     auto& box = trigger.AddComponent<engine::BoxCollider>();
@@ -106,7 +103,9 @@ engine::GameObject& Pickup(engine::Transform* parent, const char* name, const ch
 // side, never as a second ball.
 engine::GameObject& BoostPickup(const Look& look) {
     static const auto arm = engine::MeshGen::Box({0.45f, 1.5f, 0.45f}, "BoostArm");
-    engine::GameObject& boost = Pickup(nullptr, "BoostPickup", "boost", "Boost", nullptr, nullptr);
+    // The holder wears the hub where the crossed chevrons meet.
+    static const auto hub = engine::MeshGen::Box({0.5f, 0.5f, 0.5f}, "BoostHub");
+    engine::GameObject& boost = Pickup(nullptr, "BoostPickup", "boost", "Boost", hub, look.pickup);
     const struct {
         float x, y, tilt;  // degrees about the plane's normal: +45 leans the top outward left
     } arms[] = {{-0.5f, 0.6f, 45}, {0.5f, 0.6f, -45}, {-0.5f, -0.45f, 45}, {0.5f, -0.45f, -45}};

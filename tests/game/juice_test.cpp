@@ -39,7 +39,7 @@ TEST(FinishTally, TheCountUpRisesToTheTotalAndStaysThere) {
     }
     EXPECT_EQ(FinishTally::Counted(100, 0.6f, 0.6f), 100);
     EXPECT_EQ(FinishTally::Counted(100, 5, 0.6f), 100);
-    EXPECT_EQ(FinishTally::Counted(2000000000, 0.3f, 0.6f), 1500000000) << "no overflow";
+    EXPECT_EQ(FinishTally::Counted(8000000000, 0.3f, 0.6f), 6000000000) << "64-bit scores";
     EXPECT_EQ(FinishTally::Counted(7, 0, 0), 7) << "no count-up time shows the total";
 }
 

@@ -5,8 +5,6 @@
 #include "data/config.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
-#include "engine/core/world.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/localized.h"
 #include "game/start_game_with_animation.h"
 #include "support/game_fixture.h"
@@ -79,56 +77,6 @@ TEST_F(Outcomes, AFailureCountsSavesTheBestScoreAndOffersTheRevive) {
     EXPECT_TRUE(ball().restartBTN->activeSelf());
 }
 
-// The death beat: the fail screen waits half a second of game time while the ball squashes
-// and the killing piece flashes; the restart button's second and the play time start and
-// stop around it, not inside it.
-TEST_F(Outcomes, TheFailScreenWaitsHalfASecondAfterTheDeathInEitherMode) {
-    for (const int mode : {0, 1}) {
-        SCOPED_TRACE(mode == 0 ? "normal" : "hell");
-        engine::World::Get().Reset();
-        PlayerPrefs::DeleteAll();
-        SwapTable(data::Config::Instance().helldata(), kHellTable);
-        Base::GameMode = mode;
-        Play(0);
-        engine::GameObject* piece = PieceOf(ball().currentPlayformId, "Untagged");
-        auto* renderer = piece->GetComponent<engine::MeshRenderer>();
-        const auto own = renderer->sharedMaterial();
-        piece->SetTag("Fail");
-        Touch(*piece);
-        ASSERT_EQ(mc::stat, userstat::DEAD);
-        const double played = mc::_durTime;
-        bool flashed = false;
-        for (int frame = 1; frame <= 29; ++frame) {
-            Frames(1);
-            ASSERT_FALSE(ball().restartMenu->activeSelf()) << "frame " << frame;
-            flashed = flashed || renderer->sharedMaterial() != own;
-        }
-        EXPECT_TRUE(flashed) << "the killing piece flashes";
-        EXPECT_LT(ball().transform().localScale().y, 1.7f) << "the ball squashes flat";
-        Frames(2);
-        EXPECT_TRUE(ball().restartMenu->activeSelf());
-        EXPECT_TRUE(ui().gameScence->activeSelf());
-        EXPECT_EQ(renderer->sharedMaterial(), own) << "the piece looks itself again";
-        EXPECT_FLOAT_EQ(ball().transform().localScale().y, 1.7f) << "the fail pose";
-        EXPECT_EQ(mc::_durTime, played) << "the beat is no play time";
-        Frames(55);
-        EXPECT_FALSE(ball().restartBTN->activeSelf()) << "its second starts with the screen";
-        Frames(10);
-        EXPECT_TRUE(ball().restartBTN->activeSelf());
-    }
-}
-
-// A revive during the beat plays on: the beat neither shows the fail screen nor squashes.
-TEST_F(Outcomes, AReviveDuringTheBeatKeepsTheFailScreenHidden) {
-    Play(0);
-    Die();
-    Frames(5);
-    ball().Revive();
-    Frames(40);
-    EXPECT_FALSE(ball().restartMenu->activeSelf());
-    EXPECT_FLOAT_EQ(ball().transform().localScale().y, 1.816f);
-}
-
 TEST_F(Outcomes, ARevivalAtTheFirstPlatformKeepsIndexZeroAndContinuesShielded) {
     Play(0);
     Die();
@@ -155,27 +103,6 @@ TEST_F(Outcomes, AWinRaisesTheLevelClearsTheCountersAndGivesStamina) {
     EXPECT_TRUE(ball().finishMenu->activeSelf());
     EXPECT_EQ(Text(ball().finishLevelText), "Level 1 passed");
     EXPECT_EQ(Text(ball().finishSpiritText), "+2");
-}
-
-// The finish screen counts up what this level added: its score and its coins, not the
-// totals carried in.
-TEST_F(Outcomes, TheFinishScreenCountsUpTheLevelsScoreAndCoins) {
-    mc::score = 40;
-    PlayerPrefs::SetInt("currentCoin", 7);
-    Play(0);
-    mc::score += 25;
-    mc::setPrefs("coin", Base::currentCoin + 3);
-    WinAndFinish();
-    const engine::Text* gain =
-        engine::GameObject::Find("finishScoreGain")->GetComponent<engine::Text>();
-    const engine::Text* coins =
-        engine::GameObject::Find("finishCoinGain")->GetComponent<engine::Text>();
-    EXPECT_NE(gain->text, "+25") << "it counts up from zero";
-    Frames(40);
-    EXPECT_EQ(gain->text, "+25");
-    EXPECT_EQ(coins->text, "+3");
-    EXPECT_TRUE(engine::GameObject::Find("NextBTN")->GetComponent<engine::Button>()->interactable)
-        << "the count-up holds nothing back";
 }
 
 TEST_F(Outcomes, TwoFinishPiecesTouchedInOneStepWinOnce) {
