@@ -150,6 +150,8 @@ ICONS = {
     "ticket": cut(rounded_box(48, 48, 40, 26, 6),
                   union(circle(8, 48, 10), circle(88, 48, 10), capsule(62, 28, 62, 68, 2))),
     "infinite": union(ring(30, 48, 16, 8), ring(66, 48, 16, 8)),
+    "boost": union(capsule(22, 22, 48, 46, 8), capsule(48, 46, 74, 22, 8),
+                   capsule(22, 50, 48, 74, 8), capsule(48, 74, 74, 50, 8)),
 }
 
 # A rounded panel for 9-slice drawing: 64 × 64 with 24-pixel corners.

@@ -28,6 +28,8 @@ public:
     // The text with every "XXX" (then every "YYY") replaced; no colour markup.
     std::string GetString(std::string_view key, std::string_view XXX);
     std::string GetString(std::string_view key, std::string_view XXX, std::string_view YYY);
+    // The key has a text in the table.
+    bool HasString(std::string_view key) { return Find(key) != nullptr; }
     int GetCurrentLanguage() const { return currentLanguage; }
 
     void LoadLocalization();

@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/base.h"
+#include "game/localized.h"
 #include "game/mc.h"
 #include "game/mesh_clip_functions.h"
 #include "game/text_fields.h"
@@ -77,7 +78,7 @@ void Base::CreateLevel() {
         table = &config.helldata();
         row = GameMode;
         if (ui && ui->stageText) {
-            ui->stageText->text = table->getString(row, "name");
+            ui->stageText->text = LocalizedOrStored(table->getString(row, "name"));
             ui->stageText->gameObject().SetActive(true);
         }
     }

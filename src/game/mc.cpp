@@ -268,6 +268,7 @@ void mc::OnCollisionEnter(engine::Collision& collision) {
     if (!isActive)
         return;
     engine::GameObject& piece = collision.gameObject;
+    lastContact_ = &piece;
     engine::Transform* parent = piece.transform().parent();
     const int level = Base::currentLevel;
     const int threshold = 3 * level + 3;

@@ -45,6 +45,10 @@ enum class RelaxGameType {
 };
 
 class mc : public engine::Component, public SingletonManager<mc> {
+    // The pause before the fail screen (death_beat.cpp).
+    engine::Task DeathBeat(engine::Ref<engine::GameObject> killer);
+    engine::Ref<engine::GameObject> lastContact_;  // the piece of the latest contact
+
 public:
     // Statics that carry over from load to load.
     inline static userstat stat = userstat::WAITTING;
@@ -103,6 +107,8 @@ public:
     // Outcomes (scene references).
     engine::Ref<engine::GameObject> restartMenu, restartBTN, restartADBTN, reviveBTN;
     float restartBTNTime = 1;
+    engine::Ref<engine::GameObject> psShatter;   // template: the ball's shards at a death
+    std::shared_ptr<engine::Material> flashMat;  // the killing piece while it flashes
     engine::Ref<engine::Text> newRecord, nowScore, bestScore;
     engine::Ref<engine::GameObject> finishMenu;
     engine::Ref<engine::Text> finishLevelText, finishTimeText, finishSpiritText, finishSkinText;

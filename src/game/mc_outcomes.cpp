@@ -85,7 +85,6 @@ void mc::Fail() {
     if (engine::Rigidbody* rb = body())
         rb->SetIsKinematic(true);
     meta::SetShown(restartBTN, false);
-    meta::SetShown(restartMenu, true);
     restartBTNTime = 1;
     if (death)
         death->Play();
@@ -96,7 +95,7 @@ void mc::Fail() {
                sessionsCount == 200 || sessionsCount == 500))
         ui->StartRateUs();
     meta::SetShown(bestUI, false);
-    const int best = PlayerPrefs::GetInt(Keys::bestScore, 0);
+    int64_t best = PlayerPrefs::GetInt(Keys::bestScore, 0);
     const Base* base = Base::Instance();
     const int n = base ? int(base->platforms.size()) : 1;
     const int progress = n > 1 ? std::min(100, currentPlayformId * 100 / (n - 1)) : 0;
@@ -130,9 +129,7 @@ void mc::Fail() {
     meta::SetShown(reviveBTN, !hellMode);
     if (animator)
         animator->Play("die");
-    if (ui)
-        meta::SetShown(ui->gameScence, true);
-    meta::SetShown(restartMenu, true);
+    StartCoroutine(DeathBeat(lastContact_));
     _durTime += (engine::DateTime::Now() - startTime).TotalSeconds();
 }
 

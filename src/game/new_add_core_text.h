@@ -1,6 +1,7 @@
 // The pool of floating pass-score texts.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +15,9 @@ public:
     std::vector<engine::Ref<TextFloatingUp>> _list;
 
     void AddText(int nScore);
+    // "+12", with the streak "x3" beside it once a pass scores a multiple of the level's
+    // step (`level` + 1 per platform).
+    static std::string PassText(int nScore, int level);
 };
 
 }  // namespace game

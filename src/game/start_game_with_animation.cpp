@@ -28,7 +28,7 @@ void startGameWithAnimation::StartAnimation(int GameMode) {
         data::CSV& hell = data::Config::Instance().helldata();
         GameMode = std::min(GameMode, hell.length);
         if (ui && ui->stageText) {
-            ui->stageText->text = hell.getString(GameMode, "name");
+            ui->stageText->text = LocalizedOrStored(hell.getString(GameMode, "name"));
             ui->stageText->gameObject().SetActive(true);
         }
         Base::crazyStat = 1;

@@ -5,6 +5,7 @@
 #include "engine/core/objects.h"
 #include "engine/ui/button.h"
 #include "game/base.h"
+#include "game/localized.h"
 #include "game/start_game_with_animation.h"
 #include "meta/ui.h"
 
@@ -37,9 +38,9 @@ void HellStage::UpdateCells() {
         if (cell->rate)
             cell->rate->text = std::to_string(game::Base::getHellData(k)) + "%";
         if (cell->name)
-            cell->name->text = hell.getString(k, "name");
+            cell->name->text = game::LocalizedOrStored(hell.getString(k, "name"));
         if (cell->desc)
-            cell->desc->text = hell.getString(k, "desc");
+            cell->desc->text = game::LocalizedOrStored(hell.getString(k, "desc"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/localized.h"
 #include "game/mc.h"
 #include "meta/add_gift_item.h"
+#include "meta/gift_notices.h"
 #include "meta/menu_kit.h"
 #include "meta/ui.h"
 
@@ -72,8 +73,14 @@ void initGiftItem1::setItemCount(const data::GiftItemConfigInstanceCSV& config) 
     if (items.size() != 1)
         return;
     engine::GameObject* count = NamedChild(transform(), "count");
-    if (auto* text = count ? count->GetComponentInChildren<engine::Text>(true) : nullptr)
-        text->text = "x" + std::to_string(items.begin()->second);
+    auto* text = count ? count->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (!text)
+        return;
+    // A skin's value is its number plus one, not a count: the cell names the skin.
+    const auto& [type, value] = *items.begin();
+    text->text = type == GiftItemType::Skin
+                     ? game::Localized("SKIN_" + std::to_string(value - 1) + "_NAME")
+                     : "x" + std::to_string(value);
 }
 
 void initGiftItem1::setIcons(const data::GiftItemConfigInstanceCSV& config) {
@@ -190,6 +197,8 @@ void initGiftItem1::Buy() {
     }
     if (UI* ui = UI::Instance(); ui && ui->_giftShop)
         ui->_giftShop->CountSale(_config);
+    if (const std::string received = ReceivedList(_config.item); !received.empty())
+        ShowNotice("GIFT_RECEIVED", received);
 }
 
 bool initGiftItem1::Owned(const data::GiftItemConfigInstanceCSV& gift) {
@@ -219,9 +228,10 @@ bool initGiftItem1::pay(const data::GiftShopMoney& money) {
         return false;
     }
     if (money.seead <= 0) {
-        if (Base::currentCoin < money.usecoin || Base::currentCrown < money.usecrown ||
-            Base::currentSpirit < money.usespirit)
+        if (const std::string lacking = ShortfallKey(money); !lacking.empty()) {
+            ShowNotice(lacking);
             return false;
+        }
         mc::setPrefs("coin", Base::currentCoin - money.usecoin);
         mc::setPrefs("crown", Base::currentCrown - money.usecrown);
         Base::AddUserSprite(-money.usespirit, false);

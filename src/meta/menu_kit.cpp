@@ -56,4 +56,9 @@ void ShowNotice(std::string_view key) {
         ui->MessageBox(game::Localized(key), "", nullptr);
 }
 
+void ShowNotice(std::string_view key, std::string_view XXX) {
+    if (UI* ui = UI::Instance())
+        ui->MessageBox(game::Localized(key, XXX), "", nullptr);
+}
+
 }  // namespace meta

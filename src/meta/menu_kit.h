@@ -37,5 +37,7 @@ void PlayDiamond();
 // The information box with the localised text of `key`: the one way the menus tell the
 // player that something cannot be done.
 void ShowNotice(std::string_view key);
+// The same with every "XXX" of the text replaced by `XXX`.
+void ShowNotice(std::string_view key, std::string_view XXX);
 
 }  // namespace meta

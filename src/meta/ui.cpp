@@ -186,6 +186,18 @@ void UI::CloseMessageBox(int ctype) {
 void UI::updateDataCurrency() {
     updateDataSpirit();
     updateRivive();
+    updateDataCoin();
+    updateDataCrown();
+}
+
+void UI::updateDataCoin() {
+    for (const auto& label : coinCounts)
+        SetText(label.get(), std::to_string(Base::currentCoin));
+}
+
+void UI::updateDataCrown() {
+    for (const auto& label : crownCounts)
+        SetText(label.get(), std::to_string(Base::currentCrown));
 }
 
 void UI::updateDataSpirit() {

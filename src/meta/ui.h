@@ -39,6 +39,7 @@ public:
     std::function<void()> _callback;
     std::vector<engine::Ref<engine::Sprite>> icons;  // 0 default, k + 1 skin k
     engine::Ref<engine::Text> spiritCount, spiritRemainTime, ReviveCount;
+    std::vector<engine::Ref<engine::Text>> coinCounts, crownCounts;  // the wallet strips
     engine::Ref<engine::GameObject> skinTip;
     engine::Ref<engine::Image> skinIcon;
     engine::Ref<engine::Text> skinText;
@@ -91,7 +92,10 @@ public:
                           std::function<void()> yesCallback, std::function<void()> noCallback,
                           int iconid);
     void CloseMessageBox(int ctype);
+    // Every wallet label: stamina, revive tokens, coins and crowns.
     void updateDataCurrency();
+    void updateDataCoin();
+    void updateDataCrown();
     void updateDataSpirit();
     void updateRivive();
     void GamePlay();
@@ -159,8 +163,6 @@ public:
 
     void StartRateUs() {}
     void ShowRateUs() {}
-    void updateDataCoin() {}
-    void updateDataCrown() {}
     void hideBanner() {}
     void showBanner() {}
     void tryRequestInterstitialAd() {}

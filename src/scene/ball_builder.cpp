@@ -67,14 +67,29 @@ std::shared_ptr<engine::Material> SkinMaterial(int k, const Look& look) {
     return material;
 }
 
+// The finish: confetti in four colours, thrown up and drifting down.
+GameObject& Confetti() {
+    GameObject& confetti =
+        BurstTemplate("FinishEffect", {70, 20, 1.0f, 1.6f, {1.0f, 0.85f, 0.2f, 1}});
+    for (const Color color :
+         {Color{1, 0.3f, 0.55f, 1}, Color{0.25f, 0.8f, 1, 1}, Color{0.4f, 0.95f, 0.4f, 1}}) {
+        AddBurst(confetti, {60, 18, 0.9f, 1.6f, color}).gravityModifier = 0.6f;
+    }
+    return confetti;
+}
+
 void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
     using engine::Ref;
     const BurstSpec small{10, 4, 0.25f, 0.35f, {1, 1, 1, 0.9f}};
-    const BurstSpec large{26, 7, 0.35f, 0.45f, {1, 0.9f, 0.5f, 1}};
+    const BurstSpec large{40, 11, 0.45f, 0.55f, {1, 0.9f, 0.5f, 1}};
     GameObject& littlePot = BurstTemplate("SmallSplash", small);
+    // A smash bursts: sparks and hot shards of the broken ring.
     GameObject& largePot = BurstTemplate("LargeSplash", large);
-    GameObject& littleTrail = Trail(ball, "SmallTrail", 40, 0.45f, {1, 1, 1, 0.8f});
-    GameObject& bigTrail = Trail(ball, "LargeTrail", 110, 0.75f, {1, 0.55f, 0.2f, 0.9f});
+    AddBurst(largePot, {24, 15, 0.3f, 0.7f, {1, 0.45f, 0.1f, 1}}).gravityModifier = 1.6f;
+    // A streak warms the ball into a glowing trail, then a trail of fire.
+    GameObject& littleTrail = Trail(ball, "SmallTrail", 160, 1.4f, {1, 0.85f, 0.35f, 0.8f});
+    GameObject& bigTrail = Trail(ball, "LargeTrail", 300, 1.9f, {1, 0.45f, 0.1f, 0.9f});
+    bigTrail.GetComponent<engine::ParticleSystem>()->startLifetime = 0.55f;
     GameObject& decal = GameObject::CreateTemplate("BounceMark");
     // A decal faces along its own z, so the random turn about z spins it in its plane; its
     // disc sits 1.48 down that axis, as it is placed 1.5 over the piece and laid on its back.
@@ -89,8 +104,7 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
     GameObject& shield =
         Shape("Shield", &ball.transform(), engine::MeshGen::Sphere(0.8f, 12, 24), look.shield);
     shield.SetActive(false);
-    GameObject& finishEffect =
-        BurstTemplate("FinishEffect", {70, 14, 0.45f, 1.2f, {1.0f, 0.85f, 0.2f, 1}});
+    GameObject& finishEffect = Confetti();
     GameObject& boom = BurstTemplate("BreakBurst", {30, 10, 0.3f, 0.5f, {0.9f, 0.95f, 1, 1}});
 
     GameObject& list = GameObject::Create("SkinsList", &ball.transform());
@@ -124,13 +138,16 @@ void BuildSkins(GameObject& ball, game::mc& controller, const Look& look) {
 void BuildScoreTexts(GameObject& ball, game::mc& controller) {
     GameObject& holder = GameObject::Create("ScoreTexts");
     holder.transform().SetParent(&ball.transform(), false);
-    holder.transform().SetLocalPosition({1.6f, 0.6f, -0.6f});
+    // Over the ball and in front of the pole, centred: a long streak text stays on screen.
+    holder.transform().SetLocalPosition({0, 1.0f, -1.0f});
     auto& pool = holder.AddComponent<game::NewAddCoreText>();
     GameObject& text = GameObject::Create("ScoreText", &holder.transform());
     auto& mesh = text.AddComponent<engine::TextMesh>();
     mesh.fontSize = 64;
     mesh.fontStyle = engine::FontStyle::Bold;
-    mesh.characterSize = 0.05f;
+    // A line about 2.1 world units tall: some 90 canvas units at the camera's distance.
+    mesh.characterSize = 0.18f;
+    mesh.anchor = engine::TextAnchor::LowerCenter;
     mesh.color = {0.25f, 0.2f, 0.45f, 1};
     auto& floating = text.AddComponent<game::TextFloatingUp>();
     floating.height = 2.2f;
@@ -138,6 +155,15 @@ void BuildScoreTexts(GameObject& ball, game::mc& controller) {
     text.SetActive(false);
     pool.textTemplate = &floating;
     controller.m_newAddCoreText = &pool;
+}
+
+// The shards the ball bursts into at a death and the killing piece's flash.
+void BuildDeathBeat(game::mc& controller, const Look& look) {
+    const Color shards = look.ball ? look.ball->color() : Color::White();
+    controller.psShatter = &BurstTemplate("Shards", {36, 10, 0.42f, 0.6f, shards});
+    auto flash = std::make_shared<engine::Material>("Unlit/Color");
+    flash->SetColor("_Color", {1, 0.95f, 0.9f, 1});
+    controller.flashMat = std::move(flash);
 }
 
 }  // namespace
@@ -171,6 +197,7 @@ game::mc& BuildBall(const Look& look) {
     controller.extraSplash = &AddBurst(extra, {24, 8, 0.3f, 0.4f, {1, 0.8f, 0.4f, 1}});
     controller.extraSplash->playOnAwake = false;
     controller.psPickup = &BurstTemplate("PassBurst", {16, 6, 0.28f, 0.4f, {1, 1, 1, 0.9f}});
+    BuildDeathBeat(controller, look);
     GameObject& flashAura =
         Shape("FlashAura", &ball.transform(), engine::MeshGen::Sphere(0.9f, 10, 20), look.shield);
     flashAura.SetActive(false);

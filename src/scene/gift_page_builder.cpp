@@ -9,6 +9,7 @@
 #include "meta/update_see_ad_text.h"
 #include "scene/menu_style.h"
 #include "scene/meta_builder.h"
+#include "scene/wallet_builder.h"
 
 namespace scene {
 namespace {
@@ -82,7 +83,10 @@ GameObject& CellTemplate(Transform& page, const meta::UI& ui) {
     cell.IMG = &badge;
     cell.BG = &badgeBack.gameObject();
     Panel("itemIcon", t, At(kTop, {0, -140}, {170, 170}));
-    Label("count", t, At(kTop, {0, -270}, {290, 70}), "", 52, kWhite, true);
+    // A count ("x5") or a skin's name, on one line.
+    engine::Text& count = Label("count", t, At(kTop, {0, -270}, {290, 70}), "", 52, kWhite, true);
+    count.horizontalOverflow = engine::WrapMode::Overflow;
+    ShrinkToFit(count, 34);
     PriceParts(t);
     VideoParts(cell, t);
     cell._spirit = engine::Sprite::Load("icon_energy");
@@ -110,7 +114,8 @@ GameObject& BuildGiftPage(GameObject& box, meta::UI& ui) {
     grid.constraint = engine::GridConstraint::FixedColumnCount;
     grid.constraintCount = 3;
     grid.childAlignment = engine::TextAnchor::UpperCenter;
-    grid.padding.top = 20;
+    grid.padding.top = 140;
+    BuildWallet("GiftWallet", page.transform(), At(kTop, {0, -70}, {460, 100}), ui);
     // The gift table lives on the always-active UI object, so it is built at scene start.
     auto& table = ui.gameObject().AddComponent<data::GiftShopConfig>();
     if (auto text = engine::Resources::LoadText("gift_shop"))

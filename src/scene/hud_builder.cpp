@@ -10,6 +10,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base.h"
+#include "game/finish_tally.h"
 #include "game/new_add_nan_gua_reward.h"
 #include "game/pic_move_by_cruve.h"
 #include "game/right_left_beginer_done.h"
@@ -20,6 +21,7 @@
 #include "scene/shown_with.h"
 #include "scene/skin_portraits.h"
 #include "scene/ui_kit.h"
+#include "scene/wallet_builder.h"
 
 namespace scene {
 namespace {
@@ -77,6 +79,8 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     Icon("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "token", kGreen);
     ui.ReviveCount = &Label("ReviveCount", revives.transform(),
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
+    // Under the counters' row, above the title.
+    BuildWallet("Wallet", menu.transform(), At(kTop, {0, -165}, {400, 70}), ui);
     hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 362}, {760, 196}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
     auto& wait = hud.play->gameObject().AddComponent<meta::PlayButtonWait>();
@@ -157,6 +161,20 @@ void BuildFailScreen(GameObject& game, game::mc& ball, Hud& hud) {
     menu.SetActive(false);
 }
 
+// The level's score gain and its coins, counted up on the finish screen's row beside the
+// stamina it gives.
+void BuildFinishTally(Transform& box, game::mc& ball, GameObject& screen) {
+    auto& tally = ball.gameObject().AddComponent<game::FinishTally>();
+    tally.screen = &screen;
+    tally.scoreGain =
+        &Label("finishScoreGain", box, At(kTop, {-250, -390}, {300, 110}), "+0", 72, kGold, true);
+    Icon("finishCoin", box, At(kTop, {-30, -390}, {90, 90}), "coin", kGold);
+    tally.coinGain = &Label("finishCoinGain", box, At(kTop, {90, -390}, {140, 110}), "+0", 64,
+                            {1, 1, 1, 1}, true);
+    ShrinkToFit(*tally.scoreGain, 62);
+    ShrinkToFit(*tally.coinGain, 56);
+}
+
 void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
     GameObject& menu = Panel("finishMenu", game.transform(), engine::kUiFill);
     Fill("Shade", menu.transform(), engine::kUiFill, kShade);
@@ -167,13 +185,14 @@ void BuildFinishScreen(GameObject& game, game::mc& ball, Hud& hud) {
         &Label("finishLevelText", t, At(kTop, {0, -120}, {820, 130}), "", 76, kGold, true);
     ball.finishTimeText =
         &Label("finishTimeText", t, At(kTop, {0, -250}, {800, 80}), "", 52, {1, 1, 1, 1});
+    BuildFinishTally(t, ball, menu);
     GameObject& spirit =
-        Icon("finishSpirit", t, At(kTop, {-90, -390}, {110, 110}), "energy", kGold).gameObject();
+        Icon("finishSpirit", t, At(kTop, {210, -390}, {90, 90}), "energy", kGold).gameObject();
     ball.finishSpirit = &spirit;
-    ball.finishSpiritText =
-        &Label("finishSpiritText", t, At(kTop, {60, -390}, {200, 110}), "", 72, {1, 1, 1, 1}, true);
+    ball.finishSpiritText = &Label("finishSpiritText", t, At(kTop, {330, -390}, {140, 110}), "", 64,
+                                   {1, 1, 1, 1}, true);
     GameObject& icon =
-        Fill("finishSkinIcon", t, At(kTop, {0, -560}, {130, 130}), kGrey).gameObject();
+        Fill("finishSkinIcon", t, At(kTop, {0, -560}, {130, 130}), {1, 1, 1, 1}).gameObject();
     ball.finishSkinIcon = &icon;
     ball.finishSkinText =
         &Label("finishSkinText", t, At(kTop, {0, -680}, {820, 112}), "", 44, {0.85f, 0.9f, 1, 1});
@@ -211,12 +230,19 @@ void BuildGame(Transform& canvas, meta::UI& ui, game::mc& ball, Hud& hud) {
         Fill("StripIcon", strip.transform(), At(kCentre, {0, 0}, {80, 80}), {1, 1, 1, 1});
     icon.gameObject().SetActive(false);
     rewards.iconTemplate = &icon;
-    const Color stripColours[] = {
-        {0.35f, 1, 0.6f, 1}, {1, 0.85f, 0.2f, 1},  kGold, kGreen, {0.5f, 0.8f, 0.4f, 1},
-        {1, 0.5f, 0.3f, 1},  {0.6f, 0.3f, 0.7f, 1}};
+    // By the strip's sprite index: boost, flash, stamina, revive token, skin material,
+    // fireworks, the other skin's material.
+    const std::pair<const char*, Color> stripIcons[] = {{"boost", {0.35f, 1, 0.6f, 1}},
+                                                        {"energy", {0.35f, 0.75f, 1, 1}},
+                                                        {"energy", kGold},
+                                                        {"token", kGreen},
+                                                        {"skin", {0.5f, 0.8f, 0.4f, 1}},
+                                                        {"star", {1, 0.5f, 0.3f, 1}},
+                                                        {"skin", {0.6f, 0.3f, 0.7f, 1}}};
     int k = 0;
-    for (const Color& c : stripColours)
-        rewards.m_SpriteList.emplace_back(&PlainSprite("StripSprite" + std::to_string(k++), c));
+    for (const auto& [picture, colour] : stripIcons)
+        rewards.m_SpriteList.emplace_back(
+            TintedIcon("StripSprite" + std::to_string(k++), picture, colour));
     ball.m_newAddNanGuaReward = &rewards;
 
     BuildFailScreen(game, ball, hud);
@@ -247,7 +273,8 @@ void BuildMessageBox(Transform& canvas, meta::UI& ui) {
     ui.messageTitle =
         &Label("messageTitle", t, At(kTop, {0, -90}, {820, 100}), "", 64, kGold, true);
     ui.messageText = &Label("messageText", t, At(kCentre, {0, 70}, {780, 300}), "", 52);
-    ui.messageICON = &Fill("messageICON", t, At(kCentre, {0, 250}, {120, 120}), kGrey);
+    // White: the skin's picture shows in its own colours.
+    ui.messageICON = &Fill("messageICON", t, At(kCentre, {0, 250}, {120, 120}), {1, 1, 1, 1});
     ui.messageYes =
         &MakeButton("messageYes", t, At(kBottom, {-200, 120}, {340, 150}), kGreen, Text("Yes"), 60);
     ui.messageNo =

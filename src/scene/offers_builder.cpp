@@ -18,7 +18,7 @@ using engine::Transform;
 using namespace ui_kit;
 using namespace menu_style;
 
-constexpr float kStageHeight = 150, kStageGap = 16;
+constexpr float kStageHeight = 190, kStageGap = 16;
 
 GameObject& StageCellTemplate(Transform& list) {
     engine::Image& back =
@@ -27,10 +27,13 @@ GameObject& StageCellTemplate(Transform& list) {
     back.gameObject().AddComponent<engine::Button>();
     auto& cell = back.gameObject().AddComponent<meta::StageCell>();
     back.gameObject().AddComponent<meta::SkinStageCheck>();
-    cell.name = &Label("name", t, At({0, 1}, {270, -45}, {500, 64}), "", 44, kGold, true);
+    cell.name = &Label("name", t, At({0, 1}, {300, -46}, {560, 64}), "", 44, kGold, true);
     cell.name->alignment = engine::TextAnchor::MiddleLeft;
-    cell.desc = &Label("desc", t, At({0, 0}, {270, 45}, {500, 56}), "", 30, kPale);
+    ShrinkToFit(*cell.name, 38);
+    // Two lines in every language, never under 14 dp.
+    cell.desc = &Label("desc", t, At({0, 0}, {300, 62}, {560, 112}), "", 46, kPale);
     cell.desc->alignment = engine::TextAnchor::MiddleLeft;
+    ShrinkToFit(*cell.desc, 42);
     cell.rate = &Label("rate", t, At({1, 0.5f}, {-100, 0}, {170, 80}), "", 50, kWhite, true);
     back.gameObject().SetActive(false);
     return back.gameObject();

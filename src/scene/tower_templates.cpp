@@ -115,6 +115,30 @@ engine::GameObject& Pickup(engine::Transform* parent, const char* name, const ch
     return holder;
 }
 
+// The boost: a double chevron pointing down, in two crossed planes so it reads from every
+// side, never as a second ball.
+engine::GameObject& BoostPickup(const Look& look) {
+    static const auto arm = engine::MeshGen::Box({0.45f, 1.5f, 0.45f}, "BoostArm");
+    // The holder wears the hub where the crossed chevrons meet.
+    static const auto hub = engine::MeshGen::Box({0.5f, 0.5f, 0.5f}, "BoostHub");
+    engine::GameObject& boost = Pickup(nullptr, "BoostPickup", "boost", "Boost", hub, look.pickup);
+    const struct {
+        float x, y, tilt;  // degrees about the plane's normal: +45 leans the top outward left
+    } arms[] = {{-0.5f, 0.6f, 45}, {0.5f, 0.6f, -45}, {-0.5f, -0.45f, 45}, {0.5f, -0.45f, -45}};
+    for (const float plane : {0.0f, 90.0f}) {
+        engine::GameObject& side = engine::GameObject::Create("Chevrons", &boost.transform());
+        side.transform().SetLocalEulerAngles({0, plane, 0});
+        for (const auto& a : arms) {
+            engine::GameObject& piece = engine::GameObject::Create("Arm", &side.transform());
+            piece.AddComponent<engine::MeshFilter>().sharedMesh = arm;
+            piece.AddComponent<engine::MeshRenderer>().SetSharedMaterial(look.pickup);
+            piece.transform().SetLocalPosition({a.x, a.y, 0});
+            piece.transform().SetLocalEulerAngles({0, 0, a.tilt});
+        }
+    }
+    return boost;
+}
+
 // A coin over a plain sector, on the circle the ball falls along.
 void AddCoin(engine::GameObject& platform, float angleDegrees, const Look& look) {
     static const auto mesh = engine::MeshGen::Cylinder(0.7f, 0.25f, 16);
@@ -205,8 +229,10 @@ TowerTemplates BuildTowerTemplates(const Look& look) {
     t.finish = &finish;
 
     static const auto orb = engine::MeshGen::Sphere(0.9f, 10, 16);
-    t.boost = &Pickup(nullptr, "BoostPickup", "boost", "Boost", orb, look.pickup);
-    t.flash = &Pickup(nullptr, "FlashPickup", "flash", "Flash", orb, look.coin);
+    t.boost = &BoostPickup(look);
+    // A gem, not a sphere: nothing but the ball is round.
+    static const auto gem = engine::MeshGen::Sphere(1.0f, 2, 4);
+    t.flash = &Pickup(nullptr, "FlashPickup", "flash", "Flash", gem, look.coin);
     t.pumpin = &Pickup(nullptr, "PumpkinPickup", "pumpin", "pumpin", orb, look.finish);
 
     engine::GameObject& pole = engine::GameObject::CreateTemplate("PoleSegment");

@@ -63,9 +63,10 @@ protected:
     static int Distance(Rgb a, Rgb b) {
         return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
     }
-    // A dark card is drawn over the middle of the screen.
-    void ExpectCardInTheMiddle(const std::string& where) {
-        const Rgb c = At({gl->width() * 0.5f, gl->height() * 0.5f});
+    // A dark card is drawn over the middle of the screen (probed at `x`, a share of the
+    // width, beside a picture the card shows in the middle).
+    void ExpectCardInTheMiddle(const std::string& where, float x = 0.5f) {
+        const Rgb c = At({gl->width() * x, gl->height() * 0.5f});
         EXPECT_LT(c[0] + c[1] + c[2], 3 * 110) << where;
     }
 
@@ -133,6 +134,7 @@ TEST_F(RenderMenus, EveryScreenShowsWhatItMustAtEachShape) {
         EXPECT_LT(Distance(At({end - 8, y}), At({bar.xMin() + 8, y})), 60) << at << " bar fill";
 
         ball().Fail();
+        AwaitFailScreen();
         ball().restartBTNTime = 0;  // the delay itself is tested headless
         Draw();
         ExpectCardInTheMiddle(at + " fail");
@@ -144,7 +146,7 @@ TEST_F(RenderMenus, EveryScreenShowsWhatItMustAtEachShape) {
         FreezeBall();
         ASSERT_TRUE(WinToFinishScreen());
         Draw();
-        ExpectCardInTheMiddle(at + " finish");
+        ExpectCardInTheMiddle(at + " finish", 0.25f);
         game::mc::go2Next = false;
     }
 }

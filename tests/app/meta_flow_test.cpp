@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/player_prefs.h"
+#include "game/localized.h"
 #include "press_flow.h"
 #include "support/scripted_ads.h"
 
@@ -72,8 +73,13 @@ TEST_F(MetaFlow, AGiftPaidWithCrowns) {
     Press("gift2");  // 30 stamina for 5 crowns
     EXPECT_EQ(PlayerPrefs::GetInt("currentCrown"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("currentSpirit"), spirit + 30);
+    EXPECT_EQ(ui().messageText->text,
+              game::Localized("GIFT_RECEIVED", game::Localized("ITEM_SPIRIT", "30")));
+    Press("messageClose");
     Press("gift2");
     EXPECT_EQ(PlayerPrefs::GetInt("currentCrown"), 1) << "one crown cannot pay";
+    EXPECT_EQ(ui().messageText->text, game::Localized("NOT_ENOUGH_CROWN"));
+    Press("messageClose");
     Press("ShopClose");
     EXPECT_TRUE(UI::IsShown(ui().mainScence));
 }

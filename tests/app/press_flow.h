@@ -33,13 +33,14 @@ protected:
             Press("messageNo");
         return RunUntil([this] { return meta::UI::IsShown(ball().finishMenu); }, 240);
     }
-    // A death on a deadly piece of the ball's platform.
+    // A death on a deadly piece of the ball's platform, until the fail screen shows.
     void Die() {
         engine::GameObject* piece = PieceOf(ball().currentPlayformId, "Untagged");
         ASSERT_NE(piece, nullptr);
         piece->SetTag("Fail");
         Touch(*piece);
         ASSERT_EQ(game::mc::stat, game::userstat::DEAD);
+        AwaitFailScreen();
     }
 };
 

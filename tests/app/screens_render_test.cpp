@@ -56,6 +56,7 @@ TEST_F(RenderScreens, TheFailAndFinishScreens) {
     engine::GameObject* piece = PieceOf(0, "Untagged");
     piece->SetTag("Fail");
     Touch(*piece);
+    AwaitFailScreen();
     Frames(70);
     EXPECT_TRUE(Orange(At("restartBTN")));
     ball().Revive();

@@ -19,13 +19,49 @@ namespace {
 
 // Every key the game code asks for, besides the skins' own.
 const std::vector<std::string> kGameKeys = {
-    "ADNOTREADY", "BEST_SCORE",     "CHALLENGE",     "FORFREE",        "GETBYCASH",
-    "GETBYCASHS", "GETBYDAYS",      "GETBYDAYSS",    "GETBYDEEPTH",    "GETBYDEEPTHS",
-    "GETBYLEVEL", "GETBYLEVELS",    "GETBYMATERIAL", "GETBYMATERIALS", "GETMETIP",
-    "GETSKIN",    "HELLSTAGELIMIT", "LEFTBYCASH",    "LEFTBYLEVEL",    "LEFTBYMATERIAL",
-    "NEW_RECORD", "NOSPIRIT",       "NOTICKET",      "NOTOPEN",        "No",
-    "REWARDS",    "SHOP",           "USETIME",       "X_DAY",          "7_DAY",
-    "Yes",        "GIFT_OWNED",
+    "ADNOTREADY",
+    "BEST_SCORE",
+    "CHALLENGE",
+    "FORFREE",
+    "GETBYCASH",
+    "GETBYCASHS",
+    "GETBYDAYS",
+    "GETBYDAYSS",
+    "GETBYDEEPTH",
+    "GETBYDEEPTHS",
+    "GETBYLEVEL",
+    "GETBYLEVELS",
+    "GETBYMATERIAL",
+    "GETBYMATERIALS",
+    "GETMETIP",
+    "GETSKIN",
+    "HELLSTAGELIMIT",
+    "LEFTBYCASH",
+    "LEFTBYLEVEL",
+    "LEFTBYMATERIAL",
+    "NEW_RECORD",
+    "NOSPIRIT",
+    "NOTICKET",
+    "NOTOPEN",
+    "No",
+    "REWARDS",
+    "SHOP",
+    "USETIME",
+    "X_DAY",
+    "7_DAY",
+    "Yes",
+    "GIFT_OWNED",
+    "NOT_ENOUGH_COIN",
+    "NOT_ENOUGH_CROWN",
+    "NOT_ENOUGH_SPIRIT",
+    "GIFT_RECEIVED",
+    "ITEM_COIN",
+    "ITEM_CROWN",
+    "ITEM_SPIRIT",
+    "ITEM_REVIVE",
+    "ITEM_INFINITE_SPIRIT",
+    "ITEM_INFINITE_REVIVE",
+    "ITEM_SKIN",
 };
 
 // Labels of the menus, drawn through LocalizedText.
@@ -254,13 +290,27 @@ TEST_F(ContentTest, LoginRewardsTableLoads) {
     Shipped("login_rewards.csv", {});
 }
 
+// Skins and hell stages name their texts by key; a hell stage's texts are translated, not
+// the English copied.
 TEST_F(ContentTest, EveryKeyHasATextInAllNineLanguages) {
-    const CSV skins = Shipped("skin.csv", {"name", "desc"});
     std::vector<std::string> keys = kGameKeys;
     keys.insert(keys.end(), kMenuKeys.begin(), kMenuKeys.end());
-    for (int row = 1; row <= skins.length; ++row) {
-        keys.push_back(skins.getString(row, "name"));
-        keys.push_back(skins.getString(row, "desc"));
+    std::vector<std::string> hellKeys;
+    for (const char* file : {"skin.csv", "GradeSetHell.csv"}) {
+        const CSV table = Shipped(file, {"name", "desc"});
+        for (int row = 1; row <= table.length; ++row) {
+            for (const char* column : {"name", "desc"}) {
+                keys.push_back(table.getString(row, column));
+                if (file == std::string("GradeSetHell.csv"))
+                    hellKeys.push_back(keys.back());
+            }
+        }
+    }
+    const LocalizationMap english = Localization(0), german = Localization(1);
+    for (const std::string& key : hellKeys) {
+        EXPECT_TRUE(english.contains(key) && german.contains(key) &&
+                    english.at(key) != german.at(key))
+            << key;
     }
     for (int language = 0; language < kLocalizationLanguages; ++language) {
         const LocalizationMap table = Localization(language);

@@ -77,6 +77,7 @@ protected:
         piece->SetTag("Fail");
         Touch(*piece);
         ASSERT_EQ(mc::stat, userstat::DEAD);
+        AwaitFailScreen();
     }
     bool BoxShown() const { return UI::IsShown(ui().ADBox); }
     // The menu at the daily offer's first level, the day's bonus taken, a video ready

@@ -138,13 +138,17 @@ TEST_F(GiftShop, NoAdsHidesCategoryThreeAndAReachedLimitHidesItsGift) {
     EXPECT_TRUE(Page(3).empty());
 }
 
-TEST_F(GiftShop, OneCrownShortBuysNothingSilentlyAndTheExactPriceGrantsInItemOrder) {
+// Short of one crown: the notice says so and nothing is charged; the exact price buys, and
+// the notice lists what came.
+TEST_F(GiftShop, OneCrownShortBuysNothingAndSaysSoTheExactPriceGrantsInItemOrder) {
     Menu(150, 1);
     Page(-1);
     const auto before = Store();
     Tap("gift6");
     EXPECT_EQ(Store(), before);
-    EXPECT_FALSE(UI::IsShown(ui().messagebox));
+    ASSERT_TRUE(UI::IsShown(ui().messagebox));
+    EXPECT_EQ(ui().messageText->text, game::Localized("NOT_ENOUGH_CROWN"));
+    EXPECT_EQ(ui().coinCounts[0]->text, "150");
 
     Menu(100, 2);
     Page(-1);
@@ -159,6 +163,13 @@ TEST_F(GiftShop, OneCrownShortBuysNothingSilentlyAndTheExactPriceGrantsInItemOrd
         if (line.rfind("BUY ", 0) == 0)
             buys.push_back(line);
     EXPECT_EQ(buys, (std::vector<std::string>{"BUY Coin = 50", "BUY Crown = 1", "BUY Revive = 2"}));
+    ASSERT_TRUE(UI::IsShown(ui().messagebox));
+    EXPECT_EQ(ui().messageText->text,
+              game::Localized("GIFT_RECEIVED", game::Localized("ITEM_COIN", "50") + ", " +
+                                                   game::Localized("ITEM_CROWN", "1") + ", " +
+                                                   game::Localized("ITEM_REVIVE", "2")));
+    EXPECT_EQ(ui().coinCounts[0]->text, "50");
+    EXPECT_EQ(ui().crownCounts[1]->text, "1");
     EXPECT_TRUE(log.Contains("BuyOne Revive 2 False"));
 }
 
@@ -173,7 +184,8 @@ TEST_F(GiftShop, ASkinGiftShowsItsPictureAndIsOwnedAndWornAtOnce) {
     EXPECT_EQ(icon->GetChild(0)->gameObject().GetComponent<engine::Image>()->sprite.get(),
               gift->skinSprites[6].get());
     EXPECT_EQ(cell->transform().Find("count")->gameObject().GetComponent<engine::Text>()->text,
-              "x8");
+              game::Localized("SKIN_7_NAME"))
+        << "the skin's name, not its number";
     Tap("gift7");
     EXPECT_TRUE(Base::hasGotSkin(7));
     EXPECT_EQ(PlayerPrefs::GetInt("currentSkin"), 7);
@@ -237,10 +249,9 @@ TEST_F(GiftShop, ALimitedGiftSellsOnceAndAGiftAlreadyOwnedChargesNothing) {
         engine::GameObject* cell = engine::GameObject::Find(name);
         ASSERT_NE(cell, nullptr);
         Tap(name);
-        EXPECT_EQ(UI::IsShown(ui().messagebox), c.refused);
-        if (c.refused) {
-            EXPECT_EQ(ui().messageText->text, game::Localized("GIFT_OWNED"));
-        }
+        ASSERT_TRUE(UI::IsShown(ui().messagebox));
+        const std::string received = ui().messageText->text;
+        EXPECT_EQ(received == game::Localized("GIFT_OWNED"), c.refused) << received;
         EXPECT_EQ(cell->activeSelf(), c.refused) << "a sold-out cell leaves the page at once";
         cell->GetComponent<engine::Button>()->Press();  // a second tap in the same opening
         EXPECT_EQ(PlayerPrefs::GetInt("currentCrown"), c.crownsLeft);

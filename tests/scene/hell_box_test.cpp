@@ -72,12 +72,28 @@ TEST_F(HellBox, EveryStageHasACellWithItsNameDescriptionAndBestPercent) {
         meta::StageCell* cell = Cell(k);
         ASSERT_NE(cell, nullptr) << k;
         EXPECT_EQ(cell->id, k);
-        EXPECT_EQ(cell->name->text, hell.getString(k, "name"));
-        EXPECT_EQ(cell->desc->text, hell.getString(k, "desc"));
+        EXPECT_EQ(cell->name->text, game::Localized(hell.getString(k, "name")));
+        EXPECT_EQ(cell->desc->text, game::Localized(hell.getString(k, "desc")));
         EXPECT_EQ(cell->rate->text, k == 3 ? "100%" : "0%") << k;
     }
     EXPECT_EQ(Cell(13), nullptr);
     EXPECT_EQ(PlayerPrefs::GetString("strHellData"), "0,0,0,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+// A table whose cells are plain words, not keys, still reads: they show as stored.
+TEST_F(HellBox, ANameThatIsNoKeyShowsAsStored) {
+    SwapTable(data::Config::Instance().helldata(),
+              "id,manual,type,color,boost,degree1,degree2,degree3,degree4,degree5,degree6,"
+              "degree7,degree8,degree9,degree10,name,desc\n"
+              "1,1:0:0#1:1:10#1:2:20,0,3,0#0#0,0,0,0,0,0,0,0,0,0,0,Ember Gate,HELL_2_DESC\n");
+    Menu(20);
+    Tap("HellStageBTN");
+    Frames(1);
+    meta::StageCell* cell = Cell(1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->name->text, "Ember Gate");
+    EXPECT_EQ(cell->desc->text, game::Localized("HELL_2_DESC"));
+    EXPECT_NE(cell->desc->text, "HELL_2_DESC");
 }
 
 TEST_F(HellBox, AStageCellSpendsATicketAndStartsItsStage) {

@@ -74,7 +74,7 @@ TEST_F(Outcomes, AFailureCountsSavesTheBestScoreAndOffersTheRevive) {
     EXPECT_EQ(Text(ball().nowScore), "12");
     EXPECT_EQ(Text(ball().bestScore), "12") << "the new best, beside the record";
     EXPECT_TRUE(ball().newRecord->gameObject().activeSelf());
-    EXPECT_TRUE(ball().restartMenu->activeSelf());
+    AwaitFailScreen();
     EXPECT_FALSE(ball().restartBTN->activeSelf());
     EXPECT_TRUE(ball().reviveBTN->activeSelf());
     EXPECT_EQ(Text(ui().reviveCountText), "x1");

@@ -71,6 +71,10 @@ bool GameTest::RunUntil(const std::function<bool()>& done, int limit) {
     return done();
 }
 
+void GameTest::AwaitFailScreen() {
+    ASSERT_TRUE(RunUntil([this] { return ball().restartMenu->activeSelf(); }, 60));
+}
+
 void GameTest::Touch(engine::GameObject& piece) {
     auto* collider = piece.GetComponent<engine::Collider>();
     ASSERT_NE(collider, nullptr);

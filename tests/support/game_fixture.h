@@ -44,6 +44,8 @@ protected:
     void Touch(engine::GameObject& piece);
     // The first child of platform `index` tagged `tag`.
     engine::GameObject* PieceOf(int index, const std::string& tag) const;
+    // Frames until the fail screen shows after a death (the death beat runs first).
+    void AwaitFailScreen();
     // Holds the ball still so tests place it by hand.
     void FreezeBall();
     // Touches the last platform's finish piece and declines a question the win raises:
