@@ -3,10 +3,10 @@
 
 Each screen is a short scripted run of the release player (taps through --press, a fresh
 profile in a folder of its own, a fixed clock and seed), in every language and screen
-shape asked for, several players at a time. The sheet lays the pictures out one row per
-screen and language, one column per shape.
+shape asked for, several players at a time. Each shape gets a sheet: a row per screen, a
+column per language.
 
-    tools/screens.py --out docs/screens                 # all screens, languages, shapes
+    tools/screens.py --out /tmp/screens --sheets docs/screens   # every screen, language, shape
     tools/screens.py --screens menu,fail --langs en,de --shapes 540x960
 
 Needs a release build (cmake --preset release && cmake --build --preset release) and
@@ -74,29 +74,28 @@ def shoot(task):
         shutil.rmtree(data, ignore_errors=True)
 
 
-def contact_sheet(out, screens, langs, shapes, path):
+def contact_sheet(out, screens, langs, shape, path):
+    """One sheet per shape: a row per screen, a column per language."""
     from PIL import Image, ImageDraw
 
-    cell = 180  # the height of one picture in the sheet
-    widths = []
-    for shape in shapes:
-        w, h = (int(v) for v in shape.split("x"))
-        widths.append(int(cell * w / h))
-    label = 150
-    rows = [(s, l) for s in screens for l in langs]
-    sheet = Image.new("RGB", (label + sum(widths) + 6 * len(widths), len(rows) * (cell + 6)),
+    cell = 200  # a picture's height in the sheet
+    w, h = (int(v) for v in shape.split("x"))
+    width = int(cell * w / h)
+    label, gap, head = 110, 4, 24
+    sheet = Image.new("RGB", (label + len(langs) * (width + gap), head + len(screens) * (cell + gap)),
                       (32, 34, 44))
     draw = ImageDraw.Draw(sheet)
-    for r, (screen, lang) in enumerate(rows):
-        y = r * (cell + 6)
-        draw.text((8, y + cell // 2 - 6), f"{screen} · {lang}", fill=(230, 230, 235))
-        x = label
-        for shape, width in zip(shapes, widths):
+    for c, lang in enumerate(langs):
+        draw.text((label + c * (width + gap) + width // 2 - 6, 6), lang, fill=(230, 230, 235))
+    for r, screen in enumerate(screens):
+        y = head + r * (cell + gap)
+        draw.text((8, y + cell // 2 - 6), screen, fill=(230, 230, 235))
+        for c, lang in enumerate(langs):
             picture = os.path.join(out, f"{screen}_{lang}_{shape}.png")
             if os.path.exists(picture):
-                sheet.paste(Image.open(picture).convert("RGB").resize((width, cell)), (x, y))
-            x += width + 6
-    sheet.save(path)
+                image = Image.open(picture).convert("RGB").resize((width, cell), Image.LANCZOS)
+                sheet.paste(image, (label + c * (width + gap), y))
+    sheet.save(path, optimize=True)
 
 
 def main():
@@ -105,7 +104,8 @@ def main():
     parser.add_argument("--screens", default=",".join(SCREENS))
     parser.add_argument("--langs", default=",".join(LANGS))
     parser.add_argument("--shapes", default=",".join(SHAPES))
-    parser.add_argument("--sheet", help="the contact sheet's file (default: OUT/contact-sheet.png)")
+    parser.add_argument("--sheets", help="where the contact sheets go (default: OUT), one per "
+                        "shape: contact-<shape>.png")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     args = parser.parse_args()
     screens, langs, shapes = (a.split(",") for a in (args.screens, args.langs, args.shapes))
@@ -125,9 +125,12 @@ def main():
                 print(f"  {task[0]} {task[1]} {task[2]}: failed {why}", file=sys.stderr)
             print(f"\r{done}/{len(tasks)} pictures", end="", flush=True)
     print()
-    sheet = args.sheet or os.path.join(args.out, "contact-sheet.png")
-    contact_sheet(args.out, screens, langs, shapes, sheet)
-    print(f"contact sheet: {sheet}")
+    sheets = args.sheets or args.out
+    os.makedirs(sheets, exist_ok=True)
+    for shape in shapes:
+        sheet = os.path.join(sheets, f"contact-{shape}.png")
+        contact_sheet(args.out, screens, langs, shape, sheet)
+        print(f"contact sheet: {sheet}")
     sys.exit(1 if failed else 0)
 
 

@@ -22,10 +22,7 @@ using game::mc;
 class Ball : public GameTest {
 protected:
     void Play(int level) {
-        PlayerPrefs::SetInt("currentSpirit", 10);
-        PlayerPrefs::SetInt("currentLevel", level);
-        engine::Random::InitState(3);
-        StartPlay();
+        StartPlayAt(level, 3);
         FreezeBall();
     }
     // Between platform `index` and the next: the next frame counts a pass of `index`.

@@ -28,10 +28,7 @@ using game::userstat;
 class Feel : public GameTest {
 protected:
     void Play(int level) {
-        PlayerPrefs::SetInt("currentSpirit", 10);
-        PlayerPrefs::SetInt("currentLevel", level);
-        engine::Random::InitState(5);
-        StartPlay();
+        StartPlayAt(level, 5);
         FreezeBall();
     }
     static std::string TextOf(const char* name) {

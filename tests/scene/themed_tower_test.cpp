@@ -21,12 +21,7 @@ using Material = std::shared_ptr<engine::Material>;
 
 class ThemedTower : public GameTest {
 protected:
-    void Build(int level) {
-        PlayerPrefs::SetInt("currentSpirit", 10);
-        PlayerPrefs::SetInt("currentLevel", level);
-        engine::Random::InitState(7);
-        StartPlay();
-    }
+    void Build(int level) { StartPlayAt(level, 7); }
     void Fresh() {
         engine::World::Get().Reset();
         PlayerPrefs::UseMemoryStore();

@@ -23,12 +23,7 @@ using game::Base;
 
 class TowerBuild : public GameTest {
 protected:
-    void Build(int level) {
-        PlayerPrefs::SetInt("currentSpirit", 10);
-        PlayerPrefs::SetInt("currentLevel", level);
-        engine::Random::InitState(7);
-        StartPlay();
-    }
+    void Build(int level) { StartPlayAt(level, 7); }
     // Clears the tower to the first platform, as a new scene would, for the next build.
     void Rebuild() {
         base().deletePlatforms();

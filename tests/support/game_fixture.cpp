@@ -3,6 +3,8 @@
 #include "data/csv.h"
 #include "engine/audio/synth.h"
 #include "engine/core/input.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
@@ -48,6 +50,13 @@ void GameTest::StartPlay() {
     game::mc::go2Next = true;
     LoadGame();
     Frames(1);
+}
+
+void GameTest::StartPlayAt(int level, uint32_t seed) {
+    engine::PlayerPrefs::SetInt("currentSpirit", 10);
+    engine::PlayerPrefs::SetInt("currentLevel", level);
+    engine::Random::InitState(seed);
+    StartPlay();
 }
 
 void GameTest::Tap(const std::string& name) {

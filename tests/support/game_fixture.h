@@ -2,6 +2,7 @@
 // shipped (a test may swap one for its own text until the world is reset).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ protected:
     virtual void StandInSettings() {}
     // Loads the game and starts play at once (as after a win), skipping the menu.
     void StartPlay();
+    // The same at `level` with stamina to spare and the engine's generator seeded, so the
+    // tower is the same each run.
+    void StartPlayAt(int level, uint32_t seed);
     game::Base& base() const { return *game::Base::Instance(); }
     game::mc& ball() const { return *game::mc::Instance(); }
     meta::UI& ui() const { return *meta::UI::Instance(); }

@@ -8,6 +8,7 @@
 #include <stb_truetype.h>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/ui/font_files.h"
 
 namespace engine {
@@ -82,8 +83,18 @@ std::string_view FamilyName(std::string_view requested) {
     return requested;
 }
 
-std::vector<std::shared_ptr<FontFace>> FallbackFaces() {
+bool IsBold(FontStyle style) {
+    return style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+}
+
+// Bold texts take the game's own bold CJK face first: the system's CJK fonts are thin.
+std::vector<std::shared_ptr<FontFace>> FallbackFaces(FontStyle style) {
     std::vector<std::shared_ptr<FontFace>> faces;
+    if (IsBold(style)) {
+        const std::string shipped = Resources::AssetPath(Font::kShippedBoldCjk);
+        if (auto face = shipped.empty() ? nullptr : FontFace::Open(shipped))
+            faces.push_back(std::move(face));
+    }
     for (const std::string& file : Font::FallbackFiles()) {
         const std::string path = font_files::Find(file);
         if (path.empty())
@@ -115,7 +126,7 @@ Font* Font::Get(std::string_view requested, FontStyle style) {
     std::shared_ptr<FontFace> own = path.empty() ? nullptr : FontFace::Open(path);
     if (own) {
         std::vector<std::shared_ptr<FontFace>> faces{own};
-        for (auto& fallback : FallbackFaces()) {
+        for (auto& fallback : FallbackFaces(style)) {
             if (fallback != own)
                 faces.push_back(std::move(fallback));
         }

@@ -47,6 +47,9 @@ public:
     static Font* Get(std::string_view family, FontStyle style = FontStyle::Normal);
     // Fallback file names tried, in order, for characters a family lacks.
     static const std::vector<std::string>& FallbackFiles();
+    // Under the assets folder: the bold CJK face bold texts try before those
+    // (tools/subset_cjk_font.py cuts it to the shipped texts' characters).
+    static constexpr const char* kShippedBoldCjk = "fonts/SpindropCJK-Bold.otf";
 
     ~Font();
 

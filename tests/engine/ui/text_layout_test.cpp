@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/font.h"
+#include "engine/ui/glyph_atlas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_batch.h"
@@ -75,6 +76,30 @@ TEST_F(UiTextTest, InstalledFontsCoverLatinCyrillicAndCjk) {
     EXPECT_NE(engine::Font::Get("DejaVuSans", engine::FontStyle::Bold), font);
     EXPECT_EQ(engine::Font::Get("DejaVuSans.ttf"), font);
     EXPECT_EQ(engine::Font::Get("Arial.ttf"), font) << "the built-in font's name";
+}
+
+// Bold Japanese and Chinese texts draw from the game's own bold CJK face, which inks a
+// character far more than the thin system face regular texts use.
+TEST_F(UiTextTest, BoldCjkTextsDrawFromTheShippedBoldFace) {
+    const auto ink = [](engine::FontStyle style, char32_t c) {
+        engine::Font& font = *engine::Font::Get("DejaVuSans", style);
+        const engine::GlyphKey key = font.Lookup(c);
+        const engine::Rect r = font.Rasterise(key, 48).texels;
+        const auto& texels = font.atlas().texels();
+        double sum = 0;
+        for (int y = int(r.y); y < int(r.yMax()); ++y) {
+            for (int x = int(r.x); x < int(r.xMax()); ++x)
+                sum += texels[size_t(y) * engine::GlyphAtlas::kWidth + size_t(x)];
+        }
+        return std::make_pair(key.face, sum);
+    };
+    for (const char32_t c : {U'戏', U'ゲ', U'始'}) {
+        const auto [boldFace, boldInk] = ink(engine::FontStyle::Bold, c);
+        const auto [regularFace, regularInk] = ink(engine::FontStyle::Normal, c);
+        EXPECT_EQ(boldFace, 1) << "the shipped face comes first after the family's own";
+        EXPECT_GT(regularFace, 0);
+        EXPECT_GT(boldInk, regularInk * 1.3) << uint32_t(c);
+    }
 }
 
 TEST_F(UiTextTest, LinesWrapAtSpacesAndAlign) {
