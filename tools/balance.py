@@ -121,12 +121,15 @@ def parse_args(argv):
     parser.add_argument("--out", default=os.path.join(ROOT, "docs", "balance"),
                         help="folder for the CSVs, plots and report")
     parser.add_argument("--no-plots", action="store_true", help="only the CSVs and the report")
+    parser.add_argument("--report-only", action="store_true",
+                        help="play nothing: redo the summary, plots and report from the "
+                        "attempts.csv in --out")
     args = parser.parse_args(argv)
     args.models = [m for m in args.models.split(",") if m]
     unknown = [m for m in args.models if m not in MODELS]
     if unknown:
         parser.error("unknown model " + ", ".join(unknown))
-    if not os.access(args.player, os.X_OK):
+    if not args.report_only and not os.access(args.player, os.X_OK):
         parser.error("no player at " + args.player + " (build it, or pass --player)")
     return args
 
@@ -138,7 +141,15 @@ def write_csv(path, columns, rows):
         writer.writerows(rows)
 
 
-def run(args):
+def read_attempts(path):
+    numbers = {"level", "seed", "attempt", "platforms", "score", "coins", "crowns",
+               "play_seconds"}
+    with open(path, newline="") as f:
+        return [{k: int(v) if k in numbers else v for k, v in row.items()}
+                for row in csv.DictReader(f)]
+
+
+def play_all(args):
     rows = reward_rows()
     jobs = [(args.player, level, model, seed, args.attempts, rows)
             for level in args.levels for model in args.models for seed in range(1, args.seeds + 1)]
@@ -155,6 +166,17 @@ def run(args):
     attempts.sort(key=lambda r: (r["level"], r["model"], r["seed"],
                                  r["level_type"] != "bonus", r["attempt"]))
     write_csv(os.path.join(args.out, "attempts.csv"), ATTEMPT_COLUMNS, attempts)
+    return attempts
+
+
+def run(args):
+    if args.report_only:
+        attempts = read_attempts(os.path.join(args.out, "attempts.csv"))
+        args.levels = sorted({r["level"] for r in attempts}) or args.levels
+        args.models = [m for m in MODELS if any(r["model"] == m for r in attempts)]
+        args.seeds = max((r["seed"] for r in attempts), default=0)
+    else:
+        attempts = play_all(args)
     summary = balance_report.summarise(attempts, args.attempts)
     write_csv(os.path.join(args.out, "summary.csv"), balance_report.SUMMARY_COLUMNS, summary)
     gifts = balance_report.read_gifts(os.path.join(ROOT, "assets", "Resources", "gift_shop.csv"))

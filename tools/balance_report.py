@@ -209,8 +209,8 @@ def plot(summary, attempts, gifts, out):
     crown_axis.set_title("crowns held (dashed: gift prices)")
     for axis in (coin_axis, crown_axis):
         axis.set_xlabel("level")
-        axis.set_yscale("symlog")
-        axis.legend(loc="upper left", fontsize=8)
+        axis.set_ylim(bottom=0)
+        axis.legend(loc="lower right", fontsize=8)
     figure.tight_layout()
     figure.savefig(out + "/economy.png", dpi=90)
     plt.close(figure)
@@ -240,6 +240,10 @@ def markdown(summary, attempts, gifts, command, with_plots):
         lines += ["| level | type | first-try clear rate | neighbours' mean |", "|---|---|---|---|"]
         lines += ["| %d | %s | %.2f | %.2f |" % (b["level"], b["level_type"], b["rate"],
                                                  b["neighbours"]) for b in breaks]
+        floor = sum(1 for b in breaks if b["neighbours"] < 0.1)
+        if floor:
+            lines += ["", "%d of these sit on the floor of the curve: their neighbours' mean "
+                      "is under 0.10, so a seed or two cleared next door flags them." % floor]
     else:
         lines.append("None%s." % ("" if seeds >= BREAK_MIN_SEEDS else
                                   " (fewer than %d seeds: the rule needs more)" %
@@ -252,6 +256,9 @@ def markdown(summary, attempts, gifts, command, with_plots):
             level = first_unclear(summary, model)
             lines.append("| %s | %s |" % (model, level if level else "none of those played"))
     lines += ["", "## Levels until a `casual` player can afford each gift", "",
+              "Coins and crowns held after each level: the mean over the seeds of what every "
+              "attempt at the level picked up (a level a model cannot clear still pays for "
+              "its attempts), added up from the first level of the run.", "",
               "| gift | coins | crowns | levels |", "|---|---|---|---|"]
     for name, coins, crowns, reached in levels_to_afford(economy(summary, "casual"), gifts):
         lines.append("| %s | %d | %d | %s |" % (name, coins, crowns,
