@@ -27,6 +27,7 @@ CLOCK = "2026-03-01T10:00:00Z"
 ATTEMPT_COLUMNS = ["level", "level_type", "model", "seed", "attempt", "result", "revive",
                    "cause", "platforms", "score", "coins", "crowns", "play_seconds"]
 FRAMES_PER_ATTEMPT = 60 * 90  # a stuck player is cut off: 90 game seconds an attempt
+CUT_OFF = "the run ended before the bot was done"
 
 
 def reward_rows():
@@ -90,10 +91,16 @@ def play_one(job):
     player, level, model, seed, attempts, rows = job
     with tempfile.TemporaryDirectory(prefix="spindrop-balance-") as data_dir:
         command = player_command(player, level, model, seed, attempts, data_dir, rows)
-        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       cwd=ROOT, check=False)
+        done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              cwd=ROOT, check=False)
         with open(os.path.join(data_dir, "run.log"), errors="replace") as f:
-            return rows_from_log(f, level, model, seed)
+            lines = f.readlines()
+        # 0: won, 1: gave up; anything else, or the frame cap, cut the player off.
+        cut = done.returncode not in (0, 1) or any(CUT_OFF in line for line in lines)
+        if cut:
+            print("balance: level %d %s seed %d was cut off (exit %d)" % (
+                level, model, seed, done.returncode), file=sys.stderr, flush=True)
+        return rows_from_log(lines, level, model, seed), cut
 
 
 def level_range(text):
@@ -154,14 +161,15 @@ def play_all(args):
     jobs = [(args.player, level, model, seed, args.attempts, rows)
             for level in args.levels for model in args.models for seed in range(1, args.seeds + 1)]
     attempts = []
-    done = 0
+    done = cut = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        for result in pool.map(play_one, jobs):
+        for result, was_cut in pool.map(play_one, jobs):
             attempts.extend(result)
+            cut += was_cut
             done += 1
             if done == len(jobs) or done % max(1, len(jobs) // 20) == 0:
-                print("balance: %d/%d players done" % (done, len(jobs)), file=sys.stderr,
-                      flush=True)
+                print("balance: %d/%d players done, %d cut off" % (done, len(jobs), cut),
+                      file=sys.stderr, flush=True)
     os.makedirs(args.out, exist_ok=True)
     attempts.sort(key=lambda r: (r["level"], r["model"], r["seed"],
                                  r["level_type"] != "bonus", r["attempt"]))
