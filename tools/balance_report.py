@@ -254,7 +254,7 @@ def markdown(summary, attempts, gifts, command, with_plots):
     for model in MODELS:
         if any(r["model"] == model for r in summary):
             level = first_unclear(summary, model)
-            lines.append("| %s | %s |" % (model, level if level else "clears every level played"))
+            lines.append("| %s | %s |" % (model, level or "clears every level played"))
     lines += ["", "## Levels until a `casual` player can afford each gift", "",
               "Coins and crowns held after each level: the mean over the seeds of what every "
               "attempt at the level picked up (a level a model cannot clear still pays for "
