@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <ostream>
 
+#include "app/bot_aim.h"
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/core/player_prefs.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/physics/mesh_collider.h"
-#include "engine/render/mesh_filter.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/base.h"
 #include "game/localized.h"
@@ -28,69 +26,9 @@ using game::Base;
 using game::mc;
 using game::userstat;
 
-constexpr float kRadToDeg = 57.29578f;
-constexpr int kStep = 3;                   // degrees between the angles the bot looks at
+constexpr float kTokenReviveWait = 5.0f;   // game seconds until a token revive must have come
+constexpr float kVideoReviveWait = 60.0f;  // the video plays first
 constexpr double kWaitLineSeconds = 10.0;  // unscaled game seconds between "waiting" lines
-
-float Wrap(float degrees) {
-    while (degrees > 180)
-        degrees -= 360;
-    while (degrees < -180)
-        degrees += 360;
-    return degrees;
-}
-
-// Half the angle a ring piece spans, from its mesh (pieces are centred on their +Z).
-float HalfSweep(const engine::Mesh& mesh) {
-    static std::map<const engine::Mesh*, float> cache;
-    auto [it, added] = cache.try_emplace(&mesh, 0.0f);
-    if (added) {
-        for (const engine::Vector3& v : mesh.vertices())
-            it->second = std::max(it->second, std::fabs(std::atan2(v.x, v.z)) * kRadToDeg);
-    }
-    return it->second;
-}
-
-// The world angle of the middle of the widest gap of `platform`, if it has one.
-std::optional<float> GapCentre(const engine::GameObject& platform, float ballAngle) {
-    bool covered[360 / kStep] = {};
-    for (engine::Transform* child : platform.transform().children()) {
-        const engine::GameObject& piece = child->gameObject();
-        auto* collider = piece.GetComponent<engine::MeshCollider>();
-        auto* filter = piece.GetComponent<engine::MeshFilter>();
-        if (!piece.activeInHierarchy() || !collider || !collider->enabled() || !filter ||
-            !filter->sharedMesh)
-            continue;
-        const engine::Vector3 f = child->forward();
-        const float centre = std::atan2(f.x, f.z) * kRadToDeg;
-        const float half = HalfSweep(*filter->sharedMesh);
-        for (int k = 0; k < 360 / kStep; ++k) {
-            if (std::fabs(Wrap(float(k * kStep) - centre)) <= half + 1)
-                covered[k] = true;
-        }
-    }
-    // Runs of uncovered angles; the widest wins, the nearer to the ball on a tie.
-    int bestLength = 0;
-    float bestCentre = 0;
-    const int n = 360 / kStep;
-    for (int start = 0; start < n; ++start) {
-        if (covered[start] || !covered[(start + n - 1) % n])
-            continue;
-        int length = 0;
-        while (length < n && !covered[(start + length) % n])
-            ++length;
-        const float centre = float(start * kStep) + float((length - 1) * kStep) / 2;
-        if (length > bestLength ||
-            (length == bestLength &&
-             std::fabs(Wrap(centre - ballAngle)) < std::fabs(Wrap(bestCentre - ballAngle)))) {
-            bestLength = length;
-            bestCentre = centre;
-        }
-    }
-    if (bestLength == 0)
-        return std::nullopt;
-    return bestCentre;
-}
 
 engine::GameObject* Shown(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
@@ -99,7 +37,12 @@ engine::GameObject* Shown(const char* name) {
 
 }  // namespace
 
-Bot::Bot(int levels, std::ostream& out) : levels_(levels), out_(out) {
+Bot::Bot(int levels, std::ostream& out, const BotPlayer& player)
+    : levels_(levels),
+      out_(out),
+      model_(player.model),
+      draws_(*player.model, player.seed),
+      attemptCap_(player.attempts) {
     hook_ = engine::World::Get().AddPhaseHook(engine::FramePhase::FrameStart,
                                               [this] { OnFrameStart(); });
 }
@@ -139,22 +82,78 @@ void Bot::ReleaseDrag() {
     dragging_ = false;
 }
 
-void Bot::Report(bool won) {
-    attemptOpen_ = false;
-    ++attempts_;
+void Bot::OpenAttempt() {
+    attemptOpen_ = true;
+    attemptLabel_ = mc::nextRewards != -1 ? "reward=" + std::to_string(mc::nextRewards)
+                                          : "level=" + std::to_string(Base::currentLevel + 1);
+    attemptType_ = mc::nextRewards != -1 ? "bonus" : Base::gametype == 1 ? "challenge" : "normal";
+    if (attemptLabel_ != levelLabel_) {
+        levelLabel_ = attemptLabel_;
+        levelAttempts_ = 0;
+        secondsAtReport_ = 0;
+    }
+    scoreAtStart_ = mc::score;
+    coinsAtReport_ = Base::currentCoin;
+    crownsAtReport_ = Base::currentCrown;
+    plannedPlatform_ = -1;
+    revivesThisAttempt_ = 0;
+}
+
+void Bot::Report(bool won, Revive revive) {
+    const bool revived = revive != Revive::None;
+    if (!revived) {
+        attemptOpen_ = false;
+        ++attempts_;
+        ++levelAttempts_;
+    }
     // A death has banked the attempt's play time; the clock since the last start keeps
     // running on the fail screen.
     const int seconds = won ? winSeconds_.value_or(0) : int(mc::_durTime);
     winSeconds_.reset();
     out_ << attemptLabel_ << " result=" << (won ? "win" : "fail") << " score=" << mc::score
-         << " time=" << seconds << std::endl;
+         << " time=" << seconds;
+    if (revived)
+        out_ << (revive == Revive::Token ? " revive=token" : " revive=video");
+    out_ << std::endl;
+    LogAttempt(won, revive, seconds);
+    if (revived)
+        return;
     const bool normal = attemptLabel_.rfind("level=", 0) == 0;
     if (won && normal && ++wins_ >= levels_) {
         Finish(0, std::to_string(wins_) + " levels won");
         return;
     }
-    if (attempts_ >= 3 * levels_)
-        Finish(1, "gave up after " + std::to_string(attempts_) + " attempts");
+    if (Perfect()) {
+        if (attempts_ >= 3 * levels_)
+            Finish(1, "gave up after " + std::to_string(attempts_) + " attempts");
+    } else if (!won && levelAttempts_ >= attemptCap_) {
+        Finish(1, "gave up on " + attemptLabel_ + " after " + std::to_string(levelAttempts_) +
+                      " attempts");
+    }
+}
+
+// One line per death or win with what the balancing report needs beside the printed line;
+// its time is the play since the previous line of the level (the printed one adds up).
+void Bot::LogAttempt(bool won, Revive revive, int seconds) {
+    const char* revived = revive == Revive::Token   ? "token"
+                          : revive == Revive::Video ? "video"
+                                                    : "none";
+    const mc* ball = mc::Instance();
+    const int platforms = won ? (ball ? ball->currentPlayformId : 0) : platformsPassed_;
+    // A revived death is not yet counted: its attempt goes on.
+    const int attempt = levelAttempts_ + (revive != Revive::None ? 1 : 0);
+    engine::Log::Info("Bot: attempt " + attemptLabel_ + " type=" + attemptType_ +
+                      " skill=" + model_->name + " attempt=" + std::to_string(attempt) +
+                      " result=" + (won ? "win" : "fail") + " revive=" + revived +
+                      " cause=" + (won ? "-" : std::to_string(deathGrade_)) +
+                      " platforms=" + std::to_string(platforms) +
+                      " score=" + std::to_string(mc::score - scoreAtStart_) +
+                      " coins=" + std::to_string(Base::currentCoin - coinsAtReport_) +
+                      " crowns=" + std::to_string(Base::currentCrown - crownsAtReport_) +
+                      " time=" + std::to_string(std::max(0, seconds - secondsAtReport_)));
+    secondsAtReport_ = seconds;
+    coinsAtReport_ = Base::currentCoin;
+    crownsAtReport_ = Base::currentCrown;
 }
 
 void Bot::OnFrameStart() {
@@ -170,6 +169,13 @@ void Bot::OnFrameStart() {
         return;
     if (!meta::PlayButtonWait::GateOpen())
         return WaitFor("the start-up gate to let input through");
+    if (reviving_ != Revive::None && mc::stat == userstat::PLAYING) {
+        Report(false, reviving_);
+        reviving_ = Revive::None;
+        ++revivesThisAttempt_;
+        cooldown_ = 0;  // the ball falls again: a person's hands are already on the tower
+        plannedPlatform_ = -1;
+    }
     if (cooldown_ > 0) {
         --cooldown_;
         return;
@@ -211,7 +217,12 @@ bool Bot::Act(meta::UI& ui, mc& ball) {
     }
     if (attemptOpen_ && mc::stat == userstat::DEAD) {
         ReleaseDrag();
-        Report(false);
+        if (reviving_ == Revive::None)
+            NoteDeath();
+        if (Perfect())
+            Report(false);
+        else
+            OnDeath();
         return true;
     }
     if (attemptOpen_ && meta::UI::IsShown(ball.finishMenu) && mc::stat == userstat::WAITTING) {
@@ -220,11 +231,8 @@ bool Bot::Act(meta::UI& ui, mc& ball) {
     }
     if (result_ || TapIfShown("7dayClose"))
         return true;
-    if (!attemptOpen_ && mc::stat == userstat::PLAYING && ball.isActive) {
-        attemptOpen_ = true;
-        attemptLabel_ = mc::nextRewards != -1 ? "reward=" + std::to_string(mc::nextRewards)
-                                              : "level=" + std::to_string(Base::currentLevel + 1);
-    }
+    if (!attemptOpen_ && mc::stat == userstat::PLAYING && ball.isActive)
+        OpenAttempt();
     if (mc::stat == userstat::PLAYING && ball.isActive) {
         Play();
         return true;
@@ -236,6 +244,68 @@ bool Bot::Act(meta::UI& ui, mc& ball) {
     return false;
 }
 
+void Bot::NoteDeath() {
+    const Base* base = Base::Instance();
+    const mc* ball = mc::Instance();
+    const int id = ball ? ball->currentPlayformId : 0;
+    platformsPassed_ = id;
+    deathGrade_ = base && id >= 0 && id < int(base->platforms.size()) && base->platforms[size_t(id)]
+                      ? PlatformGrade(*base, *base->platforms[size_t(id)])
+                      : 0;
+}
+
+bool Bot::VideoReady() const {
+    const engine::GameObject* video = Shown("videoReviveBTN");
+    const auto* button = video ? video->GetComponent<engine::Button>() : nullptr;
+    return button && button->interactable;
+}
+
+// The fail screen under a model: the revive its table row takes, as a finger taps it, or
+// the restart.
+void Bot::OnDeath() {
+    if (reviving_ != Revive::None) {
+        reviveWait_ -= engine::Time::deltaTime();
+        if (reviveWait_ > 0)
+            return;
+        engine::Log::Warning("Bot: the revive did not come, so the bot restarts");
+        reviving_ = Revive::None;
+        Report(false);
+        return;
+    }
+    const bool offered = Shown("reviveBTN") != nullptr;
+    if (!offered && !Shown("restartBTN"))
+        return;  // the fail screen is still on its way
+    const meta::UI* ui = meta::UI::Instance();
+    const ReviveChoice choice = model_->revive;
+    const bool wantsToken = choice == ReviveChoice::Token || choice == ReviveChoice::TokenElseVideo;
+    const bool wantsVideo =
+        choice == ReviveChoice::TokenElseVideo || choice == ReviveChoice::VideoElseDecline;
+    // Without the tokens the token revive opens the shop: a player who knows it does not tap.
+    const bool holdsTokens =
+        Base::isInifiteRevive || (ui && Base::currentReverseMoney >= ui->_reviveMoneyCount);
+    const bool mayRevive = revivesThisAttempt_ < model_->revivesPerAttempt;
+    if (mayRevive && offered && wantsToken && holdsTokens && TapIfShown("reviveBTN")) {
+        reviving_ = Revive::Token;
+        reviveWait_ = kTokenReviveWait;
+        return;
+    }
+    if (mayRevive && offered && wantsVideo && VideoReady() && TapIfShown("videoReviveBTN")) {
+        reviving_ = Revive::Video;
+        reviveWait_ = kVideoReviveWait;
+        return;
+    }
+    Report(false);
+}
+
+// Holding still through the model's reaction and hesitation: the finger stays put.
+bool Bot::Waiting() {
+    if (plan_.waitSeconds <= 0)
+        return false;
+    plan_.waitSeconds -= engine::Time::deltaTime();
+    movedLastFrame_ = false;
+    return true;
+}
+
 void Bot::Play() {
     Base* base = Base::Instance();
     mc* ball = mc::Instance();
@@ -243,15 +313,40 @@ void Bot::Play() {
     if (!base || id < 0 || id >= int(base->platforms.size()) - 1 || !base->platforms[size_t(id)])
         return ReleaseDrag();
     const engine::Vector3 at = ball->transform().position();
+    if (id != plannedPlatform_) {
+        plannedPlatform_ = id;
+        plan_ = draws_.NewPlatform();
+    }
+    // A bounce: the player sees where the ball came down and aims again. Physics steps
+    // leave some frames with the ball where it was; they change nothing here.
+    if (at.y < lastBallY_) {
+        falling_ = true;
+    } else if (at.y > lastBallY_) {
+        if (falling_)
+            plan_.aimError = draws_.NewAim();
+        falling_ = false;
+    }
+    lastBallY_ = at.y;
+    if (Waiting())
+        return;
     const float ballAngle = std::atan2(at.x, at.z) * kRadToDeg;
-    const std::optional<float> gap = GapCentre(*base->platforms[size_t(id)], ballAngle);
+    std::optional<float> gap = GapCentre(*base->platforms[size_t(id)], ballAngle, plan_.misread);
+    // A revive puts the ball back over a platform it already broke: play the next one.
+    for (int next = id + 1; !gap && next < int(base->platforms.size()) - 1; ++next) {
+        if (base->platforms[size_t(next)])
+            gap = GapCentre(*base->platforms[size_t(next)], ballAngle, plan_.misread);
+    }
     if (!gap)
         return ReleaseDrag();
-    const float turn = Wrap(ballAngle - *gap);  // degrees the tower must still turn
+    const float turn = Wrap(ballAngle - (*gap + plan_.aimError));  // degrees still to turn
     const float width = float(engine::Screen::width());
+    float limit = base->maxRotSpeed * 0.9f;  // pixels per frame
+    if (model_->dragLimitDegrees > 0) {
+        limit = std::min(limit, model_->dragLimitDegrees * engine::Time::deltaTime() * width /
+                                    base->rotateSpeed);
+    }
     // A drag to the left turns the tower by a positive angle.
-    const float pixels = std::clamp(-turn * width / base->rotateSpeed, -base->maxRotSpeed * 0.9f,
-                                    base->maxRotSpeed * 0.9f);
+    const float pixels = std::clamp(-turn * width / base->rotateSpeed, -limit, limit);
     if (std::fabs(turn) < 2.0f ||
         (dragging_ && (pointer_.x + pixels < 1 || pointer_.x + pixels > width - 1))) {
         // Let go only after a still frame, so the release flings nothing.

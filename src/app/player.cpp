@@ -169,8 +169,12 @@ int RunPlayer(const PlayerOptions& options, std::ostream& out) {
     engine::SceneManager::LoadScene(0);
     const UiPresses presses(options.presses);
     std::unique_ptr<Bot> bot;
-    if (options.autoplay)
-        bot = std::make_unique<Bot>(options.levels, out);
+    if (options.autoplay) {
+        bot = std::make_unique<Bot>(options.levels, out,
+                                    BotPlayer{.model = FindSkillModel(options.skill),
+                                              .seed = options.seed.value_or(0),
+                                              .attempts = options.attempts.value_or(3)});
+    }
     if (options.headless)
         return RunHeadless(options, out, bot.get());
     const int rendered = RunRendered(options, out);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "app/bot_skill.h"
 #include "platform/settings.h"
 
 namespace app {
@@ -145,7 +146,8 @@ const std::vector<Flag>& Flags() {
          }},
         {"--autoplay", nullptr,
          "the bot plays from the saved progress: one line per attempt, exit 0 after --levels "
-         "wins of normal levels, 1 when out of stamina or after 3 attempts per level",
+         "wins of normal levels, 1 when out of stamina or after 3*N attempts in all (perfect) or "
+         "--attempts at one level (the other models)",
          [](PlayerOptions& o, const std::string&) {
              o.autoplay = true;
              return std::string();
@@ -156,6 +158,25 @@ const std::vector<Flag>& Flags() {
              if (!n || *n < 1)
                  return "--levels needs a whole number of levels, 1 or more, not '" + v + "'";
              o.levels = *n;
+             return std::string();
+         }},
+        {"--skill", "NAME",
+         "the bot's player model: perfect (the default, never loses), expert, casual or novice "
+         "(these react, aim and turn as people do, die, revive and restart)",
+         [](PlayerOptions& o, const std::string& v) {
+             if (!FindSkillModel(v))
+                 return "--skill needs perfect, expert, casual or novice, not '" + v + "'";
+             o.skill = v;
+             return std::string();
+         }},
+        {"--attempts", "K",
+         "attempts per level before the bot gives up (exit 1), for a model other than perfect "
+         "(default 3)",
+         [](PlayerOptions& o, const std::string& v) {
+             auto n = ParseNumber<int>(v);
+             if (!n || *n < 1)
+                 return "--attempts needs a whole number of attempts, 1 or more, not '" + v + "'";
+             o.attempts = *n;
              return std::string();
          }},
         {"--lang", "CODE",
@@ -279,6 +300,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (result.options.headless && !result.options.screenshot.empty()) {
         result.error = "--screenshot renders frames, so it cannot run --headless";
+    }
+    // The flawless bot keeps its cap over the whole run; a cap per level would change it.
+    if (result.options.attempts && result.options.skill == kSkillModels[0].name) {
+        result.error = "--attempts applies to --skill expert, casual or novice, not perfect";
     }
     return result;
 }

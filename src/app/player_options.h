@@ -37,7 +37,9 @@ struct PlayerOptions {
     std::vector<UiPress> presses;
     std::vector<std::string> standIns;  // "NAME=VALUE", checked against the stand-ins' table
     bool autoplay = false;
-    int levels = 1;  // normal levels the bot wins before it stops
+    int levels = 1;                 // normal levels the bot wins before it stops
+    std::string skill = "perfect";  // the bot's player model, a name of kSkillModels
+    std::optional<int> attempts;    // per level, for a model other than perfect
     bool help = false;
     bool verbose = false;  // every log line on standard error, not only warnings and errors
     std::string lang;      // a code of kLanguageCodes; empty: the system's locale

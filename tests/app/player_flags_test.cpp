@@ -78,6 +78,11 @@ TEST(PlayerFlagChecks, BadValuesAreRefusedAndLimitsTaken) {
         {{"--set-pref", "a\nb=int:1"}, pref},
         {{"--set-pref", "a\rb=string:x"}, pref},
         {{"--set-pref", "name=string:tab\tinside the value"}, nullptr},
+        {{"--skill", "novice", "--attempts", "1"}, nullptr},
+        {{"--skill", "genius"}, "--skill needs perfect, expert, casual or novice"},
+        {{"--skill", "casual", "--attempts", "0"}, "--attempts needs a whole number"},
+        {{"--attempts", "2"}, "--attempts applies to --skill expert, casual or novice"},
+        {{"--skill", "perfect", "--attempts", "2"}, "--attempts applies to"},
     };
     for (const FlagCase& c : cases) {
         const app::ParseResult result = app::ParseOptions(c.args);

@@ -1,0 +1,90 @@
+#include "app/bot_aim.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_filter.h"
+#include "game/base.h"
+
+namespace app {
+namespace {
+
+constexpr int kStep = 3;  // degrees between the angles the bot looks at
+
+// Half the angle a ring piece spans, from its mesh (pieces are centred on their +Z).
+float HalfSweep(const engine::Mesh& mesh) {
+    static std::map<const engine::Mesh*, float> cache;
+    auto [it, added] = cache.try_emplace(&mesh, 0.0f);
+    if (added) {
+        for (const engine::Vector3& v : mesh.vertices())
+            it->second = std::max(it->second, std::fabs(std::atan2(v.x, v.z)) * kRadToDeg);
+    }
+    return it->second;
+}
+
+}  // namespace
+
+float Wrap(float degrees) {
+    while (degrees > 180)
+        degrees -= 360;
+    while (degrees < -180)
+        degrees += 360;
+    return degrees;
+}
+
+std::optional<float> GapCentre(const engine::GameObject& platform, float ballAngle,
+                               bool deadlyLooksSafe) {
+    bool covered[360 / kStep] = {};
+    for (engine::Transform* child : platform.transform().children()) {
+        const engine::GameObject& piece = child->gameObject();
+        auto* collider = piece.GetComponent<engine::MeshCollider>();
+        auto* filter = piece.GetComponent<engine::MeshFilter>();
+        if (!piece.activeInHierarchy() || !collider || !collider->enabled() || !filter ||
+            !filter->sharedMesh || (deadlyLooksSafe && piece.CompareTag("Fail")))
+            continue;
+        const engine::Vector3 f = child->forward();
+        const float centre = std::atan2(f.x, f.z) * kRadToDeg;
+        const float half = HalfSweep(*filter->sharedMesh);
+        for (int k = 0; k < 360 / kStep; ++k) {
+            if (std::fabs(Wrap(float(k * kStep) - centre)) <= half + 1)
+                covered[k] = true;
+        }
+    }
+    // Runs of uncovered angles; the widest wins, the nearer to the ball on a tie.
+    int bestLength = 0;
+    float bestCentre = 0;
+    const int n = 360 / kStep;
+    for (int start = 0; start < n; ++start) {
+        if (covered[start] || !covered[(start + n - 1) % n])
+            continue;
+        int length = 0;
+        while (length < n && !covered[(start + length) % n])
+            ++length;
+        const float centre = float(start * kStep) + float((length - 1) * kStep) / 2;
+        if (length > bestLength ||
+            (length == bestLength &&
+             std::fabs(Wrap(centre - ballAngle)) < std::fabs(Wrap(bestCentre - ballAngle)))) {
+            bestLength = length;
+            bestCentre = centre;
+        }
+    }
+    if (bestLength == 0)
+        return std::nullopt;
+    return bestCentre;
+}
+
+int PlatformGrade(const game::Base& base, const engine::GameObject& platform) {
+    const std::vector<engine::Ref<engine::GameObject>>* pools[] = {
+        &base.begin, &base.easy, &base.mid, &base.hard, &base.harder, &base.hell};
+    for (int grade = 1; grade <= 6; ++grade) {
+        for (const engine::Ref<engine::GameObject>& original : *pools[grade - 1]) {
+            if (original && original->name == platform.name)
+                return grade;
+        }
+    }
+    return 0;
+}
+
+}  // namespace app
