@@ -111,6 +111,9 @@ void BuildConsentPanel(engine::Transform& owner) {
     auto& scaler = root.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = kReferenceResolution;
+    // The dialog is laid out for the whole reference height: a wider screen (3:4) gets a
+    // taller canvas instead of rows that overlap.
+    scaler.screenMatchMode = engine::ScreenMatchMode::Expand;
     auto& panel = root.AddComponent<consent::GDPRPanel>();
 
     engine::RectTransform& back =
