@@ -16,6 +16,7 @@
 #include "game/base.h"
 #include "game/localized.h"
 #include "game/mc.h"
+#include "meta/menu_kit.h"
 #include "meta/play_button_wait.h"
 #include "meta/ui.h"
 
@@ -254,10 +255,12 @@ void Bot::NoteDeath() {
                       : 0;
 }
 
+// A live button with a video behind it: without one the tap only says "not ready" in a
+// native dialog, which a player reads and turns from.
 bool Bot::VideoReady() const {
     const engine::GameObject* video = Shown("videoReviveBTN");
     const auto* button = video ? video->GetComponent<engine::Button>() : nullptr;
-    return button && button->interactable;
+    return button && button->interactable && meta::RewardedVideoReady();
 }
 
 // The fail screen under a model: the revive its table row takes, as a finger taps it, or
