@@ -169,7 +169,11 @@ void DailyOffer(meta::UI& ui) {
                                        At({1, 0.5f}, {-170, 220}, {280, 200}), kBlue, "", 40);
     Icon("Token", offer.transform(), At(kTop, {-45, -60}, {80, 80}), "token", kWhite);
     Label("Count", offer.transform(), At(kTop, {45, -60}, {100, 70}), "x3", 46, kWhite, true);
-    Icon("Video", offer.transform(), At(kBottom, {0, 50}, {70, 70}), "video", kGold);
+    // What it offers, at a glance: three tokens, free for a video.
+    Icon("Video", offer.transform(), At(kBottom, {-80, 50}, {70, 70}), "video", kGold);
+    ShrinkToFit(Label("Free", offer.transform(), At(kBottom, {35, 50}, {170, 70}),
+                      Text("OFFER_FREE"), 42, kWhite, true),
+                30);
     auto& see = offer.gameObject().AddComponent<meta::seeAdGetRevive>();
     engine::Ref<meta::seeAdGetRevive> handler(&see);
     offer.onClick.AddListener([handler] {
