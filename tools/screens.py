@@ -51,6 +51,11 @@ SCREENS = {
     "consent": (["--stand-in", "mediation.consent=applies"], 150),
     "vpn": (["--stand-in", "android.interfaces=lo,eth0,tun0"], 260),
     "ad-break": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 360, ADS_NOW),
+    # The bot's first win; its finish card, counting up, before it taps Continue.
+    "finish": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 329),
+    # The novice model dies on level 41 with this seed; the card shows before it revives.
+    "fail": (["--autoplay", "--skill", "novice", "--set-pref", "currentLevel=int:40",
+              "--set-pref", "currentSpirit=int:100"], 453),
 }
 
 
