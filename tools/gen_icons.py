@@ -7,30 +7,15 @@ changing a shape; the PNGs are committed.
 """
 import math
 import os
-import struct
-import zlib
+
+import png_file
 
 SIZE = 96
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Resources")
 
 
 def write_png(path, width, height, alpha_rows):
-    raw = bytearray()
-    for row in alpha_rows:
-        raw.append(0)
-        for a in row:
-            raw += bytes((255, 255, 255, a))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    png_file.write_png(path, width, height, [[(255, 255, 255, a) for a in row] for row in alpha_rows])
 
 
 # Distances in pixels, negative inside; y grows downwards as in the image.

@@ -10,30 +10,16 @@ design, the PNGs are committed.
 import math
 import os
 import random
-import struct
-import zlib
+
+import png_file
 
 WIDTH, HEIGHT = 256, 128
 OUT = os.path.join(os.path.dirname(__file__), "..", "assets", "Resources")
 
 
 def write_png(path, rows):
-    raw = bytearray()
-    for row in rows:
-        raw.append(0)
-        for r, g, b in row:
-            raw += bytes((clamp(r), clamp(g), clamp(b), 255))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    png_file.write_png(path, WIDTH, HEIGHT,
+                       [[(clamp(r), clamp(g), clamp(b), 255) for r, g, b in row] for row in rows])
 
 
 def clamp(v):
