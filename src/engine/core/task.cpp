@@ -1,5 +1,8 @@
 #include "engine/core/task.h"
 
+#include <new>
+
+#include "engine/core/detail/recycling_heap.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -51,6 +54,16 @@ bool Advance(Handle h) {
 }
 
 }  // namespace
+
+void* Task::promise_type::operator new(std::size_t size) {
+    if (void* frame = detail::RecycledAllocate(size))
+        return frame;
+    throw std::bad_alloc();
+}
+
+void Task::promise_type::operator delete(void* frame, std::size_t) noexcept {
+    detail::RecycledFree(frame);
+}
 
 std::suspend_always Task::promise_type::await_transform(NextFrame) {
     wait = WaitKind::NextFrame;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -49,6 +50,11 @@ public:
         bool conditionWanted = true;
         Handle child;  // owned: the nested task being awaited
         std::exception_ptr error;
+
+        // Frames come from the recycling heap: a task started every frame or every bounce
+        // reuses the frame of the one before.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

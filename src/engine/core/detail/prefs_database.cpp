@@ -5,11 +5,29 @@
 #include <cerrno>
 #include <climits>
 
+#include "engine/core/detail/recycling_heap.h"
 #include "engine/core/log.h"
 #include "engine/core/sqlite_prefs_store.h"
 
 namespace engine::detail {
 namespace {
+
+// SQLite's memory comes from the recycling heap, so a preference write in a frame reuses the
+// blocks of the last one. Set while the program loads, before SQLite initialises itself; if
+// it is refused SQLite keeps malloc for all of its memory.
+const bool kSqliteHeap = [] {
+    static const sqlite3_mem_methods methods = {
+        .xMalloc = [](int size) { return RecycledAllocate(size_t(size)); },
+        .xFree = [](void* block) { RecycledFree(block); },
+        .xRealloc = [](void* block, int size) { return RecycledReallocate(block, size_t(size)); },
+        .xSize = [](void* block) { return int(RecycledSize(block)); },
+        .xRoundup = [](int size) { return int(RecycledRoundUp(size_t(size))); },
+        .xInit = [](void*) { return SQLITE_OK; },
+        .xShutdown = [](void*) {},
+        .pAppData = nullptr,
+    };
+    return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+}();
 
 enum StoredType { kInt = 1, kFloat = 2, kString = 3 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/detail/recycling_heap.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/mesh.h"
@@ -13,6 +14,13 @@
 
 namespace engine::detail {
 namespace {
+
+// Set while the program loads, before Bullet's first block: pieces that regroup in play reuse
+// the tree nodes, proxies and arrays of the groups before them.
+const bool kBulletHeap = [] {
+    btAlignedAllocSetCustom(RecycledAllocate, RecycledFree);
+    return true;
+}();
 // Motion clamping alone: predictive contacts carry no collider of ours and no bounce, and
 // the clamped body meets the surface in the next step with its full speed.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
