@@ -4,18 +4,11 @@
 #include <execinfo.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-
-// glibc's own allocator, under the names it exports for programs that replace malloc.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void __libc_free(void* p);
-}
 
 namespace {
 
@@ -25,6 +18,73 @@ std::atomic<uint64_t> bytes{0};
 std::atomic<uint64_t> libraryBytes{0};
 std::atomic<bool> attributing{false};
 thread_local bool walking = false;
+
+// The allocator after ours in the lookup order: glibc's, or the address sanitizer's when it
+// is linked in, so the counter works under both. Until dlsym has found it (dlsym itself may
+// allocate), requests are served from a small buffer that is never freed.
+using MallocFunction = void* (*)(std::size_t);
+using CallocFunction = void* (*)(std::size_t, std::size_t);
+using ReallocFunction = void* (*)(void*, std::size_t);
+using FreeFunction = void (*)(void*);
+MallocFunction nextMalloc = nullptr;
+CallocFunction nextCalloc = nullptr;
+ReallocFunction nextRealloc = nullptr;
+FreeFunction nextFree = nullptr;
+bool resolving = false;
+alignas(16) char bootstrap[16384];
+std::size_t bootstrapUsed = 0;
+
+void ResolveNext() {
+    resolving = true;
+    nextMalloc = reinterpret_cast<MallocFunction>(dlsym(RTLD_NEXT, "malloc"));
+    nextCalloc = reinterpret_cast<CallocFunction>(dlsym(RTLD_NEXT, "calloc"));
+    nextRealloc = reinterpret_cast<ReallocFunction>(dlsym(RTLD_NEXT, "realloc"));
+    nextFree = reinterpret_cast<FreeFunction>(dlsym(RTLD_NEXT, "free"));
+    resolving = false;
+}
+
+bool Resolved() {
+    if (!nextFree && !resolving)
+        ResolveNext();
+    return nextFree != nullptr;
+}
+
+void* Bootstrap(std::size_t size) {
+    const std::size_t rounded = (size + 15) / 16 * 16;
+    if (bootstrapUsed + rounded > sizeof(bootstrap))
+        return nullptr;
+    void* p = bootstrap + bootstrapUsed;
+    bootstrapUsed += rounded;
+    return p;
+}
+
+bool FromBootstrap(const void* p) {
+    return p >= bootstrap && p < bootstrap + sizeof(bootstrap);
+}
+
+void* NextMalloc(std::size_t size) {
+    return Resolved() ? nextMalloc(size) : Bootstrap(size);
+}
+
+void* NextCalloc(std::size_t count, std::size_t size) {
+    return Resolved() ? nextCalloc(count, size) : Bootstrap(count * size);  // zeroed: static
+}
+
+void* NextRealloc(void* p, std::size_t size) {
+    if (!FromBootstrap(p))
+        return Resolved() ? nextRealloc(p, size) : Bootstrap(size);
+    void* moved = NextMalloc(size);
+    if (moved)
+        std::memcpy(
+            moved, p,
+            std::min<std::size_t>(size, bootstrap + sizeof(bootstrap) - static_cast<char*>(p)));
+    return moved;
+}
+
+void NextFree(void* p) {
+    if (p && !FromBootstrap(p) && Resolved())
+        nextFree(p);
+}
 
 bool IsLibrary(const char* path) {
     static const char* const kLibraries[] = {"/dri/",    "libGL",   "libEGL",     "libgbm",
@@ -66,7 +126,7 @@ void Count(std::size_t size) {
 
 void* Allocate(std::size_t size) {
     Count(size);
-    if (void* p = __libc_malloc(size ? size : 1))
+    if (void* p = NextMalloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
 }
@@ -117,18 +177,18 @@ size_t HeapInUse() {
 // The C allocator too: libraries (Bullet, SQLite, the GL driver) call malloc directly.
 extern "C" void* malloc(std::size_t size) noexcept {
     Count(size);
-    return __libc_malloc(size);
+    return NextMalloc(size);
 }
 extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
     Count(count * size);
-    return __libc_calloc(count, size);
+    return NextCalloc(count, size);
 }
 extern "C" void* realloc(void* p, std::size_t size) noexcept {
     Count(size);
-    return __libc_realloc(p, size);
+    return NextRealloc(p, size);
 }
 extern "C" void free(void* p) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }
 
 void* operator new(std::size_t size) {
@@ -158,26 +218,26 @@ void* operator new[](std::size_t size, std::align_val_t align) {
     return AllocateAligned(size, align);
 }
 void operator delete(void* p) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }
 void operator delete[](void* p) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }
 void operator delete(void* p, std::align_val_t) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }
 void operator delete[](void* p, std::align_val_t) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    __libc_free(p);
+    NextFree(p);
 }

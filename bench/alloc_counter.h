@@ -1,6 +1,7 @@
 // Counts every heap allocation of the process: operator new, malloc, calloc and realloc
-// (the benchmarks link replacements that count, then call glibc's allocator), so a
-// benchmark can report allocations per steady frame. Heap figures come from malloc's own
+// (the benchmarks and one test link replacements that count, then call the allocator after
+// them: glibc's, or the address sanitizer's), so a benchmark can report allocations per
+// steady frame. Heap figures come from malloc's own
 // totals.
 #pragma once
 
