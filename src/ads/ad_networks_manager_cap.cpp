@@ -1,5 +1,8 @@
 #include "ads/ad_networks_manager_cap.h"
 
+#include <array>
+#include <span>
+
 #include "ads/all_in_one_main_thread_dispatcher.h"
 #include "ads/banner_ad_unit.h"
 #include "ads/interstitial_ad_unit.h"
@@ -8,6 +11,7 @@
 #include "ads/rewarded_ad_unit.h"
 #include "data/csv_grid.h"
 #include "engine/core/input.h"
+#include "engine/core/player_prefs.h"
 #include "engine/core/time.h"
 #include "foundation/bool_text.h"
 #include "foundation/format_exception.h"
@@ -29,8 +33,9 @@ std::string UnitId(const AdUnit* unit) {
 }
 
 // The last wipe; none when it was never saved or its text is damaged.
-std::optional<engine::DateTime> LastWipe() {
+std::optional<engine::DateTime> ReadLastWipe(bool& damaged) {
     const engine::DateTime absent(0, engine::DateTimeKind::Utc);
+    damaged = false;
     try {
         const engine::DateTime saved =
             PlayerPrefsManager::GetDateTime(AdNetworksManagerCap::KEY_TIME, absent);
@@ -38,9 +43,7 @@ std::optional<engine::DateTime> LastWipe() {
             return std::nullopt;
         return engine::DateTime(saved.Ticks(), engine::DateTimeKind::Utc);
     } catch (const foundation::FormatException&) {
-        foundation::Debug::Log("###ADSCOUNTER damaged " +
-                               PlayerPrefsManager::PrefixedKey(AdNetworksManagerCap::KEY_TIME) +
-                               ", counted as absent");
+        damaged = true;
         return std::nullopt;
     }
 }
@@ -194,7 +197,7 @@ bool AdNetworksManagerCap::IsInterstitialLoaded(const std::string& identifier) {
     const int cap = GetCapCount(unit->identifier);
     if (GetAdShowCounter(unit->identifier) < cap)
         return ad()->IsInterstitialLoaded(identifier);
-    Log("Inter " + unit->identifier + " not loaded cuz cap " + std::to_string(cap));
+    LogLine({"Inter ", unit->identifier, " not loaded cuz cap ", std::to_string(cap)});
     return false;
 }
 
@@ -202,16 +205,16 @@ bool AdNetworksManagerCap::RewardedVideoLoaded(const std::string& unitName) {
     CheckReset();
     RewardedAdUnit* unit = ad()->GetRewardedVideo(unitName);
     if (!unit) {
-        Log("CANT FOUND UNIT " + unitName);
+        LogLine({"CANT FOUND UNIT ", unitName});
         return false;
     }
     const int cap = GetCapCount(unit->identifier);
     if (GetAdShowCounter(unit->identifier) < cap) {
         const bool answer = ad()->RewardedVideoLoaded(unitName);
-        Log("Rewarded is " + foundation::BoolText(answer));
+        LogLine({"Rewarded is ", foundation::BoolText(answer)});
         return answer;
     }
-    Log("Rewarded " + unit->identifier + " not loaded cuz cap " + std::to_string(cap));
+    LogLine({"Rewarded ", unit->identifier, " not loaded cuz cap ", std::to_string(cap)});
     return false;
 }
 
@@ -222,7 +225,10 @@ bool AdNetworksManagerCap::IsRewardedVideoReady(const std::string& unitName) {
 // --- counters ----------------------------------------------------------------------------
 
 int AdNetworksManagerCap::GetCapCount(const std::string& id) const {
-    return RemoteInt("adShowCap_" + id, CAP_DEFAULT);
+    // Read every frame the revive offer shows: the key keeps its storage.
+    thread_local std::string key;
+    key.assign("adShowCap_").append(id);
+    return RemoteInt(key, CAP_DEFAULT);
 }
 
 int AdNetworksManagerCap::GetAdShowCounter(const std::string& id) const {
@@ -267,13 +273,26 @@ void AdNetworksManagerCap::AddKeyCache(const std::string& key) {
     PlayerPrefsManager::Save();
 }
 
+std::optional<engine::DateTime> AdNetworksManagerCap::LastWipe() {
+    const uint64_t changes = engine::PlayerPrefs::changeCount();
+    if (!lastWipe_ || lastWipe_->changeCount != changes) {
+        WipeRead read{.changeCount = changes};
+        read.saved = ReadLastWipe(read.damaged);
+        lastWipe_ = read;
+    }
+    if (lastWipe_->damaged)
+        foundation::Debug::Log("###ADSCOUNTER damaged " +
+                               PlayerPrefsManager::PrefixedKey(KEY_TIME) + ", counted as absent");
+    return lastWipe_->saved;
+}
+
 void AdNetworksManagerCap::CheckReset() {
     const engine::DateTime now = engine::DateTime::UtcNow();
     const std::optional<engine::DateTime> saved = LastWipe();
     if (!saved)
         PlayerPrefsManager::SetDateTime(KEY_TIME, now);
     const engine::DateTime last = saved.value_or(now);
-    Log(std::to_string(last.DayOfYear()) + " != " + std::to_string(now.DayOfYear()));
+    LogLine({std::to_string(last.DayOfYear()), " != ", std::to_string(now.DayOfYear())});
     // The whole date: the same day of another year is another day.
     if (last.Date() != now.Date())
         Wipe();
@@ -292,6 +311,19 @@ void AdNetworksManagerCap::Wipe() {
 void AdNetworksManagerCap::Log(const std::string& msg) const {
     if (isLog)
         foundation::Debug::Log("###ADSCOUNTER " + msg);
+}
+
+void AdNetworksManagerCap::LogLine(std::initializer_list<std::string_view> parts) const {
+    if (!isLog)
+        return;
+    // The checks polled every frame log through here: the line is joined without a copy.
+    std::array<std::string_view, 8> line{"###ADSCOUNTER "};
+    size_t count = 1;
+    for (std::string_view part : parts) {
+        if (count < line.size())
+            line[count++] = part;
+    }
+    foundation::Debug::LogParts(std::span<const std::string_view>(line.data(), count));
 }
 
 }  // namespace ads

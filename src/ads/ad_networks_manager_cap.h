@@ -4,12 +4,14 @@
 // "adnmc_time" is the last wipe.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/adnetworks_manager_expansion_base.h"
 #include "ads/sdk_subscriptions.h"
+#include "engine/core/date_time.h"
 
 namespace ads {
 
@@ -48,6 +50,8 @@ public:
     void Wipe();
 
     void Log(const std::string& msg) const override;
+    // The same, joined from parts without a copy: for the checks polled every frame.
+    void LogLine(std::initializer_list<std::string_view> parts) const;
 
 protected:
     std::string _typeTargetManager() const override { return "AdNetworksManager"; }
@@ -59,8 +63,17 @@ private:
     void OnFullscreenDisplayed(const char* format, const std::string& id);
     void SubscribeSdkEvents();
     static bool IsManagerInitialized();
+    std::optional<engine::DateTime> LastWipe();
+
+    // The last wipe as read at a count of preference changes: it is polled every frame.
+    struct WipeRead {
+        uint64_t changeCount = 0;
+        std::optional<engine::DateTime> saved;
+        bool damaged = false;
+    };
 
     std::optional<std::vector<std::string>> _keysCache;
+    std::optional<WipeRead> lastWipe_;
     SdkSubscriptions _sdkSubscriptions;
 };
 

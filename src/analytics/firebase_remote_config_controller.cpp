@@ -19,7 +19,7 @@ platform::IRemoteConfig& RemoteConfig() {
 // The SDK's value of a key it knows; nullopt when it knows none.
 std::optional<platform::ConfigValue> KnownValue(const std::string& key) {
     platform::IRemoteConfig& config = RemoteConfig();
-    if (!config.Keys().contains(key))
+    if (!config.HasKey(key))
         return std::nullopt;
     return config.GetValue(key);
 }
@@ -99,6 +99,15 @@ void FirebaseRemoteConfigController::ExecuteWhenInited(std::function<void()> a) 
 void FirebaseRemoteConfigController::Log(const Core& core, const std::string& message) {
     if (core.isLog)
         foundation::Debug::Log(kLogPrefix + message);
+}
+
+// Read every frame by the ad caps: the line is built in a buffer that keeps its storage.
+void FirebaseRemoteConfigController::LogGetValue(const Core& core, const std::string& key) {
+    if (!core.isLog)
+        return;
+    thread_local std::string line;
+    line.assign(kLogPrefix).append("### getvalue ").append(key);
+    foundation::Debug::Log(line);
 }
 
 void FirebaseRemoteConfigController::InitializeFirebase(const std::shared_ptr<Core>& core) {
@@ -202,7 +211,7 @@ void FirebaseRemoteConfigController::CallOnFetched() {
 }
 
 std::optional<std::string> FirebaseRemoteConfigController::GetValue(const std::string& key) {
-    Log(*core_, "### getvalue " + key);
+    LogGetValue(*core_, key);
     const auto value = KnownValue(key);
     if (!value)
         return std::nullopt;
@@ -216,19 +225,19 @@ std::string FirebaseRemoteConfigController::GetValue(const std::string& key, std
 
 template <>
 int64_t FirebaseRemoteConfigController::GetValue(const std::string& key, int64_t defValue) {
-    Log(*core_, "### getvalue " + key);
+    LogGetValue(*core_, key);
     return ReadOrDefault(key, defValue, [](const auto& v) { return v.LongValue(); });
 }
 
 template <>
 double FirebaseRemoteConfigController::GetValue(const std::string& key, double defValue) {
-    Log(*core_, "### getvalue " + key);
+    LogGetValue(*core_, key);
     return ReadOrDefault(key, defValue, [](const auto& v) { return v.DoubleValue(); });
 }
 
 template <>
 bool FirebaseRemoteConfigController::GetValue(const std::string& key, bool defValue) {
-    Log(*core_, "### getvalue " + key);
+    LogGetValue(*core_, key);
     return ReadOrDefault(key, defValue, [](const auto& v) { return v.BooleanValue(); });
 }
 

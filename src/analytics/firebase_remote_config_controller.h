@@ -98,6 +98,7 @@ private:
     static void FetchComplete(const std::shared_ptr<Core>& core, platform::TaskOutcome outcome);
     static void OnDataLoaded(Core& core);
     static void Log(const Core& core, const std::string& message);
+    static void LogGetValue(const Core& core, const std::string& key);
     engine::Task WaitInit();
     void CallOnFetched();
     void RunWaitingTasks();

@@ -188,13 +188,14 @@ void Bot::OnFrameStart() {
     if (Act(*ui, *ball))
         waitingFor_.clear();
     else
-        WaitFor("a button to tap or a level to play (ball state " + std::to_string(int(mc::stat)) +
-                ")");
+        WaitFor(waitText_.assign("a button to tap or a level to play (ball state ")
+                    .append(std::to_string(int(mc::stat)))
+                    .append(")"));
 }
 
 // Waits are normal for a second or two; one that goes on is named every 10 s of game time,
 // so a stalled run says what it is stuck on.
-void Bot::WaitFor(const std::string& what) {
+void Bot::WaitFor(std::string_view what) {
     const double now = engine::Time::unscaledTime();
     if (what != waitingFor_) {
         waitingFor_ = what;
@@ -204,8 +205,8 @@ void Bot::WaitFor(const std::string& what) {
     if (now - lastWaitLine_ < kWaitLineSeconds)
         return;
     lastWaitLine_ = now;
-    engine::Log::Warning("Bot: waiting for " + what + " (" + std::to_string(int(now - waitSince_)) +
-                         " s so far)");
+    engine::Log::Warning("Bot: waiting for " + std::string(what) + " (" +
+                         std::to_string(int(now - waitSince_)) + " s so far)");
 }
 
 bool Bot::Act(meta::UI& ui, mc& ball) {

@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/bot_skill.h"
 #include "engine/core/event.h"
@@ -50,7 +51,7 @@ private:
     void OnFrameStart();
     // Taps or plays what the screen offers; false when there is nothing to do yet.
     bool Act(meta::UI& ui, game::mc& ball);
-    void WaitFor(const std::string& what);
+    void WaitFor(std::string_view what);
     bool TapIfShown(const char* name);
     void Play();
     bool Waiting();
@@ -81,6 +82,7 @@ private:
     std::optional<int> winSeconds_;
     std::optional<int> result_;
     std::string waitingFor_;  // what the bot has found nothing to do about, since waitSince_
+    std::string waitText_;    // a wait named with the ball's state, kept with its storage
     double waitSince_ = 0;
     double lastWaitLine_ = 0;
 

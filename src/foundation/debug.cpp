@@ -81,6 +81,29 @@ void Debug::Log(std::string_view text) {
     LogOutput(text);
 }
 
+void Debug::LogParts(std::initializer_list<std::string_view> parts) {
+    LogParts(std::span<const std::string_view>(parts.begin(), parts.size()));
+}
+
+void Debug::LogParts(std::span<const std::string_view> parts) {
+    thread_local std::string line;
+    thread_local bool joining = false;
+    // A sink that logs from inside the line gets a line of its own.
+    if (joining) {
+        std::string own;
+        for (std::string_view part : parts)
+            own += part;
+        Log(own);
+        return;
+    }
+    joining = true;
+    line.clear();
+    for (std::string_view part : parts)
+        line += part;
+    Log(line);
+    joining = false;
+}
+
 void Debug::LogWarning(std::string_view text) {
     LogOutput("[Warning] " + std::string(text));
 }

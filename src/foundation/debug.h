@@ -6,6 +6,8 @@
 // the end of the next frame).
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,10 @@ public:
 
     // Engine log (informational), then the list.
     static void Log(std::string_view text);
+    // The same for a line joined from `parts`, in a buffer that keeps its storage: a line
+    // logged every frame allocates nothing.
+    static void LogParts(std::initializer_list<std::string_view> parts);
+    static void LogParts(std::span<const std::string_view> parts);
     // The list only, with "[Warning] " in front; nothing reaches the engine log.
     static void LogWarning(std::string_view text);
     // The list only, with "[Error] " in front; nothing reaches the engine log.

@@ -64,6 +64,7 @@ void Base::Awake() {
     foundation::InternalUtil::Initialize();
     engine::Application::SetTargetFrameRate(60);
     speedHistory.clear();
+    speedHistory.reserve(5);  // the drag keeps its last samples and a fifth being added
     if (reset) {
         engine::PlayerPrefs::DeleteAll();
         ResetStatics();

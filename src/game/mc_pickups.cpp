@@ -3,6 +3,7 @@
 #include "data/config.h"
 #include "data/profile_keys.h"
 #include "engine/anim/animator.h"
+#include "engine/core/list_pool.h"
 #include "engine/core/objects.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
@@ -32,6 +33,12 @@ namespace {
 
 void AddToCounter(const char* key) {
     engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
+}
+
+// The pieces of the layers breaking apart; never destroyed, as a task may end after the ball.
+engine::ListPool<engine::Ref<engine::GameObject>>& PieceLists() {
+    static auto* lists = new engine::ListPool<engine::Ref<engine::GameObject>>();
+    return *lists;
 }
 
 bool TagIn(const engine::GameObject& go, std::initializer_list<const char*> tags) {
@@ -99,14 +106,17 @@ engine::Task mc::BreakApart(engine::Ref<engine::GameObject> layer, bool force) {
         addDepth();
     if (auto* layerAnimator = layer->GetComponent<engine::Animator>())
         layerAnimator->SetEnabled(false);
-    std::vector<engine::Ref<engine::GameObject>> pieces;
-    const std::vector<engine::Transform*> children = layer->transform().children();
-    for (engine::Transform* child : children) {
+    auto lease = PieceLists().Borrow();
+    std::vector<engine::Ref<engine::GameObject>>& pieces = *lease;
+    for (engine::Transform* child : layer->transform().children())
         pieces.emplace_back(&child->gameObject());
-        if (auto* collider = child->gameObject().GetComponent<engine::MeshCollider>())
+    for (const auto& piece : pieces) {
+        if (!piece)
+            continue;
+        if (auto* collider = piece->GetComponent<engine::MeshCollider>())
             collider->SetEnabled(false);
         if (wPlatforms)
-            child->SetParent(&wPlatforms->transform(), true);
+            piece->transform().SetParent(&wPlatforms->transform(), true);
     }
     const float ballX = transform().position().x;
     if (force) {

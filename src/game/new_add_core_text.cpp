@@ -8,16 +8,26 @@
 namespace game {
 
 std::string NewAddCoreText::PassText(int nScore, int level) {
-    const int step = level + 1;
-    const int streak = step > 0 ? nScore / step : 0;
-    std::string text = "+" + std::to_string(nScore);
-    if (streak >= 2)
-        text += " <color=#d83c00ff>x" + std::to_string(streak) + "</color>";
+    std::string text;
+    PassText(nScore, level, text);
     return text;
 }
 
-void NewAddCoreText::AddText(int nScore) {
-    // One score at a time: the newest takes the place of one still rising, so none pile up.
+void NewAddCoreText::PassText(int nScore, int level, std::string& text) {
+    const int step = level + 1;
+    const int streak = step > 0 ? nScore / step : 0;
+    text.assign("+").append(std::to_string(nScore));
+    if (streak >= 2)
+        text.append(" <color=#d83c00ff>x").append(std::to_string(streak)).append("</color>");
+}
+
+void NewAddCoreText::Start() {
+    if (TextFloatingUp* text = Spare())
+        text->gameObject().SetActive(false);
+}
+
+// One score at a time: the newest takes the place of one still rising, so none pile up.
+TextFloatingUp* NewAddCoreText::Spare() {
     TextFloatingUp* text = nullptr;
     for (const auto& pooled : _list) {
         if (!pooled)
@@ -26,13 +36,19 @@ void NewAddCoreText::AddText(int nScore) {
         if (!text)
             text = pooled.get();
     }
-    if (!text) {
-        if (!textTemplate)
-            return;
+    if (!text && textTemplate) {
         text = &engine::Instantiate(*textTemplate, textTemplate->transform().parent());
         _list.emplace_back(text);
     }
-    text->SetText(PassText(nScore, Base::currentLevel));
+    return text;
+}
+
+void NewAddCoreText::AddText(int nScore) {
+    TextFloatingUp* text = Spare();
+    if (!text)
+        return;
+    PassText(nScore, Base::currentLevel, passText_);
+    text->SetText(passText_);
     text->gameObject().SetActive(true);
 }
 

@@ -95,6 +95,8 @@ public:
     virtual ConfigInfo info() const = 0;
     // Keys of the defaults and of the active fetched values.
     virtual std::set<std::string> Keys() const = 0;
+    // Whether Keys() holds `key`, without copying them.
+    virtual bool HasKey(const std::string& key) const { return Keys().contains(key); }
     virtual ConfigValue GetValue(const std::string& key) const = 0;
 };
 

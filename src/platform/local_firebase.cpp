@@ -257,6 +257,11 @@ std::set<std::string> LocalRemoteConfig::Keys() const {
     return keys;
 }
 
+bool LocalRemoteConfig::HasKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return defaults_.contains(key) || active_.contains(key);
+}
+
 ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {
     std::lock_guard lock(mutex_);
     if (auto found = active_.find(key); found != active_.end()) {

@@ -43,6 +43,7 @@ public:
     void ActivateAsync(std::function<void()> completion) override;
     ConfigInfo info() const override;
     std::set<std::string> Keys() const override;
+    bool HasKey(const std::string& key) const override;
     ConfigValue GetValue(const std::string& key) const override;
 
     void Flush() { callbacks_.Flush(); }

@@ -96,9 +96,14 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         if (activeInHierarchy_ != nowActive)
             return;
     }
-    const auto children = transform_->children();
-    for (Transform* child : children)
-        child->gameObject().RefreshActiveInHierarchy(nowActive);
+    // The children as they were, on one stack shared by the nested calls: a hook may move them.
+    static std::vector<Transform*> stack;
+    const size_t begin = stack.size();
+    stack.insert(stack.end(), transform_->children().begin(), transform_->children().end());
+    const size_t end = stack.size();
+    for (size_t i = begin; i < end; ++i)
+        stack[i]->gameObject().RefreshActiveInHierarchy(nowActive);
+    stack.resize(begin);
 }
 
 void GameObject::OnParentChanged() {

@@ -1,5 +1,6 @@
 #include "engine/core/player_prefs.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -9,6 +10,8 @@
 
 namespace engine {
 namespace {
+
+std::atomic<uint64_t> changes{0};
 
 std::unique_ptr<PrefsStore>& Current() {
     static std::unique_ptr<PrefsStore> store = std::make_unique<MemoryPrefsStore>();
@@ -41,6 +44,10 @@ T Read(const std::string& key, T defaultValue) {
 
 }  // namespace
 
+void PrefsStore::NoteChanged() {
+    changes.fetch_add(1, std::memory_order_relaxed);
+}
+
 const PrefValue* PrefsStore::Find(const std::string& key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
@@ -48,16 +55,19 @@ const PrefValue* PrefsStore::Find(const std::string& key) const {
 
 void PrefsStore::Set(const std::string& key, PrefValue value) {
     auto [it, inserted] = values_.insert_or_assign(key, std::move(value));
+    NoteChanged();
     PersistSet(key, it->second);
 }
 
 void PrefsStore::Delete(const std::string& key) {
+    NoteChanged();
     if (values_.erase(key) > 0 || !holdsAll_)
         PersistDelete(key);
 }
 
 void PrefsStore::DeleteAll() {
     values_.clear();
+    NoteChanged();
     PersistDeleteAll();
 }
 
@@ -94,6 +104,7 @@ void PlayerPrefs::Save() {
 
 void PlayerPrefs::UseStore(std::unique_ptr<PrefsStore> store) {
     Current() = std::move(store);
+    PrefsStore::NoteChanged();
 }
 void PlayerPrefs::UseMemoryStore() {
     UseStore(std::make_unique<MemoryPrefsStore>());
@@ -103,6 +114,9 @@ void PlayerPrefs::UseFile(const std::string& path) {
 }
 PrefsStore& PlayerPrefs::store() {
     return *Current();
+}
+uint64_t PlayerPrefs::changeCount() {
+    return changes.load(std::memory_order_relaxed);
 }
 
 const char* PrefTypeName(const PrefValue& value) {

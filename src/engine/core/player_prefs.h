@@ -2,6 +2,7 @@
 // launches. A read of another type than the one stored answers the default.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ public:
     void Delete(const std::string& key);
     void DeleteAll();
     virtual void Flush() {}
+    // Moves PlayerPrefs::changeCount(); Set, Delete and DeleteAll call it themselves.
+    static void NoteChanged();
     const std::map<std::string, PrefValue>& values() const { return values_; }
 
 protected:
@@ -57,6 +60,9 @@ public:
     // The default store of the player: one SQLite file in the data folder.
     static void UseFile(const std::string& path);
     static PrefsStore& store();
+    // Grows with every change to any store and with every store installed, so a reader
+    // polling a key every frame can keep what it read until this moves.
+    static uint64_t changeCount();
 };
 
 // "int", "float" or "string", and the value as text, for dumps and logs.

@@ -212,6 +212,7 @@ bool SqlitePrefsStore::Reconnect() {
                 values_.emplace(key, std::move(value));
         }
         holdsAll_ = true;
+        NoteChanged();
     }
     return true;
 }
