@@ -42,9 +42,10 @@ void PhysicsWorld::OnLocalChange(Transform& transform) {
         return;
     // Moving in two different steps makes it the anchor of the pieces below it from then
     // on; a one-off move (placing a platform) only re-poses them.
-    const auto [last, first] = world.chainMoves_.try_emplace(id, world.steps_);
+    bool first = false;
+    const auto last = world.chainMoveSpares_.Find(world.chainMoves_, id, first);
     if (!first && last->second != world.steps_)
-        world.movers_.insert(id);
+        world.moverSpares_.Insert(world.movers_, id);
     last->second = world.steps_;
     transform.gameObject().GetComponentsInChildren<Collider>(world.chainScratch_);
     for (Collider* c : world.chainScratch_) {
@@ -111,20 +112,23 @@ bool PhysicsWorld::ChainChanged(const Collider& collider) const {
     return i != rt.chain.size();
 }
 
-void PhysicsWorld::SetChain(Collider& collider, std::vector<Ref<Transform>> chain) {
+void PhysicsWorld::SetChain(Collider& collider, std::vector<Ref<Transform>>& chain) {
     ColliderRuntime& rt = *collider.runtime_;
     for (const Ref<Transform>& link : rt.chain) {
         auto it = chainUsers_.find(link.id().serial);
         if (it != chainUsers_.end() && --it->second == 0) {
-            chainUsers_.erase(it);
-            chainMoves_.erase(link.id().serial);
+            chainUserSpares_.Erase(chainUsers_, it);
+            chainMoveSpares_.Erase(chainMoves_, link.id().serial);
             if (Transform* t = link.get())
                 UpdateWatch(*t);
         }
     }
-    rt.chain = std::move(chain);
+    rt.chain.swap(chain);
+    chain.clear();
     for (const Ref<Transform>& link : rt.chain) {
-        ++chainUsers_[link.id().serial];
+        bool made = false;
+        int& users = chainUserSpares_.Find(chainUsers_, link.id().serial, made)->second;
+        users = made ? 1 : users + 1;
         link->SetWatched(true);
     }
 }
@@ -132,7 +136,10 @@ void PhysicsWorld::SetChain(Collider& collider, std::vector<Ref<Transform>> chai
 Compound& PhysicsWorld::GroupFor(Transform* parent, bool trigger) {
     const uint32_t anchorId = parent ? parent->GetInstanceID() : 0;
     const uint64_t first = GroupKey(anchorId, trigger, 0);
-    uint32_t& chunk = openChunk_[first];
+    bool made = false;
+    uint32_t& chunk = openChunkSpares_.Find(openChunk_, first, made)->second;
+    if (made)
+        chunk = 0;
     for (;; ++chunk) {
         const auto it = groups_.find(GroupKey(anchorId, trigger, chunk));
         if (it == groups_.end())
@@ -141,8 +148,17 @@ Compound& PhysicsWorld::GroupFor(Transform* parent, bool trigger) {
             return *it->second;
     }
     const uint64_t key = GroupKey(anchorId, trigger, chunk);
-    auto& slot = groups_[key];
-    slot = std::make_unique<Compound>();
+    std::unique_ptr<Compound>& slot = groupSpares_.Find(groups_, key, made)->second;
+    if (slot) {
+        // A retired group's Compound: its member list keeps its storage.
+        std::vector<Collider*> members = std::move(slot->members);
+        *slot = Compound{};
+        slot->members = std::move(members);
+    } else {
+        slot = std::make_unique<Compound>();
+    }
+    int& anchored = anchorGroupSpares_.Find(anchorGroups_, anchorId, made)->second;
+    anchored = made ? 1 : anchored + 1;
     Compound& group = *slot;
     group.kind = trigger ? Compound::Kind::Trigger : Compound::Kind::Solid;
     group.key = key;
@@ -175,10 +191,10 @@ void PhysicsWorld::AddToGroup(Collider& collider) {
     ColliderRuntime& rt = *collider.runtime_;
     Transform& t = collider.transform();
     Transform* anchor = AnchorFor(t);
-    std::vector<Ref<Transform>> chain;
+    chainBuild_.clear();
     for (Transform* link = t.parent(); link != anchor; link = link->parent())
-        chain.emplace_back(link);
-    SetChain(collider, std::move(chain));
+        chainBuild_.emplace_back(link);
+    SetChain(collider, chainBuild_);
     Compound& group = GroupFor(anchor, collider.isTrigger());
     rt.owner = &group;
     rt.child = int(group.members.size());
@@ -204,16 +220,42 @@ void PhysicsWorld::RemoveFromGroup(Collider& collider) {
     if (last != &collider)
         last->runtime_->child = rt.child;
     rt.owner = nullptr;
-    SetChain(collider, {});
+    chainBuild_.clear();
+    SetChain(collider, chainBuild_);
     UpdateWatch(collider.transform());
     if (group.members.empty()) {
         world_->removeCollisionObject(group.object.get());
         // The next piece of this anchor looks for room from the first chunk again.
-        openChunk_.erase(FirstChunkKey(group.key));
-        groups_.erase(group.key);
+        openChunkSpares_.Erase(openChunk_, FirstChunkKey(group.key));
+        RetireGroup(group);
         return;
     }
     group.aabbDirty = true;
+}
+
+// Out of the world, its Bullet objects freed; the Compound waits with its map node.
+void PhysicsWorld::RetireGroup(Compound& group) {
+    const uint32_t anchorId = group.anchorId;
+    group.compound.reset();
+    group.object.reset();
+    group.anchor = {};
+    groupSpares_.Erase(groups_, group.key);
+    const auto anchored = anchorGroups_.find(anchorId);
+    if (anchored != anchorGroups_.end() && --anchored->second == 0) {
+        anchorGroupSpares_.Erase(anchorGroups_, anchored);
+        leftAnchors_.push_back(anchorId);
+    }
+}
+
+// A mover whose pieces all left, with no collider below it either, is forgotten, so the
+// pieces of every broken layer do not stay listed for the rest of the session. Run after
+// the step's moves, when a piece that leaves a group to join another has joined it.
+void PhysicsWorld::ForgetStillMovers() {
+    for (const uint32_t id : leftAnchors_) {
+        if (!anchorGroups_.contains(id) && !chainUsers_.contains(id))
+            moverSpares_.Erase(movers_, id);
+    }
+    leftAnchors_.clear();
 }
 
 void PhysicsWorld::SetChildPose(Compound& group, Collider& collider) {
@@ -271,6 +313,7 @@ void PhysicsWorld::SyncMoved() {
         }
     }
     moved_.clear();
+    ForgetStillMovers();
 }
 
 void PhysicsWorld::SyncGroupMember(Collider& collider) {

@@ -92,6 +92,8 @@ void PhysicsWorld::Reset() {
     chainUsers_.clear();
     chainMoves_.clear();
     movers_.clear();
+    anchorGroups_.clear();
+    leftAnchors_.clear();
     steps_ = 0;
     touching_.clear();
     gravity_ = Vector3(0, -9.81f, 0);

@@ -19,6 +19,7 @@
 #include "engine/core/bounds.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/detail/node_spares.h"
 #include "engine/physics/detail/shapes.h"
 #include "engine/physics/physics.h"
 
@@ -131,7 +132,10 @@ private:
     static void ComposePose(const Transform& transform, const std::vector<Ref<Transform>>& chain,
                             Vector3& position, Quaternion& rotation, Vector3& scale);
     bool ChainChanged(const Collider& collider) const;
-    void SetChain(Collider& collider, std::vector<Ref<Transform>> chain);
+    // Swaps `chain` in as the collider's chain; `chain` is left empty with the old storage.
+    void SetChain(Collider& collider, std::vector<Ref<Transform>>& chain);
+    void RetireGroup(Compound& group);
+    void ForgetStillMovers();
     void SetChildPose(Compound& group, Collider& collider);
     void ReportRejected(const Collider& collider, const std::string& reason) const;
 
@@ -177,6 +181,16 @@ private:
     std::unordered_map<uint32_t, int> chainUsers_;       // transform id -> colliders below it
     std::unordered_map<uint32_t, uint64_t> chainMoves_;  // transform id -> step of its last move
     std::unordered_set<uint32_t> movers_;  // transforms seen moving on their own in two steps
+    std::unordered_map<uint32_t, int> anchorGroups_;  // transform id -> groups anchored at it
+    // Anchors whose last group went: no longer movers once nothing below them is placed.
+    std::vector<uint32_t> leftAnchors_;
+    std::vector<Ref<Transform>> chainBuild_;     // a chain being built, kept for its storage
+    NodeSpares<decltype(groups_)> groupSpares_;  // with their Compounds, kept for reuse
+    NodeSpares<decltype(openChunk_)> openChunkSpares_;
+    NodeSpares<decltype(chainUsers_)> chainUserSpares_;
+    NodeSpares<decltype(chainMoves_)> chainMoveSpares_;
+    NodeSpares<decltype(movers_)> moverSpares_;
+    NodeSpares<decltype(anchorGroups_)> anchorGroupSpares_;
     uint64_t steps_ = 0;
     std::vector<uint64_t> touching_;  // collider pairs in contact after the last step, sorted
     std::vector<uint64_t> touchingNow_;
