@@ -46,6 +46,10 @@ ObjectId ObjectTable::Register(Object* object) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        // Every slot may come free at once: the list grows with the table, so a destroy in
+        // a frame never grows it.
+        if (free_.capacity() < slots_.capacity())
+            free_.reserve(slots_.capacity());
     }
     const uint32_t serial = nextSerial_++;
     if (nextSerial_ == 0)

@@ -62,6 +62,8 @@ GameObject& ObjectPool::Lend(Transform* parent, float seconds) {
     }
     // Inactive while it moves, so a reused loan starts over when it is shown again.
     item->SetActive(false);
+    if (parent && parent->children().size() == parent->children().capacity())
+        parent->ReserveChildren(parent->children().size() + size_t(capacity_));
     item->transform().SetParent(parent, false);
     item->transform().SetLocalScale(original_->transform().localScale());
     lent_.push_back({Ref<GameObject>(*item), seconds > 0 ? Time::time() + double(seconds) : -1});

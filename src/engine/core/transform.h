@@ -61,6 +61,8 @@ public:
     int childCount() const { return int(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children, so objects lent to this parent later do not grow the list.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     // A direct child by name, or a path "a/b/c"; inactive children included.
     Transform* Find(std::string_view nameOrPath) const;
     int GetSiblingIndex() const;

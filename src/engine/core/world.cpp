@@ -29,6 +29,7 @@ World& World::Get() {
 }
 
 World::World() {
+    spareSubtree_.reserve(64);  // most destroys in play (a piece and its parts) fit
     scenes_.push_back(
         std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", -1, Scene::Kind::Persistent)));
     persistent_ = scenes_.back().get();
