@@ -57,16 +57,45 @@ bool LocalAndroidBridge::StartLaunchIntent(const std::string& package) {
     return true;
 }
 
+LocalAndroidBridge::LocalAndroidBridge() {
+    vibrations_.reserve(kKeptVibrations);
+    spare_.resize(kKeptVibrations);
+    for (VibrationRecord& record : spare_) {
+        record.effect.timings.reserve(2);
+        record.effect.amplitudes.reserve(2);
+    }
+}
+
+VibrationRecord& LocalAndroidBridge::NextRecord() {
+    if (vibrations_.size() == kKeptVibrations) {
+        std::rotate(vibrations_.begin(), vibrations_.begin() + 1, vibrations_.end());
+    } else if (!spare_.empty()) {
+        vibrations_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+    } else {
+        vibrations_.emplace_back();
+    }
+    return vibrations_.back();
+}
+
+void LocalAndroidBridge::LogVibration(std::string_view description, std::string_view unit) {
+    thread_local std::string line;
+    line.assign("Vibrator: ").append(description).append(unit);
+    engine::Log::Info(line);
+}
+
 void LocalAndroidBridge::Record(VibrationRecord record, const std::string& description) {
-    if (vibrations_.size() == kKeptVibrations)
-        vibrations_.erase(vibrations_.begin());
-    vibrations_.push_back(std::move(record));
-    engine::Log::Info("Vibrator: " + description);
+    NextRecord() = std::move(record);
+    LogVibration(description);
 }
 
 void LocalAndroidBridge::Vibrate(int64_t milliseconds) {
-    Record({VibrationRecord::Kind::Plain, {{milliseconds}, {}, -1}},
-           std::to_string(milliseconds) + " ms");
+    VibrationRecord& record = NextRecord();
+    record.kind = VibrationRecord::Kind::Plain;
+    record.effect.timings.assign(1, milliseconds);
+    record.effect.amplitudes.clear();
+    record.effect.repeat = -1;
+    LogVibration(std::to_string(milliseconds), " ms");
 }
 
 void LocalAndroidBridge::VibratePattern(const std::vector<int64_t>& pattern, int repeat) {

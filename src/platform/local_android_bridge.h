@@ -4,6 +4,8 @@
 // kKeptVibrations kept for tests.
 #pragma once
 
+#include <string_view>
+
 #include "platform/android_bridge.h"
 
 namespace platform {
@@ -18,6 +20,9 @@ class LocalAndroidBridge final : public IAndroidBridge {
 public:
     // A long session vibrates thousands of times; tests look only at the latest.
     static constexpr size_t kKeptVibrations = 64;
+
+    // The kept records are made up front, so a vibration at each bounce allocates nothing.
+    LocalAndroidBridge();
 
     bool HasLaunchIntent(const std::string& package) override;
     bool StartLaunchIntent(const std::string& package) override;
@@ -39,8 +44,12 @@ public:
 
 private:
     void Record(VibrationRecord record, const std::string& description);
+    // The slot of the next record: a fresh one, or the oldest once kKeptVibrations are kept.
+    VibrationRecord& NextRecord();
+    static void LogVibration(std::string_view description, std::string_view unit = {});
 
     std::vector<VibrationRecord> vibrations_;
+    std::vector<VibrationRecord> spare_;  // records not yet used, their lists reserved
     std::vector<std::string> launched_;
 };
 
