@@ -97,6 +97,7 @@ void mc::Start() {
     currentObjectLevel = PlayerPrefs::GetInt(Keys::currentObjectLevel, 0);
     currency = PlayerPrefs::GetInt(Keys::currency, 0);
     UpdateObjects();
+    FillEffectPools();
     currentPlatform = nullptr;
     ShowBest(PlayerPrefs::GetInt(Keys::bestScore, 0));
     if (levelFrom)

@@ -180,6 +180,8 @@ public:
     void playFrontScenceEffect();
     void playBackScenceEffect();
     void playRandomScenceEffect();
+    // Fills the pools of the effects play shows, before it starts.
+    void FillEffectPools();
     void picMove(const std::string& strName);
 
 private:

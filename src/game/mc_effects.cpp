@@ -44,6 +44,20 @@ void mc::OnPlaySkinEffect(int id, bool followBall) {
         animator->Play("stand");
 }
 
+void mc::FillEffectPools() {
+    const auto fill = [](engine::GameObject* effect) {
+        if (effect)
+            FillPool(*effect, kEffectsMadeAtStart);
+    };
+    for (const auto& effect : skinEffectList)
+        fill(effect.get());
+    for (const auto& effect : wScenceEffect)
+        fill(effect.get());
+    fill(Entry(endScenceEffect, Base::gametype));
+    fill(Entry(randomScenceEffect, Base::gametype));
+    fill(psPickup.get());
+}
+
 void mc::OnPlayScenceEffect(int id, bool) {
     engine::GameObject* effect = Entry(wScenceEffect, id);
     if (effect && wEffM)

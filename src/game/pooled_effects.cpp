@@ -49,6 +49,10 @@ engine::GameObject& PlayPooled(engine::GameObject& effect, engine::Transform& pa
     return Replay(EffectPool(effect).Take(&parent, PlaySeconds(effect)));
 }
 
+void FillPool(engine::GameObject& effect, int count) {
+    EffectPool(effect).Fill(count);
+}
+
 engine::GameObject& PlaceMark(engine::GameObject& mark, const engine::Vector3& position,
                               engine::Transform& piece) {
     return engine::ObjectPool::Of(mark, kMaxDecals).Take(position, engine::Identity(), &piece);

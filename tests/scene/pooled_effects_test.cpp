@@ -60,7 +60,7 @@ TEST_F(PooledEffects, AnEffectIsLentPlayedFromTheStartAndBackOnceItHasPlayed) {
     EXPECT_GT(copy->particleCount(), 0);
     Frames(120);  // its longest particle lives 1.6 s
     EXPECT_EQ(pool.lentCount(), 0);
-    EXPECT_EQ(pool.idleCount(), 1);
+    EXPECT_EQ(pool.idleCount(), game::kEffectsMadeAtStart) << "made with the scene, all back";
     ball().OnPlayScenceEffect(1);
     Frames(1);
     EXPECT_EQ(Objects(), objects) << "the same copy again";
