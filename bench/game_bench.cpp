@@ -2,7 +2,8 @@
 // folder, the stand-ins and their overlays, the bot playing), each frame timed with the heap
 // allocations it made and sorted into its phase (menu, play, build, fail, finish, ad
 // break). Per phase it prints the median, 99th percentile and maximum frame time and the
-// allocations per frame, at levels 1, 100 and 300, headless and rendered (Mesa's no-op
+// allocations per frame, over all its frames and over its steady ones (past the first 60 of
+// each stretch of the phase), at levels 1, 100 and 300, headless and rendered (Mesa's no-op
 // driver, so a rendered frame times our side of drawing). Once in each run the ball is made
 // to die, so the fail screen is measured too; the bot restarts from it.
 //
@@ -48,6 +49,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // Start-up (the first scene's load, consent, the first ad loads) is not what is measured.
 constexpr int kStartupFrames = 300;
+// The first frames of each stretch of a phase open it (a level built, a panel shown, the
+// first effects cloned): the steady figure leaves them out.
+constexpr int kOpeningFrames = 60;
 // When the ball is made to die, in frames of play.
 constexpr int kPlayFramesBeforeDeath = 1200;
 
@@ -58,6 +62,7 @@ constexpr std::array<const char*, size_t(Phase::Count)> kPhaseNames = {
 struct Frame {
     double micros;
     uint64_t allocations;
+    bool steady;  // past the opening frames of its stretch of the phase
 };
 
 struct Options {
@@ -141,6 +146,8 @@ void RunFrames(const Options& options, Frames& frames) {
     engine::World& world = engine::World::Get();
     PhaseReader phases;
     int played = 0;
+    Phase last = Phase::Count;
+    int stretch = 0;  // frames of the current phase in a row
     for (int i = 0; i < kStartupFrames + options.frames; ++i) {
         const uint64_t allocationsBefore = bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
@@ -152,8 +159,10 @@ void RunFrames(const Options& options, Frames& frames) {
             game::mc::Instance()->Fail();
         if (i < kStartupFrames)
             continue;
+        stretch = phase == last ? stretch + 1 : 1;
+        last = phase;
         const double micros = std::chrono::duration<double, std::micro>(end - start).count();
-        frames[size_t(phase)].push_back({micros, allocations});
+        frames[size_t(phase)].push_back({micros, allocations, stretch > kOpeningFrames});
     }
 }
 
@@ -169,17 +178,21 @@ void PrintRun(const char* mode, int level, const Frames& frames) {
         if (list.empty())
             continue;
         std::vector<double> times;
-        uint64_t allocations = 0;
+        uint64_t allocations = 0, steadyAllocations = 0, steadyFrames = 0;
         for (const Frame& f : list) {
             times.push_back(f.micros);
             allocations += f.allocations;
+            steadyAllocations += f.steady ? f.allocations : 0;
+            steadyFrames += f.steady ? 1 : 0;
         }
         std::printf(
             "%-9s level %3d  %-8s %6zu frames  median %8.1f us  p99 %8.1f us  max %8.1f us"
-            "  allocations/frame %7.2f\n",
+            "  allocations/frame %7.2f  steady %6.3f over %zu\n",
             mode, level, kPhaseNames[p], list.size(), Percentile(times, 0.5),
             Percentile(times, 0.99), *std::max_element(times.begin(), times.end()),
-            double(allocations) / double(list.size()));
+            double(allocations) / double(list.size()),
+            steadyFrames ? double(steadyAllocations) / double(steadyFrames) : 0.0,
+            size_t(steadyFrames));
     }
 }
 
