@@ -98,6 +98,9 @@ void mc::Start() {
     currency = PlayerPrefs::GetInt(Keys::currency, 0);
     UpdateObjects();
     FillEffectPools();
+    // The pieces of the layers breaking apart gather there for a couple of seconds.
+    if (wPlatforms)
+        wPlatforms->transform().ReserveChildren(64);
     currentPlatform = nullptr;
     ShowBest(PlayerPrefs::GetInt(Keys::bestScore, 0));
     if (levelFrom)

@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -43,7 +44,14 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       colorOverLifetimeEnabled(other.colorOverLifetimeEnabled),
       colorOverLifetime(other.colorOverLifetime),
       material(other.material),
-      randomSeed(other.randomSeed) {}
+      randomSeed(other.randomSeed) {
+    // Room for what one cycle keeps alive, so a pooled copy made before play (a clone) does
+    // not grow its buffer at its first bursts.
+    int peak = int(std::ceil(std::max(0.0f, rateOverTime) * std::max(0.0f, startLifetime)));
+    for (const ParticleBurst& burst : bursts)
+        peak += std::max(0, burst.count);
+    particles_.reserve(size_t(std::clamp(peak, 0, std::max(maxParticles, 0))));
+}
 
 const std::vector<ParticleSystem*>& ParticleSystem::all() {
     return Registry();
