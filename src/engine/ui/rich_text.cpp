@@ -78,6 +78,12 @@ size_t ReadTag(std::u32string_view rest, std::vector<Color>& colours) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -97,14 +103,22 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(cp);
         i += length;
     }
-    return out;
 }
 
 std::vector<ColoredChar> ParseRichText(std::string_view text, Color base, bool rich) {
-    const std::u32string chars = DecodeUtf8(text);
     std::vector<ColoredChar> out;
+    ParseRichText(text, base, rich, out);
+    return out;
+}
+
+void ParseRichText(std::string_view text, Color base, bool rich, std::vector<ColoredChar>& out) {
+    // Kept from call to call, so a text laid out again allocates nothing once warm.
+    thread_local std::u32string chars;
+    thread_local std::vector<Color> colours;
+    DecodeUtf8(text, chars);
+    out.clear();
     out.reserve(chars.size());
-    std::vector<Color> colours{base};
+    colours.assign(1, base);
     for (size_t i = 0; i < chars.size();) {
         if (rich && chars[i] == U'<') {
             if (const size_t taken = ReadTag(std::u32string_view(chars).substr(i), colours)) {
@@ -115,7 +129,6 @@ std::vector<ColoredChar> ParseRichText(std::string_view text, Color base, bool r
         out.push_back({chars[i], colours.back()});
         ++i;
     }
-    return out;
 }
 
 }  // namespace engine

@@ -15,6 +15,12 @@ TextSettings SettingsOf(const Text& t, Font* font, float pixelsPerUnit) {
             t.lineSpacing, t.supportRichText,    t.color};
 }
 
+// One layout whose lists keep their storage, for the layouts read at once and dropped.
+TextLayout& KeptLayout() {
+    thread_local TextLayout layout;
+    return layout;
+}
+
 Vector2 PreferredSize(const Text& t) {
     Font* font = Font::Get(t.font, t.fontStyle);
     if (!font)
@@ -22,13 +28,15 @@ Vector2 PreferredSize(const Text& t) {
     TextSettings settings = SettingsOf(t, font, 1.0f);
     settings.horizontalOverflow = WrapMode::Overflow;
     settings.verticalOverflow = WrapMode::Overflow;
-    return LayoutText(t.text, settings, {}).preferredSize;
+    LayoutText(t.text, settings, {}, KeptLayout());
+    return KeptLayout().preferredSize;
 }
 
-TextLayout LayoutAt(const Text& t, Font* font, int size, float pixelsPerUnit, const Rect& area) {
+bool OverflowsAt(const Text& t, Font* font, int size, float pixelsPerUnit, const Rect& area) {
     TextSettings settings = SettingsOf(t, font, pixelsPerUnit);
     settings.fontSize = size;
-    return LayoutText(t.text, settings, area);
+    LayoutText(t.text, settings, area, KeptLayout());
+    return KeptLayout().overflows;
 }
 
 // The largest size from the minimum up to fontSize whose layout fits; sizes that fit form
@@ -40,7 +48,7 @@ int FittedSize(const Text& t, Font* font, float pixelsPerUnit, const Rect& area)
     int over = t.fontSize + 1;
     while (over - fits > 1) {
         const int mid = fits + (over - fits) / 2;
-        if (LayoutAt(t, font, mid, pixelsPerUnit, area).overflows)
+        if (OverflowsAt(t, font, mid, pixelsPerUnit, area))
             over = mid;
         else
             fits = mid;
@@ -106,7 +114,7 @@ bool Text::Overflows() const {
     Font* f = Font::Get(font, fontStyle);
     if (!rt || !f || text.empty())
         return false;
-    return LayoutAt(*this, f, FittedFontSize(), 1.0f, rt->rect()).overflows;
+    return OverflowsAt(*this, f, FittedFontSize(), 1.0f, rt->rect());
 }
 
 void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
@@ -122,8 +130,8 @@ void Text::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) const {
         TextSettings settings = SettingsOf(*this, f, pixelsPerUnit);
         settings.fontSize = FittedSize(*this, f, pixelsPerUnit, area);
         settings.color = kLaidBaseColor;
-        const TextLayout layout = LayoutText(text, settings, area);
-        AppendGlyphQuads(layout, *f, pixelsPerUnit, mesh_);
+        LayoutText(text, settings, area, KeptLayout());
+        AppendGlyphQuads(KeptLayout(), *f, pixelsPerUnit, mesh_);
         meshKey_.Take(*this, pixelsPerUnit, area);
     }
     mesh.texture = mesh_.texture;

@@ -23,10 +23,12 @@ struct Line {
 class LineBreaker {
 public:
     LineBreaker(const std::vector<ColoredChar>& chars, const std::vector<float>& advances,
-                float maxWidth)
-        : chars_(chars), advances_(advances), maxWidth_(maxWidth) {}
+                float maxWidth, std::vector<Line>& lines)
+        : chars_(chars), advances_(advances), maxWidth_(maxWidth), lines_(lines) {
+        lines_.clear();
+    }
 
-    std::vector<Line> Break() {
+    void Break() {
         for (size_t i = 0; i < chars_.size(); ++i) {
             const char32_t c = chars_[i].codepoint;
             if (c == U'\n') {
@@ -53,7 +55,6 @@ public:
                 breakAt_ = i + 1;
         }
         Finish(chars_.size());
-        return lines_;
     }
 
     float Width(size_t begin, size_t end) const {
@@ -77,7 +78,15 @@ private:
     float maxWidth_;
     size_t start_ = 0;
     size_t breakAt_ = 0;
-    std::vector<Line> lines_;
+    std::vector<Line>& lines_;
+};
+
+// The working lists of a layout, kept from one to the next.
+struct LayoutScratch {
+    std::vector<ColoredChar> chars;
+    std::vector<GlyphKey> keys;
+    std::vector<float> advances;
+    std::vector<Line> lines;
 };
 
 float AlignedX(TextAnchor alignment, const Rect& area, float lineWidth) {
@@ -119,19 +128,34 @@ uint64_t TextLayoutCount() {
 }
 
 TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& unitArea) {
-    ++layoutCount;
     TextLayout out;
+    LayoutText(text, s, unitArea, out);
+    return out;
+}
+
+void LayoutText(std::string_view text, const TextSettings& s, const Rect& unitArea,
+                TextLayout& out) {
+    ++layoutCount;
+    out.glyphs.clear();
+    out.lineCount = 0;
+    out.preferredSize = {0, 0};
+    out.pixelSize = 0;
+    out.overflows = false;
     if (!s.font || s.fontSize <= 0 || s.pixelsPerUnit <= 0)
-        return out;
+        return;
     const float ppu = s.pixelsPerUnit;
     out.pixelSize = std::max(1, int(std::lround(float(s.fontSize) * ppu)));
     const float px = float(out.pixelSize);
     const Rect area{unitArea.x * ppu, unitArea.y * ppu, unitArea.width * ppu,
                     unitArea.height * ppu};
 
-    const std::vector<ColoredChar> chars = ParseRichText(text, s.color, s.richText);
-    std::vector<GlyphKey> keys(chars.size());
-    std::vector<float> advances(chars.size(), 0.0f);
+    thread_local LayoutScratch scratch;
+    std::vector<ColoredChar>& chars = scratch.chars;
+    ParseRichText(text, s.color, s.richText, chars);
+    std::vector<GlyphKey>& keys = scratch.keys;
+    keys.assign(chars.size(), GlyphKey{});
+    std::vector<float>& advances = scratch.advances;
+    advances.assign(chars.size(), 0.0f);
     for (size_t i = 0; i < chars.size(); ++i) {
         if (chars[i].codepoint == U'\n' || chars[i].codepoint == U'\r')
             continue;
@@ -141,8 +165,9 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& 
             advances[i - 1] += s.font->Kerning(keys[i - 1], keys[i], px);
     }
     const bool wrap = s.horizontalOverflow == WrapMode::Wrap;
-    LineBreaker breaker(chars, advances, wrap ? area.width : INFINITY);
-    const std::vector<Line> lines = breaker.Break();
+    std::vector<Line>& lines = scratch.lines;
+    LineBreaker breaker(chars, advances, wrap ? area.width : INFINITY, lines);
+    breaker.Break();
 
     const FontMetrics metrics = s.font->Metrics(px);
     const float lineHeight = metrics.lineHeight * s.lineSpacing;
@@ -175,7 +200,6 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s, const Rect& 
             x += advances[i];
         }
     }
-    return out;
 }
 
 void AppendGlyphQuads(const TextLayout& layout, Font& font, float pixelsPerUnit, UiMesh& mesh) {

@@ -22,10 +22,13 @@ struct ColoredChar {
 
 // Invalid bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+// The same into `out`, which keeps its storage.
+void DecodeUtf8(std::string_view text, std::u32string& out);
 // With `rich`, <color=#rrggbb[aa]> or <color=name> ... </color> spans colour what they
 // enclose (nesting restores the outer colour) and <b>, <i>, <size=n> tags are dropped; an
 // unknown or malformed tag stays as text.
 std::vector<ColoredChar> ParseRichText(std::string_view text, Color base, bool rich);
+void ParseRichText(std::string_view text, Color base, bool rich, std::vector<ColoredChar>& out);
 
 struct TextSettings {
     Font* font = nullptr;
@@ -55,6 +58,10 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& area);
+// The same into `out`, whose glyph list keeps its storage (the working lists are kept too),
+// so a text laid out again allocates nothing once warm.
+void LayoutText(std::string_view text, const TextSettings& settings, const Rect& area,
+                TextLayout& out);
 // Texts laid out so far in this process, for tests and benchmarks.
 uint64_t TextLayoutCount();
 

@@ -107,10 +107,14 @@ bool TextMesh::Layout() {
     TextSettings settings{f,         fontSize,           1.0f,
                           alignment, WrapMode::Overflow, WrapMode::Overflow,
                           1.0f,      richText,           kLaidBaseColor};
-    laid_.size = LayoutText(text, settings, {}).preferredSize;
+    // One layout whose lists keep their storage: a text that changes often (a score) is laid
+    // out again without allocating.
+    thread_local TextLayout layout;
+    LayoutText(text, settings, {}, layout);
+    laid_.size = layout.preferredSize;
     laid_.quads.Clear();
-    AppendGlyphQuads(LayoutText(text, settings, {0, 0, laid_.size.x, laid_.size.y}), *f, 1.0f,
-                     laid_.quads);
+    LayoutText(text, settings, {0, 0, laid_.size.x, laid_.size.y}, layout);
+    AppendGlyphQuads(layout, *f, 1.0f, laid_.quads);
     laid_.laidWith = f;
     laid_.text = text;
     laid_.font = font;
