@@ -13,20 +13,6 @@ namespace {
 uint64_t nextVersion = 1;
 Transform::LocalChangeHook localChangeHook = nullptr;
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const size_t end = slash == std::string_view::npos ? path.size() : slash;
-        parts.push_back(path.substr(start, end - start));
-        if (slash == std::string_view::npos)
-            break;
-        start = slash + 1;
-    }
-    return parts;
-}
-
 }  // namespace
 
 Transform::Transform(const Transform& other)
@@ -216,8 +202,12 @@ Transform* Transform::GetChild(int index) const {
 }
 
 Transform* Transform::Find(std::string_view nameOrPath) const {
+    // Part by part, without a list of the parts: animations look their targets up each frame.
     const Transform* current = this;
-    for (std::string_view part : SplitPath(nameOrPath)) {
+    for (size_t start = 0;;) {
+        const size_t slash = nameOrPath.find('/', start);
+        const size_t end = slash == std::string_view::npos ? nameOrPath.size() : slash;
+        const std::string_view part = nameOrPath.substr(start, end - start);
         const Transform* next = nullptr;
         for (Transform* child : current->children_) {
             if (child->gameObject().name == part) {
@@ -228,6 +218,9 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
         if (!next)
             return nullptr;
         current = next;
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
     }
     return current == this ? nullptr : const_cast<Transform*>(current);
 }
