@@ -1,6 +1,7 @@
 // Every screen of the menus in the nine languages at 9:16, 9:19.5, 9:21 and 3:4: each text
-// fits its rectangle, no two controls of one screen overlap and each is big enough for a
-// finger; the fail screen's texts, in normal and hell mode, keep their size and their room.
+// fits its rectangle at no less than 85 % of its size and never under 14 dp, no two
+// controls of one screen overlap and each is big enough for a finger; the fail screen's
+// texts, in normal and hell mode, keep their room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,8 +106,8 @@ protected:
         if (auto* texts = data::LanguageLocalizationManager::instance())
             texts->localization.reset();
     }
-    // Every active text fits its rectangle at the size it is drawn: on one line, or in the
-    // lines its height holds, no word broken.
+    // Every active text fits its rectangle at the size it is drawn (on one line, or in the
+    // lines its height holds, no word broken), and that size still reads.
     void ExpectTextsFit(const std::string& where) {
         for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
             if (text->text.empty() || !text->gameObject().activeInHierarchy())
@@ -114,6 +115,10 @@ protected:
             EXPECT_FALSE(text->Overflows())
                 << where << ": '" << text->text << "' in " << text->gameObject().name << " at size "
                 << text->FittedFontSize();
+            const float shown = float(text->FittedFontSize());
+            EXPECT_GE(shown, std::max(kLeastFitShare * float(text->fontSize), kSmallestText))
+                << where << ": '" << text->text << "' in " << text->gameObject().name << " at "
+                << shown << " of " << text->fontSize;
         }
     }
     // No two buttons of one screen share pixels, unless one holds the other.
@@ -172,8 +177,7 @@ protected:
         ExpectClearBannerStrip(where);
         ExpectTapTargets(where);
     }
-    // The fail screen's texts: each at no less than 85 % of its size and never under 14 dp,
-    // and no two sharing pixels.
+    // The fail screen's texts: each within its own rectangle, and no two sharing pixels.
     void CheckFailScreen(const std::string& where) {
         Check(where);
         std::vector<engine::Text*> texts;
@@ -190,9 +194,6 @@ protected:
             a.verticalOverflow = engine::WrapMode::Wrap;
             EXPECT_FALSE(a.Overflows()) << where << ": '" << a.text << "' runs out of its room";
             a.verticalOverflow = vertical;
-            const float shown = float(a.FittedFontSize());
-            EXPECT_GE(shown, kLeastFitShare * float(a.fontSize)) << where << ": " << a.text;
-            EXPECT_GE(shown, kSmallestText) << where << ": " << a.text;
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 EXPECT_FALSE(Overlap(RectOf(a), RectOf(*texts[j])))
                     << where << ": '" << a.text << "' and '" << texts[j]->text << "'";
@@ -226,6 +227,16 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
         login.SetActive(true);
         Check(at + " menu with the login button");
         login.SetActive(false);
+        // The daily offer, as a loaded video shows it.
+        engine::Transform* offerAt = ui().mainScence->transform().Find("AnChanceToGetRevive");
+        ASSERT_TRUE(offerAt) << at;
+        engine::GameObject& offer = offerAt->gameObject();
+        offer.SetActive(true);
+        Check(at + " menu with the daily offer");
+        offer.SetActive(false);
+        ui().OpenADBox();
+        Check(at + " waiting for an ad");
+        ui().CloseADBox();
         Tap("SettingsBTN");
         Check(at + " settings");
         Tap("SettingsClose");
@@ -255,6 +266,12 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
         ball().Fail();
         Frames(70);
         CheckFailScreen(at + " fail");
+        StartPlay();
+        FreezeBall();
+        game::mc::score = 7;  // under the best just saved
+        ball().Fail();
+        Frames(70);
+        CheckFailScreen(at + " fail without a record");
         StartPlay();
         FreezeBall();
         ASSERT_TRUE(WinToFinishScreen());
