@@ -32,9 +32,17 @@ PLAY = MENU + ["--set-pref", "currentSpirit=int:50", "--press", "PlayBTN@170"]
 # Interstitials at once, for the ad break after a win.
 ADS_NOW = {"inter_delay": "0", "first_inter_delay": "0"}
 
+# The novice model's run on level 41 with this seed: its first death's card at frame 453
+# (before it takes the video revive), then a second death, its restart and the menu again.
+NOVICE = ["--autoplay", "--skill", "novice", "--set-pref", "currentLevel=int:40",
+          "--set-pref", "currentSpirit=int:100"]
+
 # name: (flags, frames[, remote config])
 SCREENS = {
-    "start": ([], 150),
+    # The launch, while the start-up gate runs: dimmed, the Play button waiting.
+    "start": ([], 60),
+    # A new player's first menu of the day, the gate passed: the daily reward panel over it.
+    "daily": ([], 200),
     "menu": (MENU, 200),
     "settings": (MENU + ["--press", "SettingsBTN@170"], 200),
     "skins": (MENU + ["--set-pref", "strSkin=string:11010100100000000000",
@@ -54,8 +62,12 @@ SCREENS = {
     # The bot's first win; its finish card, counting up, before it taps Continue.
     "finish": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 329),
     # The novice model dies on level 41 with this seed; the card shows before it revives.
-    "fail": (["--autoplay", "--skill", "novice", "--set-pref", "currentLevel=int:40",
-              "--set-pref", "currentSpirit=int:100"], 453),
+    "fail": (NOVICE, 453),
+    # The same death under a best it does not reach.
+    "fail-no-record": (NOVICE + ["--set-pref", "bestScore=int:5000"], 453),
+    # The menu the restart after its second death brings back, the rewarded video loaded
+    # by then: the daily offer shows.
+    "daily-offer": (NOVICE, 1420),
 }
 
 
