@@ -8,6 +8,7 @@ column per language.
 
     tools/screens.py --out /tmp/screens --sheets docs/screens   # every screen, language, shape
     tools/screens.py --screens menu,fail --langs en,de --shapes 540x960
+    tools/screens.py --out /tmp/screens --keep   # shoot only what OUT lacks, sheet them all
 
 Needs a release build (cmake --preset release && cmake --build --preset release) and
 python3-pil for the sheet.
@@ -48,7 +49,7 @@ SCREENS = {
     "skins": (MENU + ["--set-pref", "strSkin=string:11010100100000000000",
                       "--set-pref", "currentLevel=int:6", "--press", "SkinBTN@170"], 200),
     "skin-detail": (MENU + ["--set-pref", "currentLevel=int:6", "--press", "SkinBTN@170",
-                            "--press", "skin8@185"], 215),
+                            "--press", "skin4@185"], 215),
     "gifts": (MENU + ["--press", "ShopBTN@170"], 200),
     "top-up": (MENU + ["--press", "SpiritAddBTN@170"], 200),
     "hell-box": (MENU + ["--set-pref", "currentLevel=int:19", "--press", "HellStageBTN@170"], 200),
@@ -72,7 +73,10 @@ SCREENS = {
 
 
 def shoot(task):
-    screen, lang, shape, out = task
+    screen, lang, shape, out, keep = task
+    target = os.path.join(out, f"{screen}_{lang}_{shape}.png")
+    if keep and os.path.exists(target):
+        return task, True, []
     flags, frames, *remote = SCREENS[screen]
     data = tempfile.mkdtemp(prefix="spindrop-screens-")
     try:
@@ -83,7 +87,6 @@ def shoot(task):
             with open(path, "w") as f:
                 json.dump(remote[0], f)
             args += ["--stand-in", "firebase.remote_config=" + path]
-        target = os.path.join(out, f"{screen}_{lang}_{shape}.png")
         result = subprocess.run(args + ["--screenshot", target], capture_output=True, text=True)
         ok = result.returncode == 0 and os.path.exists(target)
         return task, ok, result.stderr.strip().splitlines()[-1:] if not ok else []
@@ -124,6 +127,8 @@ def main():
     parser.add_argument("--sheets", help="where the contact sheets go (default: OUT), one per "
                         "shape: contact-<shape>.png")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the pictures already in OUT; shoot only the missing ones")
     args = parser.parse_args()
     screens, langs, shapes = (a.split(",") for a in (args.screens, args.langs, args.shapes))
     unknown = [s for s in screens if s not in SCREENS]
@@ -133,7 +138,7 @@ def main():
         sys.exit("screens.py: build the release player first (cmake --preset release && "
                  "cmake --build --preset release)")
     os.makedirs(args.out, exist_ok=True)
-    tasks = [(s, l, z, args.out) for s in screens for l in langs for z in shapes]
+    tasks = [(s, l, z, args.out, args.keep) for s in screens for l in langs for z in shapes]
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for done, (task, ok, why) in enumerate(pool.map(shoot, tasks), 1):

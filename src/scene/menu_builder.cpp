@@ -35,7 +35,7 @@ engine::RectTransform* RectOf(engine::Component& c) {
 struct RowSlot {
     Vector2 narrow, wide;  // centres, from the bottom middle
 };
-constexpr Vector2 kPill{512, 150}, kTile{370, 290};
+constexpr Vector2 kPill{512, 150}, kTile{370, 290}, kPlay{760, 190};
 
 engine::Button& RowButton(const std::string& name, Transform& menu, RowSlot slot,
                           engine::Color color, const std::string& icon,
@@ -77,6 +77,14 @@ void BuildMenuRow(meta::UI& ui, meta::TiliAddChild& topUp) {
     OnTap(RowButton("HellStageBTN", menu, {{kPillX, kLowerPill}, {kTileX, kLowerTile}}, kRed,
                     "hell", Text("HELL_STAGES")),
           ui, [](meta::UI& u) { u.showHellModeBox(); });
+
+    // Play close over the banner on narrow screens, so the ball's bounce shows above the
+    // pills; at 3:4 the banner strip is taller.
+    if (Transform* play = menu.Find("PlayBTN")) {
+        auto& places = menu.gameObject().GetComponent<AspectPlaces>()->places;
+        places.push_back({dynamic_cast<engine::RectTransform*>(play), At(kBottom, {0, 262}, kPlay),
+                          At(kBottom, {0, 362}, kPlay)});
+    }
 
     engine::Ref<meta::TiliAddChild> panel(&topUp);
     const auto topUpButton = [&](const char* name, Vector2 anchor, float x, int type) {

@@ -26,9 +26,9 @@ using namespace menu_style;
 constexpr int kSkins = 20;
 // Two columns: the longest one-word names ("Geheimnisvoller", "Франкенштейн") need the
 // room of half the page at the smallest readable size.
-constexpr Vector2 kSkinCell{495, 380};
-// Below the title and tabs, above the banner strip.
-constexpr engine::UiPlacement kPageArea{{0, 0}, {1, 1}, {0, -80}, {0, -480}};
+constexpr Vector2 kSkinCell{495, 350};
+// Below the title and tabs, above the banner strip (200 units high at 3:4).
+constexpr engine::UiPlacement kPageArea{{0, 0}, {1, 1}, {0, -50}, {0, -540}};
 
 // Skin pictures: each skin's portrait (the UI's icon k + 1), one template per skin.
 std::vector<engine::Ref<GameObject>> SkinPictures(Transform& holder, const meta::UI& ui) {
@@ -50,21 +50,21 @@ GameObject& SkinCellTemplate(Transform& page,
     auto& cell = back.gameObject().AddComponent<meta::CSCell>();
     back.gameObject().AddComponent<engine::Button>();
     cell.bgimg = &back.gameObject();
-    GameObject& icon = Panel("icon", t, At(kTop, {0, -125}, {200, 200}));
+    GameObject& icon = Panel("icon", t, At(kTop, {0, -108}, {176, 176}));
     engine::Image& fallback = icon.AddComponent<engine::Image>();
     fallback.sprite = engine::Sprite::Load("ui_disc");
     fallback.raycastTarget = false;
     cell.icon = &icon;
     cell.iconList = pictures;
     // Two lines for the longer names.
-    cell.iname = &Label("iname", t, At(kTop, {0, -285}, {465, 100}), "", 46, kWhite, true);
+    cell.iname = &Label("iname", t, At(kTop, {0, -244}, {465, 100}), "", 46, kWhite, true);
     ShrinkToFitBox(*cell.iname, 42);
-    cell.desc = &Label("desc", t, At(kBottom, {0, 44}, {465, 56}), "", 42, kPale);
+    cell.desc = &Label("desc", t, At(kBottom, {0, 36}, {465, 56}), "", 42, kPale);
     ShrinkToFit(*cell.desc, 42);
     engine::Text& longText = Label("descbak", t, engine::kUiFill, "", 10);
     longText.gameObject().SetActive(false);
     cell.descbak = &longText;
-    engine::Image& bar = Rounded("pbar", t, At(kBottom, {0, 44}, {360, 30}), {1, 1, 1, 0.2f}, 4);
+    engine::Image& bar = Rounded("pbar", t, At(kBottom, {0, 36}, {360, 30}), {1, 1, 1, 0.2f}, 4);
     engine::Image& fill = Fill("process", bar.transform(), engine::kUiFill, kGreen);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
@@ -130,7 +130,7 @@ GameObject& BuildSkinPage(GameObject& box, meta::ShopShowControll& switcher, met
     scroll.horizontal = false;
     list.scroll = &scroll;
     list.itemList = &content.gameObject();
-    GameObject& holder = Panel("Pictures", page.transform(), At(kCentre, {0, 0}, {200, 200}));
+    GameObject& holder = Panel("Pictures", page.transform(), At(kCentre, {0, 0}, {176, 176}));
     list.itemCell = &SkinCellTemplate(page.transform(), SkinPictures(holder.transform(), ui));
     auto& portraits = page.AddComponent<meta::SkinPortraits>();
     for (size_t k = 1; k < ui.icons.size(); ++k) {

@@ -144,9 +144,8 @@ protected:
     }
     // And nothing to tap in the banner strip at the bottom.
     void ExpectClearBannerStrip(const std::string& where) {
-        // 50 points; the reference canvas is 1080 units for a 540-point-wide screen.
-        const float strip =
-            50.0f * 2.0f * ui().gameObject().GetComponent<engine::Canvas>()->scaleFactor();
+        // 50 points, at the screen's 160 points to the inch.
+        const float strip = 50.0f * engine::Screen::dpi() / 160.0f;
         for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
             if (!b->gameObject().activeInHierarchy())
                 continue;
