@@ -256,6 +256,10 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
         ui().MessageBoxYes_No(game::Localized("GETSKIN"), "", nullptr, nullptr, 1);
         Check(at + " question");
         ui().CloseMessageBox(0);
+        ui().showSkinChance();
+        ASSERT_TRUE(meta::UI::IsShown(ui().skinChanceBox)) << at;
+        Check(at + " skin trial");
+        ui().closeSkinChance();
         Tap("PlayBTN");
         ASSERT_TRUE(RunUntil([] { return game::mc::stat == game::userstat::PLAYING; }));
         FreezeBall();
@@ -297,6 +301,25 @@ TEST_F(MenuLayout, TheHellBoxAndTheHellFailScreenFitInEveryLanguageAndShape) {
         Frames(70);
         CheckFailScreen(at + " hell fail");
         game::Base::GameMode = 0;
+    });
+}
+
+TEST_F(MenuLayout, ChallengeAndBonusLevelHudsFitInEveryLanguageAndShape) {
+    const struct {
+        int level, pendingRewards;
+        const char* what;
+    } levels[] = {{9, -1, " challenge HUD"}, {10, 2, " bonus HUD"}};
+    ForEachShapeAndLanguage([&](const std::string& at) {
+        for (const auto& l : levels) {
+            engine::PlayerPrefs::DeleteAll();
+            engine::PlayerPrefs::SetInt("currentSpirit", 10);
+            engine::PlayerPrefs::SetInt("currentLevel", l.level);
+            engine::PlayerPrefs::SetInt("pendingRewards", l.pendingRewards);
+            StartPlay();
+            ASSERT_EQ(game::mc::stat, game::userstat::PLAYING) << at << l.what;
+            FreezeBall();
+            Check(at + l.what);
+        }
     });
 }
 
