@@ -57,7 +57,8 @@ SCREENS = {
     "play": (PLAY, 260),
     "challenge": (PLAY + ["--set-pref", "currentLevel=int:9"], 260),
     "bonus": (PLAY + ["--set-pref", "currentLevel=int:10", "--set-pref", "pendingRewards=int:2"], 260),
-    "consent": (["--stand-in", "mediation.consent=applies"], 150),
+    # The dialog waits for the consent server's answer (here: a failed lookup) in real time.
+    "consent": (["--stand-in", "mediation.consent=applies"], 480),
     "vpn": (["--stand-in", "android.interfaces=lo,eth0,tun0"], 260),
     "ad-break": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 360, ADS_NOW),
     # The bot's first win; its finish card, counting up, before it taps Continue.
