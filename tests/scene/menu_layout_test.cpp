@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 
+#include "consent/gdpr_consent.h"
+#include "consent/gdpr_panel.h"
 #include "data/language_localization_manager.h"
 #include "data/profile_encoding.h"
 #include "engine/core/application.h"
@@ -106,19 +108,22 @@ protected:
         if (auto* texts = data::LanguageLocalizationManager::instance())
             texts->localization.reset();
     }
-    // Every active text fits its rectangle at the size it is drawn (on one line, or in the
-    // lines its height holds, no word broken), and that size still reads.
+    // A text fits its rectangle at the size it is drawn (on one line, or in the lines its
+    // height holds, no word broken), and that size still reads.
+    static void ExpectTextFits(const engine::Text& text, const std::string& where) {
+        EXPECT_FALSE(text.Overflows())
+            << where << ": '" << text.text << "' in " << text.gameObject().name << " at size "
+            << text.FittedFontSize();
+        const float shown = float(text.FittedFontSize());
+        EXPECT_GE(shown, std::max(kLeastFitShare * float(text.fontSize), kSmallestText))
+            << where << ": '" << text.text << "' in " << text.gameObject().name << " at " << shown
+            << " of " << text.fontSize;
+    }
+    // Every active text.
     void ExpectTextsFit(const std::string& where) {
         for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
-            if (text->text.empty() || !text->gameObject().activeInHierarchy())
-                continue;
-            EXPECT_FALSE(text->Overflows())
-                << where << ": '" << text->text << "' in " << text->gameObject().name << " at size "
-                << text->FittedFontSize();
-            const float shown = float(text->FittedFontSize());
-            EXPECT_GE(shown, std::max(kLeastFitShare * float(text->fontSize), kSmallestText))
-                << where << ": '" << text->text << "' in " << text->gameObject().name << " at "
-                << shown << " of " << text->fontSize;
+            if (!text->text.empty() && text->gameObject().activeInHierarchy())
+                ExpectTextFits(*text, where);
         }
     }
     // No two buttons of one screen share pixels, unless one holds the other.
@@ -321,6 +326,35 @@ TEST_F(MenuLayout, ChallengeAndBonusLevelHudsFitInEveryLanguageAndShape) {
             Check(at + l.what);
         }
     });
+}
+
+// The consent document's texts are the server's, in one language: each shape with the
+// document the game falls back on. The partner links are left out: an address does not
+// break, and the longest is wider than the dialog at 14 dp.
+TEST_F(MenuLayout, TheConsentDialogsTextsFitInEveryShape) {
+    for (const ScreenSize size : kSizes) {
+        engine::PlayerPrefs::DeleteAll();
+        engine::Screen::SetSize(size.width, size.height);
+        LoadGame();
+        consent::GDPRConsent::_data = consent::GDPRConsent::GetDefaultJsonData();
+        auto* panel = consent::GDPRConsent::instance()
+                          ->gameObject()
+                          .GetComponentInChildren<consent::GDPRPanel>(true);
+        ASSERT_TRUE(panel);
+        panel->gameObject().SetActive(true);
+        panel->SetTexts();
+        Frames(2);
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        int texts = 0;
+        for (engine::Text* text : panel->gameObject().GetComponentsInChildren<engine::Text>()) {
+            if (text->text.empty() ||
+                text->gameObject().GetComponentInParent<consent::GdprLinkButton>())
+                continue;
+            ++texts;
+            ExpectTextFits(*text, at + " consent");
+        }
+        EXPECT_GE(texts, 6) << at;  // body, two titles, two partner lists, the accept label
+    }
 }
 
 // The screen box the ball sweeps while it bounces for three seconds on the first platform.
