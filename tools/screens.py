@@ -8,6 +8,7 @@ column per language.
 
     tools/screens.py --out /tmp/screens --sheets docs/screens   # every screen, language, shape
     tools/screens.py --screens menu,fail --langs en,de --shapes 540x960
+    tools/screens.py --out /tmp/screens --keep   # shoot only what OUT lacks, sheet them all
 
 Needs a release build (cmake --preset release && cmake --build --preset release) and
 python3-pil for the sheet.
@@ -32,15 +33,23 @@ PLAY = MENU + ["--set-pref", "currentSpirit=int:50", "--press", "PlayBTN@170"]
 # Interstitials at once, for the ad break after a win.
 ADS_NOW = {"inter_delay": "0", "first_inter_delay": "0"}
 
+# The novice model's run on level 41 with this seed: its first death's card at frame 453
+# (before it takes the video revive), then a second death, its restart and the menu again.
+NOVICE = ["--autoplay", "--skill", "novice", "--set-pref", "currentLevel=int:40",
+          "--set-pref", "currentSpirit=int:100"]
+
 # name: (flags, frames[, remote config])
 SCREENS = {
-    "start": ([], 150),
+    # The launch, while the start-up gate runs: dimmed, the Play button waiting.
+    "start": ([], 60),
+    # A new player's first menu of the day, the gate passed: the daily reward panel over it.
+    "daily": ([], 200),
     "menu": (MENU, 200),
     "settings": (MENU + ["--press", "SettingsBTN@170"], 200),
     "skins": (MENU + ["--set-pref", "strSkin=string:11010100100000000000",
                       "--set-pref", "currentLevel=int:6", "--press", "SkinBTN@170"], 200),
     "skin-detail": (MENU + ["--set-pref", "currentLevel=int:6", "--press", "SkinBTN@170",
-                            "--press", "skin8@185"], 215),
+                            "--press", "skin4@185"], 215),
     "gifts": (MENU + ["--press", "ShopBTN@170"], 200),
     "top-up": (MENU + ["--press", "SpiritAddBTN@170"], 200),
     "hell-box": (MENU + ["--set-pref", "currentLevel=int:19", "--press", "HellStageBTN@170"], 200),
@@ -48,19 +57,27 @@ SCREENS = {
     "play": (PLAY, 260),
     "challenge": (PLAY + ["--set-pref", "currentLevel=int:9"], 260),
     "bonus": (PLAY + ["--set-pref", "currentLevel=int:10", "--set-pref", "pendingRewards=int:2"], 260),
-    "consent": (["--stand-in", "mediation.consent=applies"], 150),
+    # The dialog waits for the consent server's answer (here: a failed lookup) in real time.
+    "consent": (["--stand-in", "mediation.consent=applies"], 480),
     "vpn": (["--stand-in", "android.interfaces=lo,eth0,tun0"], 260),
     "ad-break": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 360, ADS_NOW),
     # The bot's first win; its finish card, counting up, before it taps Continue.
     "finish": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 329),
     # The novice model dies on level 41 with this seed; the card shows before it revives.
-    "fail": (["--autoplay", "--skill", "novice", "--set-pref", "currentLevel=int:40",
-              "--set-pref", "currentSpirit=int:100"], 453),
+    "fail": (NOVICE, 453),
+    # The same death under a best it does not reach.
+    "fail-no-record": (NOVICE + ["--set-pref", "bestScore=int:5000"], 453),
+    # The menu the restart after its second death brings back, the rewarded video loaded
+    # by then: the daily offer shows.
+    "daily-offer": (NOVICE, 1420),
 }
 
 
 def shoot(task):
-    screen, lang, shape, out = task
+    screen, lang, shape, out, keep = task
+    target = os.path.join(out, f"{screen}_{lang}_{shape}.png")
+    if keep and os.path.exists(target):
+        return task, True, []
     flags, frames, *remote = SCREENS[screen]
     data = tempfile.mkdtemp(prefix="spindrop-screens-")
     try:
@@ -71,7 +88,6 @@ def shoot(task):
             with open(path, "w") as f:
                 json.dump(remote[0], f)
             args += ["--stand-in", "firebase.remote_config=" + path]
-        target = os.path.join(out, f"{screen}_{lang}_{shape}.png")
         result = subprocess.run(args + ["--screenshot", target], capture_output=True, text=True)
         ok = result.returncode == 0 and os.path.exists(target)
         return task, ok, result.stderr.strip().splitlines()[-1:] if not ok else []
@@ -112,6 +128,8 @@ def main():
     parser.add_argument("--sheets", help="where the contact sheets go (default: OUT), one per "
                         "shape: contact-<shape>.png")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the pictures already in OUT; shoot only the missing ones")
     args = parser.parse_args()
     screens, langs, shapes = (a.split(",") for a in (args.screens, args.langs, args.shapes))
     unknown = [s for s in screens if s not in SCREENS]
@@ -121,7 +139,7 @@ def main():
         sys.exit("screens.py: build the release player first (cmake --preset release && "
                  "cmake --build --preset release)")
     os.makedirs(args.out, exist_ok=True)
-    tasks = [(s, l, z, args.out) for s in screens for l in langs for z in shapes]
+    tasks = [(s, l, z, args.out, args.keep) for s in screens for l in langs for z in shapes]
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for done, (task, ok, why) in enumerate(pool.map(shoot, tasks), 1):

@@ -21,8 +21,14 @@ void AspectPlaces::Update() {
 void AspectPlaces::Apply(bool wide) {
     shown_ = int(wide);
     for (const Place& p : places) {
-        if (p.rect)
-            p.rect->anchoredPosition = wide ? p.wide : p.narrow;
+        if (!p.rect)
+            continue;
+        const engine::UiPlacement& at = wide ? p.wide : p.narrow;
+        p.rect->anchorMin = at.anchorMin;
+        p.rect->anchorMax = at.anchorMax;
+        p.rect->anchoredPosition = at.position;
+        p.rect->sizeDelta = at.size;
+        p.rect->pivot = at.pivot;
     }
 }
 

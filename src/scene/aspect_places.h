@@ -1,12 +1,14 @@
 // Places controls by the screen's shape: on screens wider than 2:3 (a 3:4 tablet) they go
 // to their wide place, beside the tower instead of over it; otherwise to their narrow one.
-// Checked every frame, so a resized window moves them too.
+// A place is a whole rectangle (anchors, position, size), so a control may change its
+// shape too. Checked every frame, so a resized window moves them too.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_placement.h"
 
 namespace scene {
 
@@ -16,7 +18,7 @@ public:
 
     struct Place {
         engine::Ref<engine::RectTransform> rect;
-        engine::Vector2 narrow, wide;  // anchored positions
+        engine::UiPlacement narrow, wide;
     };
     std::vector<Place> places;
 

@@ -60,11 +60,12 @@ void VideoParts(meta::initGiftItem1& cell, Transform& t) {
           kWhite, true);
     mark.SetActive(false);
     cell.ADICON = &mark;
-    engine::Text& waiting = Label("limitText", t, At(kBottom, {0, 60}, {280, 80}),
-                                  game::Localized("AD_LOADING"), 36, kPale);
+    engine::Text& waiting = Label("limitText", t, At(kBottom, {0, 60}, {290, 90}),
+                                  game::Localized("AD_LOADING"), 42, kPale);
+    ShrinkToFitBox(waiting, 42);
     waiting.gameObject().SetActive(false);
     engine::Text& counter =
-        Label("LimitCount", t, At({1, 1}, {-60, -40}, {100, 50}), "", 32, kGold, true);
+        Label("LimitCount", t, At({1, 1}, {-65, -40}, {110, 56}), "", 42, kGold, true);
     counter.gameObject().AddComponent<meta::updateSeeAdText>().text = &counter;
     counter.gameObject().SetActive(false);
     cell.LimitCount = &counter;
@@ -82,11 +83,10 @@ GameObject& CellTemplate(Transform& page, const meta::UI& ui) {
     badge.SetActive(false);
     cell.IMG = &badge;
     cell.BG = &badgeBack.gameObject();
-    Panel("itemIcon", t, At(kTop, {0, -140}, {170, 170}));
-    // A count ("x5") or a skin's name, on one line.
-    engine::Text& count = Label("count", t, At(kTop, {0, -270}, {290, 70}), "", 52, kWhite, true);
-    count.horizontalOverflow = engine::WrapMode::Overflow;
-    ShrinkToFit(count, 34);
+    Panel("itemIcon", t, At(kTop, {0, -125}, {140, 140}));
+    // A count ("x5") or a skin's name, on up to two lines.
+    engine::Text& count = Label("count", t, At(kTop, {0, -248}, {296, 100}), "", 50, kWhite, true);
+    ShrinkToFitBox(count, 42);
     PriceParts(t);
     VideoParts(cell, t);
     cell._spirit = engine::Sprite::Load("icon_energy");

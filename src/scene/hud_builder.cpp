@@ -55,12 +55,12 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     ui.mainScence = &menu;
     ui.MM = &menu;
     // A pale plate keeps the title readable over any pole colour.
-    Rounded("TitlePlate", menu.transform(), At(kTop, {0, -370}, {960, 330}), {1, 1, 1, 0.6f}, 2)
+    Rounded("TitlePlate", menu.transform(), At(kTop, {0, -420}, {960, 330}), {1, 1, 1, 0.6f}, 2)
         .raycastTarget = false;
-    Label("Title", menu.transform(), At(kTop, {0, -300}, {1000, 200}), "SPINDROP", 150, kInk, true);
+    Label("Title", menu.transform(), At(kTop, {0, -350}, {1000, 200}), "SPINDROP", 150, kInk, true);
     // The store, not the statics: the profile loads only when the objects wake.
     const int level = game::Base::SavedLevel();
-    Label("MenuLevel", menu.transform(), At(kTop, {0, -450}, {900, 100}),
+    Label("MenuLevel", menu.transform(), At(kTop, {0, -500}, {900, 100}),
           Text("LEVEL") + " " + std::to_string(level + 1), 72, kInk);
     engine::Image& energy =
         Rounded("Energy", menu.transform(), At({0, 1}, {170, -90}, {280, 100}), kShade, 2);
@@ -69,19 +69,19 @@ void BuildMenu(Transform& canvas, meta::UI& ui, Hud& hud) {
     ui.spiritCount = &Label("spiritCount", energy.transform(), At({0.5f, 0.5f}, {25, 0}, {160, 90}),
                             "0", 56, {1, 1, 1, 1}, true);
     // On a dark plate, as the counts above it: it reads over any sky.
-    Rounded("RemainPlate", menu.transform(), At({0, 1}, {170, -175}, {200, 56}), kShade, 2)
+    Rounded("RemainPlate", menu.transform(), At({0, 1}, {170, -180}, {220, 64}), kShade, 2)
         .raycastTarget = false;
     ui.spiritRemainTime = &Label("spiritRemainTime", menu.transform(),
-                                 At({0, 1}, {170, -175}, {200, 56}), "", 40, {1, 1, 1, 1}, true);
+                                 At({0, 1}, {170, -180}, {220, 64}), "", 44, {1, 1, 1, 1}, true);
     engine::Image& revives =
         Rounded("Revives", menu.transform(), At({1, 1}, {-170, -90}, {280, 100}), kShade, 2);
     revives.gameObject().SetTag("reveiveTargetPos");
     Icon("ReviveIcon", revives.transform(), At({0, 0.5f}, {55, 0}, {70, 70}), "token", kGreen);
     ui.ReviveCount = &Label("ReviveCount", revives.transform(),
                             At({0.5f, 0.5f}, {25, 0}, {160, 90}), "0", 56, {1, 1, 1, 1}, true);
-    // Under the counters' row, above the title.
-    BuildWallet("Wallet", menu.transform(), At(kTop, {0, -165}, {400, 70}), ui);
-    hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 362}, {760, 196}), kOrange,
+    // Under the counters' row and clear of its "+" buttons, above the title.
+    BuildWallet("Wallet", menu.transform(), At(kTop, {0, -215}, {440, 84}), ui);
+    hud.play = &MakeButton("PlayBTN", menu.transform(), At(kBottom, {0, 262}, {760, 190}), kOrange,
                            Text("TAP_TO_PLAY"), 78);
     auto& wait = hud.play->gameObject().AddComponent<meta::PlayButtonWait>();
     wait.button = hud.play;

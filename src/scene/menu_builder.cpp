@@ -28,44 +28,63 @@ engine::RectTransform* RectOf(engine::Component& c) {
     return dynamic_cast<engine::RectTransform*>(&c.transform());
 }
 
-// A round icon button with a caption under it, in the menu's row of four; on wide screens
-// in two columns beside the tower, at `wide`.
-engine::Button& RowButton(const std::string& name, Transform& menu, Vector2 narrow, Vector2 wide,
+// Where a menu button goes: on narrow screens a wide pill in two rows of two under the
+// tower, its caption beside its icon; on wide ones a tall tile in two columns beside the
+// tower, its caption under its icon. Either gives the longest caption of the nine
+// languages (one word, "Einstellungen") room at full size.
+struct RowSlot {
+    Vector2 narrow, wide;  // centres, from the bottom middle
+};
+constexpr Vector2 kPill{512, 150}, kTile{370, 290}, kPlay{760, 190};
+
+engine::Button& RowButton(const std::string& name, Transform& menu, RowSlot slot,
                           engine::Color color, const std::string& icon,
                           const std::string& caption) {
-    engine::Button& button = IconButton(name, menu, kBottom, narrow, 190, color, icon);
-    // Room for two lines, so a long name wraps before it shrinks.
-    const Vector2 under{0, -138}, room{250, 88};
-    // A pale plate keeps the dark caption readable over the dark sky of challenge levels.
-    engine::Image& plate =
-        Rounded(name + "Plate", menu, At(kBottom, narrow + under, room), {1, 1, 1, 0.6f}, 2);
-    plate.raycastTarget = false;
-    engine::Text& text =
-        Label(name + "Caption", menu, At(kBottom, narrow + under, room), caption, 36, kInk, true);
-    ShrinkToFitBox(text, 28);
+    engine::Image& back = Rounded(name, menu, At(kBottom, slot.narrow, kPill), kCardLight, 2);
+    auto& button = back.gameObject().AddComponent<engine::Button>();
+    Transform& t = back.transform();
+    const Place tileNarrow = At({0, 0.5f}, {82, 0}, {116, 116});
+    const Place tileWide = At(kTop, {0, -90}, {140, 140});
+    engine::Image& tile = Rounded("Tile", t, tileNarrow, color, 1.5f);
+    tile.raycastTarget = false;
+    Icon("Icon", tile.transform(), {{0.2f, 0.2f}, {0.8f, 0.8f}, {0, 0}, {0, 0}}, icon);
+    const Place textNarrow = At({0, 0.5f}, {331, 0}, {350, 140});
+    const Place textWide = At(kBottom, {0, 75}, {346, 120});
+    engine::Text& text = Label(name + "Caption", t, textNarrow, caption, 48, kWhite, true);
+    ShrinkToFitBox(text, 42);
     auto& places = menu.gameObject().GetComponent<AspectPlaces>()->places;
-    places.push_back({RectOf(button), narrow, wide});
-    places.push_back({RectOf(plate), narrow + under, wide + under});
-    places.push_back({RectOf(text), narrow + under, wide + under});
+    places.push_back(
+        {RectOf(button), At(kBottom, slot.narrow, kPill), At(kBottom, slot.wide, kTile)});
+    places.push_back({RectOf(tile), tileNarrow, tileWide});
+    places.push_back({RectOf(text), textNarrow, textWide});
     return button;
 }
 
 void BuildMenuRow(meta::UI& ui, meta::TiliAddChild& topUp) {
     Transform& menu = ui.mainScence->transform();
     menu.gameObject().AddComponent<AspectPlaces>();
-    constexpr float kRowY = 640, kUpperY = 940, kSideX = 540;
-    OnTap(RowButton("SettingsBTN", menu, {-390, kRowY}, {-kSideX, kRowY}, kGrey, "settings",
-                    Text("SETTINGS")),
+    constexpr float kPillX = 264, kUpperPill = 614, kLowerPill = 452;
+    constexpr float kTileX = 515, kUpperTile = 965, kLowerTile = 640;
+    OnTap(RowButton("SkinBTN", menu, {{-kPillX, kUpperPill}, {-kTileX, kUpperTile}}, kBlue, "skin",
+                    Text("SKINS")),
+          ui, [](meta::UI& u) { u.OpenSkinBox(); });
+    OnTap(RowButton("ShopBTN", menu, {{kPillX, kUpperPill}, {kTileX, kUpperTile}}, kGreen, "gift",
+                    Text("GIFTS")),
+          ui, [](meta::UI& u) { OpenGiftPage(u); });
+    OnTap(RowButton("SettingsBTN", menu, {{-kPillX, kLowerPill}, {-kTileX, kLowerTile}}, kGrey,
+                    "settings", Text("SETTINGS")),
           ui, [](meta::UI& u) { u.OpenNewSettingBox(); });
-    OnTap(
-        RowButton("SkinBTN", menu, {-130, kRowY}, {-kSideX, kUpperY}, kBlue, "skin", Text("SKINS")),
-        ui, [](meta::UI& u) { u.OpenSkinBox(); });
-    OnTap(
-        RowButton("ShopBTN", menu, {130, kRowY}, {kSideX, kUpperY}, kGreen, "gift", Text("GIFTS")),
-        ui, [](meta::UI& u) { OpenGiftPage(u); });
-    OnTap(RowButton("HellStageBTN", menu, {390, kRowY}, {kSideX, kRowY}, kRed, "hell",
-                    Text("HELL_STAGES")),
+    OnTap(RowButton("HellStageBTN", menu, {{kPillX, kLowerPill}, {kTileX, kLowerTile}}, kRed,
+                    "hell", Text("HELL_STAGES")),
           ui, [](meta::UI& u) { u.showHellModeBox(); });
+
+    // Play close over the banner on narrow screens, so the ball's bounce shows above the
+    // pills; at 3:4 the banner strip is taller.
+    if (Transform* play = menu.Find("PlayBTN")) {
+        auto& places = menu.gameObject().GetComponent<AspectPlaces>()->places;
+        places.push_back({dynamic_cast<engine::RectTransform*>(play), At(kBottom, {0, 262}, kPlay),
+                          At(kBottom, {0, 362}, kPlay)});
+    }
 
     engine::Ref<meta::TiliAddChild> panel(&topUp);
     const auto topUpButton = [&](const char* name, Vector2 anchor, float x, int type) {
@@ -159,12 +178,12 @@ void DayCell(Transform& strip, int day, Vector2 at, Vector2 size) {
     const float side = std::min(size.x, size.y), icon = side * 0.32f, x = icon * 0.8f;
     // Tokens on the left, stamina on the right, each over its count.
     Icon("Reward", t, At(kCentre, {-x, 6}, {icon, icon}), "token", kGreen);
-    Label("count", t, At(kBottom, {-x, 50}, {icon * 1.5f, 60}), "", 40, kWhite, true);
+    Label("count", t, At(kBottom, {-x, 50}, {icon * 1.6f, 60}), "", 44, kWhite, true);
     Icon("SpiritIcon", t, At(kCentre, {x, 6}, {icon, icon}), "energy", kGold);
-    Label("spirit", t, At(kBottom, {x, 50}, {icon * 1.5f, 60}), "", 40, kWhite, true);
-    Label("Text_has_get", t, At(kTop, {0, -36}, {size.x - 10, 56}), "", 34, kGold, true);
+    Label("spirit", t, At(kBottom, {x, 50}, {icon * 1.6f, 60}), "", 44, kWhite, true);
+    Label("Text_has_get", t, At(kTop, {0, -38}, {size.x - 10, 60}), "", 42, kGold, true);
     GameObject& other = Panel("HasNotGet", t, engine::kUiFill);
-    Label("Text_has_not_get", other.transform(), At(kTop, {0, -36}, {size.x - 10, 56}), "", 34,
+    Label("Text_has_not_get", other.transform(), At(kTop, {0, -38}, {size.x - 10, 60}), "", 42,
           kPale);
     other.SetActive(false);
     Rounded("mengban", t, engine::kUiFill, {0.02f, 0.03f, 0.08f, 0.6f}, 1.5f).raycastTarget = false;

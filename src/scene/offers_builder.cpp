@@ -7,6 +7,7 @@
 #include "meta/hell_stage.h"
 #include "meta/m_chance_to_get_revive_show_check.h"
 #include "meta/revive_offers.h"
+#include "scene/aspect_places.h"
 #include "scene/menu_style.h"
 #include "scene/meta_builder.h"
 
@@ -165,15 +166,20 @@ void DailyOffer(meta::UI& ui) {
     if (!ui.mainScence)
         return;
     Transform& menu = ui.mainScence->transform();
-    engine::Button& offer = MakeButton("AnChanceToGetRevive", menu,
-                                       At({1, 0.5f}, {-170, 220}, {280, 200}), kBlue, "", 40);
-    Icon("Token", offer.transform(), At(kTop, {-45, -60}, {80, 80}), "token", kWhite);
-    Label("Count", offer.transform(), At(kTop, {45, -60}, {100, 70}), "x3", 46, kWhite, true);
-    // What it offers, at a glance: three tokens, free for a video.
-    Icon("Video", offer.transform(), At(kBottom, {-80, 50}, {70, 70}), "video", kGold);
-    ShrinkToFit(Label("Free", offer.transform(), At(kBottom, {35, 50}, {170, 70}),
+    // Beside the tower; on wide screens higher, over the column of menu tiles.
+    const Place narrow = At({1, 0.5f}, {-180, 220}, {300, 200});
+    const Place wide = At({1, 0.5f}, {-180, 260}, {300, 200});
+    engine::Button& offer = MakeButton("AnChanceToGetRevive", menu, narrow, kBlue, "", 40);
+    if (auto* places = menu.gameObject().GetComponent<AspectPlaces>())
+        places->places.push_back(
+            {dynamic_cast<engine::RectTransform*>(&offer.transform()), narrow, wide});
+    // What it offers, at a glance: three tokens for a video, free.
+    Icon("Video", offer.transform(), At(kTop, {-100, -62}, {64, 64}), "video", kGold);
+    Icon("Token", offer.transform(), At(kTop, {-15, -62}, {72, 72}), "token", kWhite);
+    Label("Count", offer.transform(), At(kTop, {85, -62}, {100, 70}), "x3", 46, kWhite, true);
+    ShrinkToFit(Label("Free", offer.transform(), At(kBottom, {0, 48}, {280, 64}),
                       Text("OFFER_FREE"), 42, kWhite, true),
-                30);
+                42);
     auto& see = offer.gameObject().AddComponent<meta::seeAdGetRevive>();
     engine::Ref<meta::seeAdGetRevive> handler(&see);
     offer.onClick.AddListener([handler] {

@@ -24,8 +24,11 @@ using namespace ui_kit;
 using namespace menu_style;
 
 constexpr int kSkins = 20;
-// Below the title and tabs, above the banner strip.
-constexpr engine::UiPlacement kPageArea{{0, 0}, {1, 1}, {0, -80}, {0, -480}};
+// Two columns: the longest one-word names ("Geheimnisvoller", "Франкенштейн") need the
+// room of half the page at the smallest readable size.
+constexpr Vector2 kSkinCell{495, 350};
+// Below the title and tabs, above the banner strip (200 units high at 3:4).
+constexpr engine::UiPlacement kPageArea{{0, 0}, {1, 1}, {0, -50}, {0, -540}};
 
 // Skin pictures: each skin's portrait (the UI's icon k + 1), one template per skin.
 std::vector<engine::Ref<GameObject>> SkinPictures(Transform& holder, const meta::UI& ui) {
@@ -42,33 +45,35 @@ std::vector<engine::Ref<GameObject>> SkinPictures(Transform& holder, const meta:
 
 GameObject& SkinCellTemplate(Transform& page,
                              const std::vector<engine::Ref<GameObject>>& pictures) {
-    engine::Image& back = Rounded("SkinCell", page, At(kTop, {0, 0}, {300, 380}), kCardLight, 2);
+    engine::Image& back = Rounded("SkinCell", page, At(kTop, {0, 0}, kSkinCell), kCardLight, 2);
     Transform& t = back.transform();
     auto& cell = back.gameObject().AddComponent<meta::CSCell>();
     back.gameObject().AddComponent<engine::Button>();
     cell.bgimg = &back.gameObject();
-    GameObject& icon = Panel("icon", t, At(kTop, {0, -120}, {170, 170}));
+    GameObject& icon = Panel("icon", t, At(kTop, {0, -108}, {176, 176}));
     engine::Image& fallback = icon.AddComponent<engine::Image>();
     fallback.sprite = engine::Sprite::Load("ui_disc");
     fallback.raycastTarget = false;
     cell.icon = &icon;
     cell.iconList = pictures;
     // Two lines for the longer names.
-    cell.iname = &Label("iname", t, At(kTop, {0, -262}, {284, 84}), "", 30, kWhite, true);
-    cell.desc = &Label("desc", t, At(kBottom, {0, 50}, {280, 50}), "", 28, kPale);
+    cell.iname = &Label("iname", t, At(kTop, {0, -244}, {465, 100}), "", 46, kWhite, true);
+    ShrinkToFitBox(*cell.iname, 42);
+    cell.desc = &Label("desc", t, At(kBottom, {0, 36}, {465, 56}), "", 42, kPale);
+    ShrinkToFit(*cell.desc, 42);
     engine::Text& longText = Label("descbak", t, engine::kUiFill, "", 10);
     longText.gameObject().SetActive(false);
     cell.descbak = &longText;
-    engine::Image& bar = Rounded("pbar", t, At(kBottom, {0, 50}, {240, 26}), {1, 1, 1, 0.2f}, 4);
+    engine::Image& bar = Rounded("pbar", t, At(kBottom, {0, 36}, {360, 30}), {1, 1, 1, 0.2f}, 4);
     engine::Image& fill = Fill("process", bar.transform(), engine::kUiFill, kGreen);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     cell.process = &fill;
     cell.pbar = &bar.gameObject();
-    engine::Image& lock = Icon("lock", t, At({1, 1}, {-40, -40}, {50, 50}), "lock", kPale);
+    engine::Image& lock = Icon("lock", t, At({1, 1}, {-45, -45}, {60, 60}), "lock", kPale);
     cell.notGetList.emplace_back(&lock.gameObject());
     cell.choose =
-        &Icon("choose", t, At({1, 1}, {-40, -40}, {60, 60}), "check", kGreen).gameObject();
+        &Icon("choose", t, At({1, 1}, {-45, -45}, {70, 70}), "check", kGreen).gameObject();
     cell.selected = &Rounded("selected", t, engine::kUiFill, {1, 1, 1, 0.15f}, 2).gameObject();
     back.gameObject().SetActive(false);
     return back.gameObject();
@@ -115,17 +120,17 @@ GameObject& BuildSkinPage(GameObject& box, meta::ShopShowControll& switcher, met
     auto& content = engine::CreateUiRect("layout", listObject.transform(),
                                          {{0, 1}, {1, 1}, {0, -800}, {0, 800}, {0.5f, 0}});
     auto& grid = content.gameObject().AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = {300, 380};
+    grid.cellSize = kSkinCell;
     grid.spacing = {30, 30};
     grid.constraint = engine::GridConstraint::FixedColumnCount;
-    grid.constraintCount = 3;
+    grid.constraintCount = 2;
     grid.childAlignment = engine::TextAnchor::UpperCenter;
     grid.padding.top = 20;
     scroll.content = &content;
     scroll.horizontal = false;
     list.scroll = &scroll;
     list.itemList = &content.gameObject();
-    GameObject& holder = Panel("Pictures", page.transform(), At(kCentre, {0, 0}, {170, 170}));
+    GameObject& holder = Panel("Pictures", page.transform(), At(kCentre, {0, 0}, {176, 176}));
     list.itemCell = &SkinCellTemplate(page.transform(), SkinPictures(holder.transform(), ui));
     auto& portraits = page.AddComponent<meta::SkinPortraits>();
     for (size_t k = 1; k < ui.icons.size(); ++k) {

@@ -27,7 +27,7 @@ using Place = engine::UiPlacement;
 // the same UI and must take the player's answer while the gate is up).
 constexpr int kConsentSortingOrder = 33000;
 constexpr engine::Vector2 kReferenceResolution{1080, 1920};
-constexpr engine::Color kPanelColor{0.13f, 0.15f, 0.2f, 0.97f};
+constexpr engine::Color kPanelColor{0.13f, 0.15f, 0.2f, 1};
 constexpr engine::Color kAccentColor{0.95f, 0.55f, 0.15f, 1};
 
 engine::Text& AddText(const std::string& name, engine::Transform& parent, const Place& place,
@@ -45,7 +45,7 @@ engine::Text& AddText(const std::string& name, engine::Transform& parent, const 
 engine::Toggle& AddToggle(const char* name, engine::Transform& parent, float top,
                           const std::string& title, engine::Ref<engine::Text>& partners) {
     engine::RectTransform& row = engine::CreateUiRect(
-        std::string(name) + "Row", parent, {{0, 1}, {1, 1}, {0, top}, {-80, 150}, {0.5f, 1}});
+        std::string(name) + "Row", parent, {{0, 1}, {1, 1}, {0, top}, {-80, 220}, {0.5f, 1}});
     engine::RectTransform& box =
         engine::CreateUiRect(name, row, {{0, 1}, {0, 1}, {0, 0}, {90, 90}, {0, 1}});
     box.gameObject().AddComponent<engine::Image>().color = engine::Color::White();
@@ -57,14 +57,15 @@ engine::Toggle& AddToggle(const char* name, engine::Transform& parent, float top
     auto& toggle = box.gameObject().AddComponent<engine::Toggle>();
     toggle.graphic = &mark;
     toggle.SetIsOnWithoutNotify(false);
-    AddText("Title", row, {{0, 1}, {1, 1}, {120, 0}, {-120, 50}, {0, 1}}, title, 40);
-    partners = &AddText("Partners", row, {{0, 1}, {1, 1}, {120, -55}, {-120, 95}, {0, 1}}, "", 30);
+    AddText("Title", row, {{0, 1}, {1, 1}, {120, 0}, {-120, 60}, {0, 1}}, title, 48);
+    // Three lines: the advertising partners' list is long.
+    partners = &AddText("Partners", row, {{0, 1}, {1, 1}, {120, -65}, {-120, 150}, {0, 1}}, "", 42);
     return toggle;
 }
 
 void BuildLinkList(engine::Transform& parent, consent::GDPRPanel& panel) {
     engine::RectTransform& view =
-        engine::CreateUiRect("Links", parent, {{0, 0}, {1, 0}, {0, 230}, {-80, 420}, {0.5f, 0}});
+        engine::CreateUiRect("Links", parent, {{0, 0}, {1, 0}, {0, 230}, {-80, 390}, {0.5f, 0}});
     view.gameObject().AddComponent<engine::Image>().color = {1, 1, 1, 0.06f};
     view.gameObject().AddComponent<engine::RectMask2D>();
     auto& scroll = view.gameObject().AddComponent<engine::ScrollRect>();
@@ -120,13 +121,13 @@ void BuildConsentPanel(engine::Transform& owner) {
         engine::CreateUiRect("Background", root.transform(), engine::kUiFill);
     back.gameObject().AddComponent<engine::Image>().color = kPanelColor;
     engine::Text& main =
-        AddText("MainText", back, {{0, 1}, {1, 1}, {0, -80}, {-80, 760}, {0.5f, 1}},
-                "We would like your consent to use your device data.", 36);
+        AddText("MainText", back, {{0, 1}, {1, 1}, {0, -60}, {-80, 720}, {0.5f, 1}},
+                "We would like your consent to use your device data.", 44);
     panel._textMain = &main;
     panel._toggleAnalytics =
-        &AddToggle(kGdprToggleAnalyticsName, back, -880, "Analytics", panel._textAnalytics);
+        &AddToggle(kGdprToggleAnalyticsName, back, -800, "Analytics", panel._textAnalytics);
     panel._toggleAds =
-        &AddToggle(kGdprToggleAdsName, back, -1060, "Personalised ads", panel._textAds);
+        &AddToggle(kGdprToggleAdsName, back, -1040, "Personalised ads", panel._textAds);
     BuildLinkList(back, panel);
     BuildAccept(back, panel);
     root.SetActive(false);

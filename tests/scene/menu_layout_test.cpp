@@ -1,12 +1,15 @@
 // Every screen of the menus in the nine languages at 9:16, 9:19.5, 9:21 and 3:4: each text
-// fits its rectangle, no two controls of one screen overlap and each is big enough for a
-// finger; the fail screen's texts, in normal and hell mode, keep their size and their room.
+// fits its rectangle at no less than 85 % of its size and never under 14 dp, no two
+// controls of one screen overlap and each is big enough for a finger; the fail screen's
+// texts, in normal and hell mode, keep their room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "consent/gdpr_consent.h"
+#include "consent/gdpr_panel.h"
 #include "data/language_localization_manager.h"
 #include "data/profile_encoding.h"
 #include "engine/core/application.h"
@@ -105,15 +108,22 @@ protected:
         if (auto* texts = data::LanguageLocalizationManager::instance())
             texts->localization.reset();
     }
-    // Every active text fits its rectangle at the size it is drawn: on one line, or in the
-    // lines its height holds, no word broken.
+    // A text fits its rectangle at the size it is drawn (on one line, or in the lines its
+    // height holds, no word broken), and that size still reads.
+    static void ExpectTextFits(const engine::Text& text, const std::string& where) {
+        EXPECT_FALSE(text.Overflows())
+            << where << ": '" << text.text << "' in " << text.gameObject().name << " at size "
+            << text.FittedFontSize();
+        const float shown = float(text.FittedFontSize());
+        EXPECT_GE(shown, std::max(kLeastFitShare * float(text.fontSize), kSmallestText))
+            << where << ": '" << text.text << "' in " << text.gameObject().name << " at " << shown
+            << " of " << text.fontSize;
+    }
+    // Every active text.
     void ExpectTextsFit(const std::string& where) {
         for (engine::Text* text : engine::FindObjectsOfType<engine::Text>()) {
-            if (text->text.empty() || !text->gameObject().activeInHierarchy())
-                continue;
-            EXPECT_FALSE(text->Overflows())
-                << where << ": '" << text->text << "' in " << text->gameObject().name << " at size "
-                << text->FittedFontSize();
+            if (!text->text.empty() && text->gameObject().activeInHierarchy())
+                ExpectTextFits(*text, where);
         }
     }
     // No two buttons of one screen share pixels, unless one holds the other.
@@ -139,9 +149,8 @@ protected:
     }
     // And nothing to tap in the banner strip at the bottom.
     void ExpectClearBannerStrip(const std::string& where) {
-        // 50 points; the reference canvas is 1080 units for a 540-point-wide screen.
-        const float strip =
-            50.0f * 2.0f * ui().gameObject().GetComponent<engine::Canvas>()->scaleFactor();
+        // 50 points, at the screen's 160 points to the inch.
+        const float strip = 50.0f * engine::Screen::dpi() / 160.0f;
         for (engine::Button* b : engine::FindObjectsOfType<engine::Button>()) {
             if (!b->gameObject().activeInHierarchy())
                 continue;
@@ -172,8 +181,7 @@ protected:
         ExpectClearBannerStrip(where);
         ExpectTapTargets(where);
     }
-    // The fail screen's texts: each at no less than 85 % of its size and never under 14 dp,
-    // and no two sharing pixels.
+    // The fail screen's texts: each within its own rectangle, and no two sharing pixels.
     void CheckFailScreen(const std::string& where) {
         Check(where);
         std::vector<engine::Text*> texts;
@@ -190,9 +198,6 @@ protected:
             a.verticalOverflow = engine::WrapMode::Wrap;
             EXPECT_FALSE(a.Overflows()) << where << ": '" << a.text << "' runs out of its room";
             a.verticalOverflow = vertical;
-            const float shown = float(a.FittedFontSize());
-            EXPECT_GE(shown, kLeastFitShare * float(a.fontSize)) << where << ": " << a.text;
-            EXPECT_GE(shown, kSmallestText) << where << ": " << a.text;
             for (size_t j = i + 1; j < texts.size(); ++j) {
                 EXPECT_FALSE(Overlap(RectOf(a), RectOf(*texts[j])))
                     << where << ": '" << a.text << "' and '" << texts[j]->text << "'";
@@ -226,6 +231,16 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
         login.SetActive(true);
         Check(at + " menu with the login button");
         login.SetActive(false);
+        // The daily offer, as a loaded video shows it.
+        engine::Transform* offerAt = ui().mainScence->transform().Find("AnChanceToGetRevive");
+        ASSERT_TRUE(offerAt) << at;
+        engine::GameObject& offer = offerAt->gameObject();
+        offer.SetActive(true);
+        Check(at + " menu with the daily offer");
+        offer.SetActive(false);
+        ui().OpenADBox();
+        Check(at + " waiting for an ad");
+        ui().CloseADBox();
         Tap("SettingsBTN");
         Check(at + " settings");
         Tap("SettingsClose");
@@ -246,6 +261,10 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
         ui().MessageBoxYes_No(game::Localized("GETSKIN"), "", nullptr, nullptr, 1);
         Check(at + " question");
         ui().CloseMessageBox(0);
+        ui().showSkinChance();
+        ASSERT_TRUE(meta::UI::IsShown(ui().skinChanceBox)) << at;
+        Check(at + " skin trial");
+        ui().closeSkinChance();
         Tap("PlayBTN");
         ASSERT_TRUE(RunUntil([] { return game::mc::stat == game::userstat::PLAYING; }));
         FreezeBall();
@@ -255,6 +274,12 @@ TEST_F(MenuLayout, EveryScreenFitsInEveryLanguageAndShape) {
         ball().Fail();
         Frames(70);
         CheckFailScreen(at + " fail");
+        StartPlay();
+        FreezeBall();
+        game::mc::score = 7;  // under the best just saved
+        ball().Fail();
+        Frames(70);
+        CheckFailScreen(at + " fail without a record");
         StartPlay();
         FreezeBall();
         ASSERT_TRUE(WinToFinishScreen());
@@ -282,6 +307,54 @@ TEST_F(MenuLayout, TheHellBoxAndTheHellFailScreenFitInEveryLanguageAndShape) {
         CheckFailScreen(at + " hell fail");
         game::Base::GameMode = 0;
     });
+}
+
+TEST_F(MenuLayout, ChallengeAndBonusLevelHudsFitInEveryLanguageAndShape) {
+    const struct {
+        int level, pendingRewards;
+        const char* what;
+    } levels[] = {{9, -1, " challenge HUD"}, {10, 2, " bonus HUD"}};
+    ForEachShapeAndLanguage([&](const std::string& at) {
+        for (const auto& l : levels) {
+            engine::PlayerPrefs::DeleteAll();
+            engine::PlayerPrefs::SetInt("currentSpirit", 10);
+            engine::PlayerPrefs::SetInt("currentLevel", l.level);
+            engine::PlayerPrefs::SetInt("pendingRewards", l.pendingRewards);
+            StartPlay();
+            ASSERT_EQ(game::mc::stat, game::userstat::PLAYING) << at << l.what;
+            FreezeBall();
+            Check(at + l.what);
+        }
+    });
+}
+
+// The consent document's texts are the server's, in one language: each shape with the
+// document the game falls back on. The partner links are left out: an address does not
+// break, and the longest is wider than the dialog at 14 dp.
+TEST_F(MenuLayout, TheConsentDialogsTextsFitInEveryShape) {
+    for (const ScreenSize size : kSizes) {
+        engine::PlayerPrefs::DeleteAll();
+        engine::Screen::SetSize(size.width, size.height);
+        LoadGame();
+        consent::GDPRConsent::_data = consent::GDPRConsent::GetDefaultJsonData();
+        auto* panel = consent::GDPRConsent::instance()
+                          ->gameObject()
+                          .GetComponentInChildren<consent::GDPRPanel>(true);
+        ASSERT_TRUE(panel);
+        panel->gameObject().SetActive(true);
+        panel->SetTexts();
+        Frames(2);
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        int texts = 0;
+        for (engine::Text* text : panel->gameObject().GetComponentsInChildren<engine::Text>()) {
+            if (text->text.empty() ||
+                text->gameObject().GetComponentInParent<consent::GdprLinkButton>())
+                continue;
+            ++texts;
+            ExpectTextFits(*text, at + " consent");
+        }
+        EXPECT_GE(texts, 6) << at;  // body, two titles, two partner lists, the accept label
+    }
 }
 
 // The screen box the ball sweeps while it bounces for three seconds on the first platform.
