@@ -127,17 +127,32 @@ engine::Task mc::BreakApart(engine::Ref<engine::GameObject> layer, bool force) {
         const float dt = engine::Time::deltaTime();
         t += dt;
         v += dt * engine::Physics::gravity().y;
+        // What Translate and Rotate would work out again for every piece, once a frame: the
+        // pieces share a parent and turn by one of two rotations.
+        const engine::Quaternion spinLeft = engine::Euler({45 * dt, 90 * dt, 20 * dt});
+        const engine::Quaternion spinRight = engine::Euler({45 * dt, -90 * dt, 20 * dt});
+        const engine::Transform* parent = nullptr;
+        engine::Matrix4x4 worldToParent(1.0f);
         for (const auto& piece : pieces) {
             engine::GameObject* go = piece.get();
             if (!go || !go->GetComponent<engine::MeshFilter>())
                 continue;
             engine::Transform& tr = go->transform();
+            if (tr.parent() != parent) {
+                parent = tr.parent();
+                worldToParent = parent ? parent->worldToLocalMatrix() : engine::Matrix4x4(1.0f);
+            }
             const engine::Vector3 forward = tr.forward();
-            tr.Translate({forward.x * dt * 100, v * dt, forward.z * dt * 100},
-                         engine::Space::World);
+            const engine::Vector3 step(forward.x * dt * 100, v * dt, forward.z * dt * 100);
+            const engine::Vector3 moved = tr.position() + step;
+            // The mesh's centre moves with the piece: no second world matrix for it.
             const auto* renderer = go->GetComponent<engine::MeshRenderer>();
-            const float centreX = renderer ? renderer->bounds().center.x : tr.position().x;
-            tr.Rotate({45 * dt, (centreX < ballX ? 90.0f : -90.0f) * dt, 20 * dt});
+            const engine::Mesh* mesh = renderer ? renderer->meshToDraw() : nullptr;
+            const float centreX =
+                mesh ? tr.TransformPoint(mesh->bounds().center).x + step.x : moved.x;
+            tr.SetLocalPosition(
+                parent ? engine::Vector3(worldToParent * engine::Vector4(moved, 1.0f)) : moved);
+            tr.SetLocalRotation(tr.localRotation() * (centreX < ballX ? spinLeft : spinRight));
         }
         co_await engine::NextFrame{};
     }
