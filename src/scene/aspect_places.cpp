@@ -22,7 +22,7 @@ void AspectPlaces::Apply(bool wide) {
     shown_ = int(wide);
     for (const Place& p : places) {
         if (p.rect)
-            p.rect->anchoredPosition = wide ? p.wide : p.narrow;
+            p.rect->SetAnchoredPosition(wide ? p.wide : p.narrow);
     }
 }
 

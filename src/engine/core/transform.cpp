@@ -39,6 +39,8 @@ Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
     ownVersion_ = ++nextVersion;
+    if (notifiesPoseChange_)
+        OnPoseChanged();
 }
 
 uint64_t Transform::version() const {

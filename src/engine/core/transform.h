@@ -83,6 +83,13 @@ public:
     bool watched() const { return watched_; }
     void SetWatched(bool watched) { watched_ = watched; }
 
+protected:
+    // For a transform that keeps state derived from its pose (a UI rectangle's layout): runs
+    // on a change of the local pose or parent and when the object becomes active in the
+    // hierarchy, once `notifiesPoseChange_` is set. Other transforms pay one test.
+    virtual void OnPoseChanged() {}
+    bool notifiesPoseChange_ = false;
+
 private:
     friend class GameObject;
     friend class World;

@@ -8,11 +8,11 @@ RectTransform& CreateUiRect(const std::string& name, Transform& parent,
                             const UiPlacement& placement) {
     GameObject& go = GameObject::Create(name, &parent);
     auto& rect = go.AddComponent<RectTransform>();
-    rect.anchorMin = placement.anchorMin;
-    rect.anchorMax = placement.anchorMax;
-    rect.anchoredPosition = placement.position;
-    rect.sizeDelta = placement.size;
-    rect.pivot = placement.pivot;
+    rect.SetAnchorMin(placement.anchorMin);
+    rect.SetAnchorMax(placement.anchorMax);
+    rect.SetAnchoredPosition(placement.position);
+    rect.SetSizeDelta(placement.size);
+    rect.SetPivot(placement.pivot);
     return rect;
 }
 
