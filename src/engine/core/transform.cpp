@@ -50,6 +50,26 @@ uint64_t Transform::version() const {
     return stamp;
 }
 
+uint64_t Transform::VersionBelow(const Transform* ancestor) const {
+    uint64_t stamp = 0;
+    for (const Transform* t = this; t && t != ancestor; t = t->parent_)
+        stamp = std::max(stamp, t->ownVersion_);
+    return stamp;
+}
+
+const Transform* Transform::HighestChangedSince(uint64_t stamp) const {
+    const Transform* highest = nullptr;
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t->ownVersion_ > stamp)
+            highest = t;
+    }
+    return highest;
+}
+
+uint64_t Transform::latestVersion() {
+    return nextVersion;
+}
+
 void Transform::SetLocalChangeHook(LocalChangeHook hook) {
     localChangeHook = hook;
 }

@@ -74,6 +74,13 @@ public:
     // stamped on the chain up to the root), so moving a parent costs the same whatever
     // lies below it.
     uint64_t version() const;
+    // For a module that keeps something in the space of an ancestor (the renderer's culling
+    // boxes): the newest stamp on the chain from this transform up to `ancestor`, which is
+    // left out; the highest transform on the chain stamped after `stamp` (null when none
+    // is); and the newest stamp given so far.
+    uint64_t VersionBelow(const Transform* ancestor) const;
+    const Transform* HighestChangedSince(uint64_t stamp) const;
+    static uint64_t latestVersion();
 
     // For a module that keeps copies of local poses (physics): the hook runs when a watched
     // transform's own local pose or parent changes, never when only an ancestor moves, so
