@@ -17,12 +17,19 @@ constexpr int kAngles = 360 / kStep;
 // Half the angle a ring piece spans, from its mesh (pieces are centred on their +Z).
 float HalfSweep(const engine::Mesh& mesh) {
     static std::map<const engine::Mesh*, float> cache;
+    // A platform's pieces mostly share one mesh: the last answer saves the search.
+    static const engine::Mesh* lastMesh = nullptr;
+    static float lastSweep = 0;
+    if (&mesh == lastMesh)
+        return lastSweep;
     auto [it, added] = cache.try_emplace(&mesh, 0.0f);
     if (added) {
         for (const engine::Vector3& v : mesh.vertices())
             it->second = std::max(it->second, std::fabs(std::atan2(v.x, v.z)) * kRadToDeg);
     }
-    return it->second;
+    lastMesh = &mesh;
+    lastSweep = it->second;
+    return lastSweep;
 }
 
 void MarkCovered(bool (&covered)[kAngles], float centre, float reach) {
@@ -53,6 +60,8 @@ float Wrap(float degrees) {
 std::optional<float> GapCentre(const engine::GameObject& platform, float ballAngle,
                                bool deadlyLooksSafe) {
     bool covered[kAngles] = {};
+    // The pieces hang under the platform: its rotation once, not once per piece.
+    const engine::Quaternion platformRotation = platform.transform().rotation();
     for (engine::Transform* child : platform.transform().children()) {
         const engine::GameObject& piece = child->gameObject();
         auto* collider = piece.GetComponent<engine::MeshCollider>();
@@ -60,7 +69,8 @@ std::optional<float> GapCentre(const engine::GameObject& platform, float ballAng
         if (!piece.activeInHierarchy() || !collider || !collider->enabled() || !filter ||
             !filter->sharedMesh || (deadlyLooksSafe && piece.CompareTag("Fail")))
             continue;
-        const engine::Vector3 f = child->forward();
+        const engine::Vector3 f =
+            platformRotation * child->localRotation() * engine::Vector3(0, 0, 1);
         const float centre = std::atan2(f.x, f.z) * kRadToDeg;
         MarkCovered(covered, centre, HalfSweep(*filter->sharedMesh) + 1);
     }
