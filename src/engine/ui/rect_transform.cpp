@@ -24,7 +24,9 @@ Vector2 ReferenceIn(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax
 
 Matrix2D PivotPlacement(const Transform& t, Vector2 pivotInParent) {
     const Vector3 scale = t.localScale();
-    return Translate2D(pivotInParent) * Rotate2D(t.localEulerAngles().z) *
+    // Most rectangles are not turned: no decomposition of their rotation into angles.
+    const bool turned = t.localRotation() != Quaternion(1, 0, 0, 0);
+    return Translate2D(pivotInParent) * Rotate2D(turned ? t.localEulerAngles().z : 0.0f) *
            Scale2D({scale.x, scale.y});
 }
 
