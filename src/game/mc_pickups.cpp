@@ -169,9 +169,9 @@ engine::Task mc::BreakApart(engine::Ref<engine::GameObject> layer, bool force) {
             const engine::Vector3 centre =
                 mesh ? turn * (space.scale * tr.localScale() * mesh->bounds().center)
                      : engine::Vector3(0);
-            tr.SetLocalPosition(engine::Vector3(space.fromWorld * engine::Vector4(moved, 1.0f)));
-            tr.SetLocalRotation(tr.localRotation() *
-                                (moved.x + centre.x < ballX ? spinLeft : spinRight));
+            tr.SetLocalPositionAndRotation(
+                engine::Vector3(space.fromWorld * engine::Vector4(moved, 1.0f)),
+                tr.localRotation() * (moved.x + centre.x < ballX ? spinLeft : spinRight));
         }
         co_await engine::NextFrame{};
     }

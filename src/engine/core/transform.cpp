@@ -91,6 +91,13 @@ void Transform::SetLocalRotation(const Quaternion& q) {
     NoteLocalChange();
 }
 
+void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+    MarkDirty();
+    NoteLocalChange();
+}
+
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     MarkDirty();

@@ -26,6 +26,8 @@ public:
     void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+    // Both at once: one change noted, where the two setters note two.
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
