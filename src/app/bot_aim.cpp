@@ -64,10 +64,11 @@ std::optional<float> GapCentre(const engine::GameObject& platform, float ballAng
     const engine::Quaternion platformRotation = platform.transform().rotation();
     for (engine::Transform* child : platform.transform().children()) {
         const engine::GameObject& piece = child->gameObject();
+        if (!piece.activeInHierarchy() || (deadlyLooksSafe && piece.CompareTag("Fail")))
+            continue;
         auto* collider = piece.GetComponent<engine::MeshCollider>();
         auto* filter = piece.GetComponent<engine::MeshFilter>();
-        if (!piece.activeInHierarchy() || !collider || !collider->enabled() || !filter ||
-            !filter->sharedMesh || (deadlyLooksSafe && piece.CompareTag("Fail")))
+        if (!collider || !collider->enabled() || !filter || !filter->sharedMesh)
             continue;
         const engine::Vector3 f =
             platformRotation * child->localRotation() * engine::Vector3(0, 0, 1);
