@@ -46,7 +46,9 @@ RectTransform::RectTransform(const RectTransform& other)
       anchorMax_(other.anchorMax_),
       pivot_(other.pivot_),
       anchoredPosition_(other.anchoredPosition_),
-      sizeDelta_(other.sizeDelta_) {
+      sizeDelta_(other.sizeDelta_),
+      syncedLocalPosition_(other.syncedLocalPosition_),
+      syncedAnchoredPosition_(other.syncedAnchoredPosition_) {
     notifiesPoseChange_ = true;
 }
 
@@ -299,8 +301,17 @@ void RectTransform::SyncAllPoses() {
             !canvas->isRootCanvas())
             continue;
         auto* rt = ComponentCast<RectTransform>(&canvas->transform());
-        if (rt && !ComponentCast<RectTransform>(rt->parent()))
+        if (!rt)
+            continue;
+        if (ComponentCast<RectTransform>(rt->parent())) {
+            // Under a rectangle of no canvas it is placed as any child of that rectangle.
+            Rect parentRect;
+            Matrix2D parentToScreen;
+            rt->ParentSpace(parentRect, parentToScreen);
+            rt->SyncPoseIn(parentRect, true);
+        } else {
             rt->SyncRoot(false);
+        }
     }
 }
 

@@ -26,7 +26,8 @@ namespace engine {
 class RectTransform : public Transform, public Animatable {
 public:
     RectTransform();
-    // A copy keeps the layout and is brought in step on its first sync.
+    // A copy keeps the layout (and what it was last in step with) and is brought in step
+    // on its first sync.
     RectTransform(const RectTransform& other);
 
     Vector2 anchorMin() const { return anchorMin_; }
