@@ -22,7 +22,7 @@ namespace {
 
 engine::RectTransform& AddRect(const std::string& name, engine::Transform& parent) {
     auto& rt = engine::GameObject::Create(name, &parent).AddComponent<engine::RectTransform>();
-    rt.sizeDelta = {400, 80};
+    rt.SetSizeDelta({400, 80});
     return rt;
 }
 
@@ -34,7 +34,7 @@ void BuildMenu(int rows) {
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>();
     engine::RectTransform& list = AddRect("List", canvas.transform());
-    list.sizeDelta = {500, 900};
+    list.SetSizeDelta({500, 900});
     list.gameObject().AddComponent<engine::VerticalLayoutGroup>().spacing = 4;
     for (int i = 0; i < rows; ++i) {
         engine::RectTransform& row = AddRect("Row" + std::to_string(i), list);

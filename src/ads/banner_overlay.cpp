@@ -49,7 +49,7 @@ void BannerOverlay::Create() {
                              {{0, edge}, {1, edge}, {0, 0}, {0, 0}, {0.5f, edge}});
     strip.SetOffsetMin({0, 0});
     strip.SetOffsetMax({0, BannerHeight()});
-    strip.anchoredPosition = {0, 0};
+    strip.SetAnchoredPosition({0, 0});
     auto& image = strip.gameObject().AddComponent<engine::Image>();
     image.color = {0, 0, 0, 0.7f};
     image.raycastTarget = false;

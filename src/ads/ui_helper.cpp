@@ -55,9 +55,9 @@ engine::GameObject& UIHelper::CreateCanvas() {
 engine::RectTransform& UIHelper::CreateRect(engine::Transform& parent, float w, float h) {
     const engine::Vector2 size = (w == -1 && h == -1) ? MainCameraPixels() : engine::Vector2{w, h};
     engine::RectTransform& rect = engine::CreateUiRect("Rect", parent, {});
-    rect.sizeDelta = size;
-    rect.anchoredPosition = {0, 0};
-    rect.pivot = {0.5f, 0.5f};
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0, 0});
+    rect.SetPivot({0.5f, 0.5f});
     return rect;
 }
 

@@ -231,7 +231,9 @@ bool Bot::Act(meta::UI& ui, mc& ball) {
         Report(true);
         return true;
     }
-    if (result_ || TapIfShown("7dayClose"))
+    // The card lives on the main menu: while that is hidden, no search of the whole scene.
+    const bool menuShown = !ui.mainScence || ui.mainScence->activeInHierarchy();
+    if (result_ || (menuShown && TapIfShown("7dayClose")))
         return true;
     if (!attemptOpen_ && mc::stat == userstat::PLAYING && ball.isActive)
         OpenAttempt();

@@ -12,16 +12,39 @@ namespace app {
 namespace {
 
 constexpr int kStep = 3;  // degrees between the angles the bot looks at
+constexpr int kAngles = 360 / kStep;
 
 // Half the angle a ring piece spans, from its mesh (pieces are centred on their +Z).
 float HalfSweep(const engine::Mesh& mesh) {
     static std::map<const engine::Mesh*, float> cache;
+    // A platform's pieces mostly share one mesh: the last answer saves the search.
+    static const engine::Mesh* lastMesh = nullptr;
+    static float lastSweep = 0;
+    if (&mesh == lastMesh)
+        return lastSweep;
     auto [it, added] = cache.try_emplace(&mesh, 0.0f);
     if (added) {
         for (const engine::Vector3& v : mesh.vertices())
             it->second = std::max(it->second, std::fabs(std::atan2(v.x, v.z)) * kRadToDeg);
     }
-    return it->second;
+    lastMesh = &mesh;
+    lastSweep = it->second;
+    return lastSweep;
+}
+
+void MarkCovered(bool (&covered)[kAngles], float centre, float reach) {
+    // Only the angles near the piece can be within reach: the same test, on far fewer.
+    int first = 0;
+    int last = kAngles - 1;
+    if (reach + kStep < 180) {
+        first = int(std::floor((centre - reach) / kStep)) - 1;
+        last = int(std::ceil((centre + reach) / kStep)) + 1;
+    }
+    for (int j = first; j <= last; ++j) {
+        const int k = (j % kAngles + kAngles) % kAngles;
+        if (std::fabs(Wrap(float(k * kStep) - centre)) <= reach)
+            covered[k] = true;
+    }
 }
 
 }  // namespace
@@ -36,26 +59,26 @@ float Wrap(float degrees) {
 
 std::optional<float> GapCentre(const engine::GameObject& platform, float ballAngle,
                                bool deadlyLooksSafe) {
-    bool covered[360 / kStep] = {};
+    bool covered[kAngles] = {};
+    // The pieces hang under the platform: its rotation once, not once per piece.
+    const engine::Quaternion platformRotation = platform.transform().rotation();
     for (engine::Transform* child : platform.transform().children()) {
         const engine::GameObject& piece = child->gameObject();
+        if (!piece.activeInHierarchy() || (deadlyLooksSafe && piece.CompareTag("Fail")))
+            continue;
         auto* collider = piece.GetComponent<engine::MeshCollider>();
         auto* filter = piece.GetComponent<engine::MeshFilter>();
-        if (!piece.activeInHierarchy() || !collider || !collider->enabled() || !filter ||
-            !filter->sharedMesh || (deadlyLooksSafe && piece.CompareTag("Fail")))
+        if (!collider || !collider->enabled() || !filter || !filter->sharedMesh)
             continue;
-        const engine::Vector3 f = child->forward();
+        const engine::Vector3 f =
+            platformRotation * child->localRotation() * engine::Vector3(0, 0, 1);
         const float centre = std::atan2(f.x, f.z) * kRadToDeg;
-        const float half = HalfSweep(*filter->sharedMesh);
-        for (int k = 0; k < 360 / kStep; ++k) {
-            if (std::fabs(Wrap(float(k * kStep) - centre)) <= half + 1)
-                covered[k] = true;
-        }
+        MarkCovered(covered, centre, HalfSweep(*filter->sharedMesh) + 1);
     }
     // Runs of uncovered angles; the widest wins, the nearer to the ball on a tie.
     int bestLength = 0;
     float bestCentre = 0;
-    const int n = 360 / kStep;
+    const int n = kAngles;
     for (int start = 0; start < n; ++start) {
         if (covered[start] || !covered[(start + n - 1) % n])
             continue;

@@ -9,10 +9,10 @@ void UIDebug::Awake() {
     if (!_fps && !transform().Find("FPS")) {
         engine::GameObject& counter = engine::GameObject::Create("FPS", &transform());
         auto& rect = counter.AddComponent<engine::RectTransform>();
-        rect.anchorMin = {0, 1};
-        rect.anchorMax = {0, 1};
-        rect.sizeDelta = {200, 50};
-        rect.anchoredPosition = {150, -120};
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetSizeDelta({200, 50});
+        rect.SetAnchoredPosition({150, -120});
         _fps = &counter.AddComponent<UIFPS>();
     }
     if (!_logger) {

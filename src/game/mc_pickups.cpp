@@ -45,6 +45,27 @@ bool TagIn(const engine::GameObject& go, std::initializer_list<const char*> tags
     return std::any_of(tags.begin(), tags.end(), [&](const char* t) { return go.CompareTag(t); });
 }
 
+// The world pose of a transform that broken pieces hang under (identity for none).
+struct ParentSpace {
+    const engine::Transform* parent = nullptr;
+    bool known = false;
+    engine::Matrix4x4 toWorld{1.0f};
+    engine::Matrix4x4 fromWorld{1.0f};
+    engine::Quaternion rotation{1, 0, 0, 0};
+    engine::Vector3 scale{1, 1, 1};
+
+    void Of(const engine::Transform* p) {
+        if (known && p == parent)
+            return;
+        parent = p;
+        known = true;
+        toWorld = p ? p->localToWorldMatrix() : engine::Matrix4x4(1.0f);
+        fromWorld = p ? p->worldToLocalMatrix() : engine::Matrix4x4(1.0f);
+        rotation = p ? p->rotation() : engine::Quaternion(1, 0, 0, 0);
+        scale = p ? p->lossyScale() : engine::Vector3(1, 1, 1);
+    }
+};
+
 }  // namespace
 
 void mc::OnTriggerEnter(engine::Collider& other) {
@@ -137,17 +158,30 @@ engine::Task mc::BreakApart(engine::Ref<engine::GameObject> layer, bool force) {
         const float dt = engine::Time::deltaTime();
         t += dt;
         v += dt * engine::Physics::gravity().y;
+        // Worked out once a frame rather than per piece: the two spins, and the space of the
+        // pieces' parent (they share one), so a piece costs no world matrix.
+        const engine::Quaternion spinLeft = engine::Euler({45 * dt, 90 * dt, 20 * dt});
+        const engine::Quaternion spinRight = engine::Euler({45 * dt, -90 * dt, 20 * dt});
+        ParentSpace space;
         for (const auto& piece : pieces) {
             engine::GameObject* go = piece.get();
-            if (!go || !go->GetComponent<engine::MeshFilter>())
+            const auto* filter = go ? go->GetComponent<engine::MeshFilter>() : nullptr;
+            if (!filter)
                 continue;
             engine::Transform& tr = go->transform();
-            const engine::Vector3 forward = tr.forward();
-            tr.Translate({forward.x * dt * 100, v * dt, forward.z * dt * 100},
-                         engine::Space::World);
-            const auto* renderer = go->GetComponent<engine::MeshRenderer>();
-            const float centreX = renderer ? renderer->bounds().center.x : tr.position().x;
-            tr.Rotate({45 * dt, (centreX < ballX ? 90.0f : -90.0f) * dt, 20 * dt});
+            space.Of(tr.parent());
+            const engine::Quaternion turn = space.rotation * tr.localRotation();
+            const engine::Vector3 forward = turn * engine::Vector3(0, 0, 1);
+            const engine::Vector3 at(space.toWorld * engine::Vector4(tr.localPosition(), 1.0f));
+            const engine::Vector3 moved =
+                at + engine::Vector3(forward.x * dt * 100, v * dt, forward.z * dt * 100);
+            const engine::Mesh* mesh = filter->sharedMesh.get();
+            const engine::Vector3 centre =
+                mesh ? turn * (space.scale * tr.localScale() * mesh->bounds().center)
+                     : engine::Vector3(0);
+            tr.SetLocalPositionAndRotation(
+                engine::Vector3(space.fromWorld * engine::Vector4(moved, 1.0f)),
+                tr.localRotation() * (moved.x + centre.x < ballX ? spinLeft : spinRight));
         }
         co_await engine::NextFrame{};
     }

@@ -39,10 +39,10 @@ std::optional<float> FitListHeight(engine::Transform* content, engine::GameObjec
                                    float minimumHeight) {
     auto* last = lastCell ? dynamic_cast<engine::RectTransform*>(&lastCell->transform()) : nullptr;
     auto* list = dynamic_cast<engine::RectTransform*>(content);
-    if (!last || !list || last->anchoredPosition.y == 0)
+    if (!last || !list || last->anchoredPosition().y == 0)
         return std::nullopt;
-    const float height = std::max(last->rect().height - last->anchoredPosition.y, minimumHeight);
-    list->sizeDelta.y = height;
+    const float height = std::max(last->rect().height - last->anchoredPosition().y, minimumHeight);
+    list->SetSizeDelta({list->sizeDelta().x, height});
     return height;
 }
 

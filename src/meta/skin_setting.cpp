@@ -179,7 +179,7 @@ void SkinSetting::mUpdate(bool Force) {
         dynamic_cast<engine::RectTransform&>(copyLast->transform()).rect().height;
     const float offset =
         Base::currentSkin >= 6 ? cellHeight * float(Base::currentSkin - 5) - 10 : 0.0f;
-    content->anchoredPosition.y = offset - *height;
+    content->SetAnchoredPosition({content->anchoredPosition().x, offset - *height});
     if (scroll)
         scroll->StopMovement();
     isChange = false;

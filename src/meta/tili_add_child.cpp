@@ -159,7 +159,7 @@ void TiliAddChild::Update() {
     const std::optional<float> height = FitListHeight(content, copyLast.get(), minimumHeight);
     if (!height)
         return;
-    content->anchoredPosition.y = -*height;
+    content->SetAnchoredPosition({content->anchoredPosition().x, -*height});
     isChange = false;
 }
 

@@ -23,12 +23,7 @@ void AspectPlaces::Apply(bool wide) {
     for (const Place& p : places) {
         if (!p.rect)
             continue;
-        const engine::UiPlacement& at = wide ? p.wide : p.narrow;
-        p.rect->anchorMin = at.anchorMin;
-        p.rect->anchorMax = at.anchorMax;
-        p.rect->anchoredPosition = at.position;
-        p.rect->sizeDelta = at.size;
-        p.rect->pivot = at.pivot;
+        engine::Place(*p.rect, wide ? p.wide : p.narrow);
     }
 }
 

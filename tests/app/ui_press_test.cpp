@@ -35,8 +35,9 @@ protected:
         canvas.AddComponent<engine::Canvas>();
         engine::GameObject& go = engine::GameObject::Create("Play", &canvas.transform());
         auto& rt = go.AddComponent<engine::RectTransform>();
-        rt.anchorMin = rt.anchorMax = {1, 0};
-        rt.anchoredPosition = {-100, 100};
+        rt.SetAnchorMin({1, 0});
+        rt.SetAnchorMax({1, 0});
+        rt.SetAnchoredPosition({-100, 100});
         go.AddComponent<engine::Image>();
         go.AddComponent<engine::Button>().onClick.AddListener([this] { ++clicks; });
     }

@@ -63,10 +63,10 @@ TEST_F(DiagnosticsUiTest, UIDebugMadeFromItsTemplateAddsACounterAndTakesItsLogVi
     EXPECT_EQ(counter.transform().parent(), &overlay->transform());
     auto* rect = dynamic_cast<engine::RectTransform*>(&counter.transform());
     ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->anchorMin, engine::Vector2(0, 1));
-    EXPECT_EQ(rect->anchorMax, engine::Vector2(0, 1));
-    EXPECT_EQ(rect->sizeDelta, engine::Vector2(200, 50));
-    EXPECT_EQ(rect->anchoredPosition, engine::Vector2(150, -120));
+    EXPECT_EQ(rect->anchorMin(), engine::Vector2(0, 1));
+    EXPECT_EQ(rect->anchorMax(), engine::Vector2(0, 1));
+    EXPECT_EQ(rect->sizeDelta(), engine::Vector2(200, 50));
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(150, -120));
 
     const Text* shown = overlay->_fps->text();
     ASSERT_NE(shown, nullptr);

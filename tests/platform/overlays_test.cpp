@@ -113,9 +113,9 @@ protected:
         go.AddComponent<engine::Canvas>();
         engine::GameObject& button = engine::GameObject::Create("GameButton", &go.transform());
         auto& rect = button.AddComponent<engine::RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({0, 0});
         button.AddComponent<engine::Image>();
         button.AddComponent<engine::Button>().onClick.AddListener([this] { ++gameClicks; });
         return &gameClicks;

@@ -241,11 +241,11 @@ TEST_F(Menus, TheSkinListTakesItsCellsHeightAndOpensOnTheWornSkinsRow) {
         const auto& last = dynamic_cast<const engine::RectTransform&>(list.copyLast->transform());
         const auto& content =
             dynamic_cast<const engine::RectTransform&>(list.itemList->transform());
-        const float height = last.rect().height - last.anchoredPosition.y;
+        const float height = last.rect().height - last.anchoredPosition().y;
         EXPECT_GT(height, 800) << "seven rows of cells";
-        EXPECT_FLOAT_EQ(content.sizeDelta.y, height) << c.worn;
+        EXPECT_FLOAT_EQ(content.sizeDelta().y, height) << c.worn;
         const float offset = c.rowsDown > 0 ? last.rect().height * float(c.rowsDown) - 10 : 0;
-        EXPECT_FLOAT_EQ(content.anchoredPosition.y, offset - height) << c.worn;
+        EXPECT_FLOAT_EQ(content.anchoredPosition().y, offset - height) << c.worn;
         EXPECT_FALSE(list.isChange) << c.worn;
     }
 }

@@ -15,9 +15,8 @@ namespace engine {
 Component::Component(const Component& other)
     : Object(other), cloner_(other.cloner_), enabled_(other.enabled_) {}
 
-int Component::typeId() const {
-    if (typeId_ < 0)
-        typeId_ = detail::TypeIdOf(typeid(*this));
+int Component::WorkOutTypeId() const {
+    typeId_ = detail::TypeIdOf(typeid(*this));
     return typeId_;
 }
 

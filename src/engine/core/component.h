@@ -74,7 +74,7 @@ public:
     // The component's class name without namespaces, for logs.
     std::string TypeName() const;
     // A small id of the component's own class (see core/detail/type_id.h).
-    int typeId() const;
+    int typeId() const { return typeId_ >= 0 ? typeId_ : WorkOutTypeId(); }
 
     // The per-frame hooks a class overrides, as bits; the world visits a component only
     // in the passes of the hooks its class has.
@@ -102,6 +102,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
+    int WorkOutTypeId() const;
     mutable int typeId_ = -1;    // worked out on first use unless AddComponent set it
     uint8_t hooks_ = kAllHooks;  // AddComponent narrows it to the overridden hooks
     uint64_t attachSeq_ = 0;     // order of attachment, for the hook passes
@@ -127,7 +128,13 @@ T* ComponentCast(Component* c) {
     } else {
         if (!c)
             return nullptr;
-        detail::IsA& entry = detail::IsAEntry(c->typeId(), detail::TypeIdOf<Plain>());
+        const int dynamicId = c->typeId();
+        if constexpr (std::is_base_of_v<Component, Plain>) {
+            // Most tests ask for the component's own class: no table for those.
+            if (dynamicId == detail::TypeIdOf<Plain>())
+                return static_cast<Plain*>(c);
+        }
+        detail::IsA& entry = detail::IsAEntry(dynamicId, detail::TypeIdOf<Plain>());
         if (entry.known < 0) {
             Plain* cast = dynamic_cast<Plain*>(c);
             entry.known = cast ? 1 : 0;

@@ -81,6 +81,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     if (nowActive == activeInHierarchy_)
         return;
     activeInHierarchy_ = nowActive;
+    if (nowActive && transform_->notifiesPoseChange_)
+        transform_->OnPoseChanged();
     World& world = World::Get();
     // By index: a hook may add components.
     for (size_t i = 0; i < components_.size(); ++i) {

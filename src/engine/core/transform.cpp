@@ -25,6 +25,8 @@ Transform::~Transform() = default;
 
 void Transform::MarkDirty() {
     ownVersion_ = ++nextVersion;
+    if (notifiesPoseChange_)
+        OnPoseChanged();
 }
 
 uint64_t Transform::version() const {
@@ -32,6 +34,26 @@ uint64_t Transform::version() const {
     for (const Transform* t = parent_; t; t = t->parent_)
         stamp = std::max(stamp, t->ownVersion_);
     return stamp;
+}
+
+uint64_t Transform::VersionBelow(const Transform* ancestor) const {
+    uint64_t stamp = 0;
+    for (const Transform* t = this; t && t != ancestor; t = t->parent_)
+        stamp = std::max(stamp, t->ownVersion_);
+    return stamp;
+}
+
+const Transform* Transform::HighestChangedSince(uint64_t stamp) const {
+    const Transform* highest = nullptr;
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t->ownVersion_ > stamp)
+            highest = t;
+    }
+    return highest;
+}
+
+uint64_t Transform::latestVersion() {
+    return nextVersion;
 }
 
 void Transform::SetLocalChangeHook(LocalChangeHook hook) {
@@ -50,6 +72,13 @@ void Transform::SetLocalPosition(const Vector3& p) {
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    MarkDirty();
+    NoteLocalChange();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    localPosition_ = p;
     localRotation_ = glm::normalize(q);
     MarkDirty();
     NoteLocalChange();

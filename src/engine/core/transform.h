@@ -26,6 +26,8 @@ public:
     void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+    // Both at once: one change noted, where the two setters note two.
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -76,6 +78,13 @@ public:
     // stamped on the chain up to the root), so moving a parent costs the same whatever
     // lies below it.
     uint64_t version() const;
+    // For a module that keeps something in the space of an ancestor (the renderer's culling
+    // boxes): the newest stamp on the chain from this transform up to `ancestor`, which is
+    // left out; the highest transform on the chain stamped after `stamp` (null when none
+    // is); and the newest stamp given so far.
+    uint64_t VersionBelow(const Transform* ancestor) const;
+    const Transform* HighestChangedSince(uint64_t stamp) const;
+    static uint64_t latestVersion();
 
     // For a module that keeps copies of local poses (physics): the hook runs when a watched
     // transform's own local pose or parent changes, never when only an ancestor moves, so
@@ -84,6 +93,13 @@ public:
     static void SetLocalChangeHook(LocalChangeHook hook);
     bool watched() const { return watched_; }
     void SetWatched(bool watched) { watched_ = watched; }
+
+protected:
+    // For a transform that keeps state derived from its pose (a UI rectangle's layout): runs
+    // on a change of the local pose or parent and when the object becomes active in the
+    // hierarchy, once `notifiesPoseChange_` is set. Other transforms pay one test.
+    virtual void OnPoseChanged() {}
+    bool notifiesPoseChange_ = false;
 
 private:
     friend class GameObject;

@@ -128,6 +128,7 @@ private:
     void ClearDestroyQueue();
     void PerformLoad();
     void RemoveDeadObjects();
+    void EraseDeadObjects();
     void DestroyAll();
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
 
@@ -165,6 +166,11 @@ private:
     Ref<GameObject> keptRunning_;             // the tree that runs while suspended
     std::vector<GameObject*> suspendedTree_;  // its objects, kept so a frame allocates nothing
     std::vector<GameObject*> spareSubtree_;   // see DestroyNow
+    // Destroyed this frame, freed at its end: whole objects, and objects that lost a
+    // component; the storage is kept, so a frame with destroys walks only what went.
+    std::vector<GameObject*> deadObjects_;
+    std::vector<GameObject*> deadComponentOwners_;
+    std::vector<size_t> deadIndices_;
     double fixedAccumulator_ = 0;
     Event<Scene&> sceneLoaded_;
     Event<> phaseHooks_[4];

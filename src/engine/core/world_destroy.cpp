@@ -95,6 +95,7 @@ void World::DestroyNow(GameObject& object) {
     for (GameObject* go : subtree) {
         go->destroyPending_ = true;
         go->activeInHierarchy_ = false;
+        deadObjects_.push_back(go);
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
             if (c.destroying_)
@@ -132,6 +133,8 @@ void World::DestroyComponentNow(Component& component) {
     if (component.awoken_)
         Call(component, "OnDestroy", [&] { component.OnDestroy(); });
     detail::ObjectTable::Get().Unregister(component.id());
+    if (component.gameObject_)
+        deadComponentOwners_.push_back(component.gameObject_);
     anyDead_ = true;
 }
 
@@ -140,12 +143,48 @@ void World::RemoveDeadObjects() {
         return;
     anyDead_ = false;
     DropDeadFromHookLists();
-    std::erase_if(objects_,
-                  [](const std::unique_ptr<GameObject>& go) { return go->destroyPending_; });
-    for (auto& go : objects_) {
-        std::erase_if(go->components_,
+    // Owners that died whole go with their objects, before the lone components.
+    std::erase_if(deadComponentOwners_, [](const GameObject* go) { return go->destroyPending_; });
+    EraseDeadObjects();
+    for (GameObject* owner : deadComponentOwners_) {
+        std::erase_if(owner->components_,
                       [](const std::unique_ptr<Component>& c) { return c->destroying_; });
     }
+    deadComponentOwners_.clear();
+}
+
+void World::EraseDeadObjects() {
+    if (deadObjects_.empty())
+        return;
+    // The list is in creation order, so each dead object is found by a binary search, and
+    // one pass from the first closes the gaps in the same order an erase would.
+    const auto bySeq = [](const GameObject* a, const GameObject* b) {
+        return a->creationSeq_ < b->creationSeq_;
+    };
+    std::sort(deadObjects_.begin(), deadObjects_.end(), bySeq);
+    deadObjects_.erase(std::unique(deadObjects_.begin(), deadObjects_.end()), deadObjects_.end());
+    deadIndices_.clear();
+    for (const GameObject* dead : deadObjects_) {
+        const auto at = std::lower_bound(objects_.begin(), objects_.end(), dead->creationSeq_,
+                                         [](const std::unique_ptr<GameObject>& go, uint64_t seq) {
+                                             return go->creationSeq_ < seq;
+                                         });
+        if (at != objects_.end() && at->get() == dead)
+            deadIndices_.push_back(size_t(at - objects_.begin()));
+    }
+    deadObjects_.clear();
+    if (deadIndices_.empty())
+        return;
+    size_t write = deadIndices_.front();
+    size_t read = write;
+    for (const size_t dead : deadIndices_) {
+        while (read < dead)
+            objects_[write++] = std::move(objects_[read++]);
+        objects_[read++].reset();
+    }
+    while (read < objects_.size())
+        objects_[write++] = std::move(objects_[read++]);
+    objects_.resize(write);
 }
 
 void World::DestroyAll() {

@@ -107,4 +107,29 @@ Bounds MeshRenderer::bounds() const {
     return mesh->bounds().Transformed(transform().localToWorldMatrix());
 }
 
+const MeshRenderer::CullBox& MeshRenderer::cullBox(const Mesh& mesh) const {
+    const Transform& own = transform();
+    if (&mesh == cullMesh_ && mesh.version() == cullMeshVersion_) {
+        // Nothing between this transform and the box's space moved.
+        if (cull_.space != &own && own.VersionBelow(cull_.space) <= cullStamp_)
+            return cull_;
+        // A piece that moves on its own keeps its own space while it moves.
+        if (cull_.space == &own && own.VersionBelow(own.parent()) > cullStamp_) {
+            cullStamp_ = Transform::latestVersion();
+            return cull_;
+        }
+    }
+    // What moved since the box was made becomes its space: a turning tower, or the piece.
+    const Transform* moved = own.HighestChangedSince(cullStamp_);
+    cull_.space = moved ? moved : &own;
+    cull_.box = cull_.space == &own
+                    ? mesh.bounds()
+                    : mesh.bounds().Transformed(glm::inverse(cull_.space->localToWorldMatrix()) *
+                                                own.localToWorldMatrix());
+    cullMesh_ = &mesh;
+    cullMeshVersion_ = mesh.version();
+    cullStamp_ = Transform::latestVersion();
+    return cull_;
+}
+
 }  // namespace engine

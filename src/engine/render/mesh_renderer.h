@@ -45,6 +45,15 @@ public:
     // Enabled renderers on active objects, for the renderer's pass.
     static const std::vector<MeshRenderer*>& all();
 
+    // The mesh's box kept in the space of the highest ancestor seen moving on its own (or
+    // of this transform), so culling under a turning parent takes no world matrix per piece:
+    // worked out again only when the mesh or a transform below that ancestor changes.
+    struct CullBox {
+        const Transform* space = nullptr;
+        Bounds box;
+    };
+    const CullBox& cullBox(const Mesh& mesh) const;
+
 private:
     // Per slot, the copy this renderer made (a slot reassigned since holds another).
     std::vector<const Material*> ownCopies_;
@@ -52,6 +61,10 @@ private:
     bool OwnsSlot(size_t slot) const;
     void MakeOwnCopy(size_t slot);
     int registryIndex_ = -1;
+    mutable CullBox cull_;
+    mutable const Mesh* cullMesh_ = nullptr;
+    mutable uint64_t cullMeshVersion_ = 0;
+    mutable uint64_t cullStamp_ = 0;  // Transform::latestVersion() when `cull_` was made
 };
 
 }  // namespace engine

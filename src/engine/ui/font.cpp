@@ -118,9 +118,18 @@ const std::vector<std::string>& Font::FallbackFiles() {
 Font* Font::Get(std::string_view requested, FontStyle style) {
     const std::string_view family = FamilyName(requested);
     static std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
-    const auto key = std::make_pair(std::string(family), int(style));
-    if (auto it = fonts.find(key); it != fonts.end())
-        return it->second.get();
+    // Texts ask for their font every frame, nearly always the same one: the last answer
+    // first (fonts are never dropped, so it stays valid).
+    static std::pair<std::string, int> lastKey;
+    static Font* lastFont = nullptr;
+    if (lastFont && lastKey.second == int(style) && lastKey.first == family)
+        return lastFont;
+    auto key = std::make_pair(std::string(family), int(style));
+    if (auto it = fonts.find(key); it != fonts.end()) {
+        lastKey = std::move(key);
+        lastFont = it->second.get();
+        return lastFont;
+    }
     std::unique_ptr<Font> font;
     const std::string path = FindFamilyFile(family, style);
     std::shared_ptr<FontFace> own = path.empty() ? nullptr : FontFace::Open(path);

@@ -170,8 +170,8 @@ void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!s || !rt)
         return;
-    rt->anchorMax = rt->anchorMin;
-    rt->sizeDelta = {float(s->width()), float(s->height())};
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta({float(s->width()), float(s->height())});
 }
 
 void Image::PopulateMesh(UiMesh& mesh, float /*pixelsPerUnit*/) const {

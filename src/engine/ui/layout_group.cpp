@@ -21,11 +21,11 @@ const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
 }
 
 void LayoutGroup::Place(RectTransform& child, Vector2 topLeft, Vector2 size) {
-    child.anchorMin = {0, 1};
-    child.anchorMax = {0, 1};
-    child.sizeDelta = size;
-    child.anchoredPosition = {topLeft.x + size.x * child.pivot.x,
-                              -(topLeft.y + size.y * (1 - child.pivot.y))};
+    child.SetAnchorMin({0, 1});
+    child.SetAnchorMax({0, 1});
+    child.SetSizeDelta(size);
+    child.SetAnchoredPosition(
+        {topLeft.x + size.x * child.pivot().x, -(topLeft.y + size.y * (1 - child.pivot().y))});
 }
 
 Vector2 LayoutGroup::AlignmentShare() const {

@@ -24,48 +24,122 @@ Vector2 ReferenceIn(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax
 
 Matrix2D PivotPlacement(const Transform& t, Vector2 pivotInParent) {
     const Vector3 scale = t.localScale();
-    return Translate2D(pivotInParent) * Rotate2D(t.localEulerAngles().z) *
+    // Most rectangles are not turned: no decomposition of their rotation into angles.
+    const bool turned = t.localRotation() != Quaternion(1, 0, 0, 0);
+    return Translate2D(pivotInParent) * Rotate2D(turned ? t.localEulerAngles().z : 0.0f) *
            Scale2D({scale.x, scale.y});
 }
 
+uint64_t syncVisits = 0;
+bool syncing = false;  // the sync's own pose writes are no change to note
+
 }  // namespace
 
+RectTransform::RectTransform() {
+    notifiesPoseChange_ = true;
+}
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other),
+      Animatable(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      anchoredPosition_(other.anchoredPosition_),
+      sizeDelta_(other.sizeDelta_),
+      syncedLocalPosition_(other.syncedLocalPosition_),
+      syncedAnchoredPosition_(other.syncedAnchoredPosition_) {
+    notifiesPoseChange_ = true;
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    if (value != anchorMin_) {
+        anchorMin_ = value;
+        NoteLayoutChange();
+    }
+}
+
+void RectTransform::SetAnchorMax(Vector2 value) {
+    if (value != anchorMax_) {
+        anchorMax_ = value;
+        NoteLayoutChange();
+    }
+}
+
+void RectTransform::SetPivot(Vector2 value) {
+    if (value != pivot_) {
+        pivot_ = value;
+        NoteLayoutChange();
+    }
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    if (value != anchoredPosition_) {
+        anchoredPosition_ = value;
+        NoteLayoutChange();
+    }
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    if (value != sizeDelta_) {
+        sizeDelta_ = value;
+        NoteLayoutChange();
+    }
+}
+
+void RectTransform::OnPoseChanged() {
+    if (!syncing)
+        NoteLayoutChange();
+}
+
+void RectTransform::NoteLayoutChange() {
+    layoutChanged_ = true;
+    // Up to the first rectangle that already knows; a hidden one may have kept its flag
+    // from before it was hidden, and showing it notes the change again.
+    for (auto* above = ComponentCast<RectTransform>(parent()); above && !above->belowChanged_;
+         above = ComponentCast<RectTransform>(above->parent())) {
+        above->belowChanged_ = true;
+    }
+}
+
 Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition - sizeDelta * pivot;
+    return anchoredPosition_ - sizeDelta_ * pivot_;
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition + sizeDelta * (Vector2(1, 1) - pivot);
+    return anchoredPosition_ + sizeDelta_ * (Vector2(1, 1) - pivot_);
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 offset = value - offsetMin();
-    sizeDelta -= offset;
-    anchoredPosition += offset * (Vector2(1, 1) - pivot);
+    SetSizeDelta(sizeDelta_ - offset);
+    SetAnchoredPosition(anchoredPosition_ + offset * (Vector2(1, 1) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 offset = value - offsetMax();
-    sizeDelta += offset;
-    anchoredPosition += offset * pivot;
+    SetSizeDelta(sizeDelta_ + offset);
+    SetAnchoredPosition(anchoredPosition_ + offset * pivot_);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     Rect parentRect;
     Matrix2D parentToScreen;
     ParentSpace(parentRect, parentToScreen);
+    Vector2 delta = sizeDelta_;
     if (horizontal) {
-        sizeDelta.x = size - parentRect.width * (anchorMax.x - anchorMin.x);
+        delta.x = size - parentRect.width * (anchorMax_.x - anchorMin_.x);
     } else {
-        sizeDelta.y = size - parentRect.height * (anchorMax.y - anchorMin.y);
+        delta.y = size - parentRect.height * (anchorMax_.y - anchorMin_.y);
     }
+    SetSizeDelta(delta);
 }
 
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    anchoredPosition = {0, 0};
-    sizeDelta = {0, 0};
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
+    SetAnchoredPosition({0, 0});
+    SetSizeDelta({0, 0});
 }
 
 void RectTransform::ParentSpace(Rect& parentRect, Matrix2D& parentToScreen) const {
@@ -85,16 +159,16 @@ void RectTransform::Space(Rect& ownRect, Matrix2D& ownToScreen) const {
         const Vector2 screen = ScreenSize();
         const float scale = GetComponent<Canvas>()->scaleFactor();
         size = screen / scale;
-        ownToScreen = Translate2D(screen * pivot) * Scale2D({scale, scale});
+        ownToScreen = Translate2D(screen * pivot_) * Scale2D({scale, scale});
     } else {
         Rect parentRect;
         Matrix2D parentToScreen;
         ParentSpace(parentRect, parentToScreen);
-        size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
-        const Vector2 reference = ReferenceIn(parentRect, anchorMin, anchorMax, pivot);
-        ownToScreen = parentToScreen * PivotPlacement(*this, reference + anchoredPosition);
+        size = parentRect.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+        const Vector2 reference = ReferenceIn(parentRect, anchorMin_, anchorMax_, pivot_);
+        ownToScreen = parentToScreen * PivotPlacement(*this, reference + anchoredPosition_);
     }
-    ownRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    ownRect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Rect RectTransform::rect() const {
@@ -144,45 +218,77 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 void RectTransform::SyncPose() {
-    Rect parentRect;
-    Matrix2D parentToScreen;
-    ParentSpace(parentRect, parentToScreen);
-    SyncPoseIn(parentRect);
+    Rect rect;
+    Matrix2D toScreen;
+    if (ComponentCast<RectTransform>(parent())) {
+        ParentSpace(rect, toScreen);
+        SyncPoseIn(rect, true);
+    } else if (IsRootCanvas(*this)) {
+        SyncRoot(true);
+    } else {
+        // Outside any canvas it is placed by hand: only what lies below follows it.
+        Space(rect, toScreen);
+        SyncChildren(rect, true);
+    }
 }
 
-void RectTransform::SyncPoseIn(const Rect& parentRect) {
-    Vector2 size;
-    // Below another rectangle it is never a root canvas: no component lookup for those.
-    const bool underRect = ComponentCast<RectTransform>(parent()) != nullptr;
-    if (!underRect && IsRootCanvas(*this)) {
-        const float scale = GetComponent<Canvas>()->scaleFactor();
-        const Vector3 wantedPosition(ScreenSize() * pivot, localPosition().z);
-        const Vector3 wantedScale(scale, scale, 1);
+void RectTransform::SyncRoot(bool force) {
+    const float scale = GetComponent<Canvas>()->scaleFactor();
+    const Vector3 wantedPosition(ScreenSize() * pivot_, localPosition().z);
+    const Vector3 wantedScale(scale, scale, 1);
+    const Vector2 size = ScreenSize() / scale;
+    const Rect own{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const bool resized = force || own != syncedRect_;
+    if (resized || layoutChanged_) {
+        ++syncVisits;
+        syncing = true;
         if (localPosition() != wantedPosition)
             SetLocalPosition(wantedPosition);
         if (localScale() != wantedScale)
             SetLocalScale(wantedScale);
-        size = ScreenSize() / scale;
-    } else {
-        if (underRect) {
-            const Vector2 reference = ReferenceIn(parentRect, anchorMin, anchorMax, pivot);
-            const Vector3 local = localPosition();
-            if (local != syncedLocalPosition_ && anchoredPosition == syncedAnchoredPosition_)
-                anchoredPosition = Vector2(local.x, local.y) - reference;
-            const Vector3 wanted(reference + anchoredPosition, local.z);
-            if (wanted != local)
-                SetLocalPosition(wanted);
-        }
-        size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
+        syncing = false;
+        syncedLocalPosition_ = localPosition();
+        syncedAnchoredPosition_ = anchoredPosition_;
+        syncedRect_ = own;
+        layoutChanged_ = false;
     }
-    syncedLocalPosition_ = localPosition();
-    syncedAnchoredPosition_ = anchoredPosition;
-    const Rect own{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    SyncChildren(own, resized);
+}
+
+void RectTransform::SyncPoseIn(const Rect& parentRect, bool parentChanged) {
+    Rect own = syncedRect_;
+    bool resized = false;
+    if (layoutChanged_ || parentChanged) {
+        ++syncVisits;
+        const Vector2 reference = ReferenceIn(parentRect, anchorMin_, anchorMax_, pivot_);
+        const Vector3 local = localPosition();
+        if (local != syncedLocalPosition_ && anchoredPosition_ == syncedAnchoredPosition_)
+            anchoredPosition_ = Vector2(local.x, local.y) - reference;
+        const Vector3 wanted(reference + anchoredPosition_, local.z);
+        syncing = true;
+        if (wanted != local)
+            SetLocalPosition(wanted);
+        syncing = false;
+        syncedLocalPosition_ = localPosition();
+        syncedAnchoredPosition_ = anchoredPosition_;
+        const Vector2 size = parentRect.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+        own = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+        resized = own != syncedRect_;
+        syncedRect_ = own;
+        layoutChanged_ = false;
+    }
+    SyncChildren(own, resized);
+}
+
+void RectTransform::SyncChildren(const Rect& own, bool resized) {
+    if (!resized && !belowChanged_)
+        return;
+    belowChanged_ = false;
     // A hidden page waits: its poses are brought in step on the frame it shows.
     for (Transform* child : children()) {
         auto* rt = ComponentCast<RectTransform>(child);
-        if (rt && rt->gameObject().activeSelf())
-            rt->SyncPoseIn(own);
+        if (rt && rt->gameObject().activeSelf() && (resized || rt->NeedsSync()))
+            rt->SyncPoseIn(own, resized);
     }
 }
 
@@ -194,22 +300,38 @@ void RectTransform::SyncAllPoses() {
         if (!canvas->attached() || canvas->isDestroying() || canvas->gameObject().isTemplate() ||
             !canvas->isRootCanvas())
             continue;
-        if (auto* rt = ComponentCast<RectTransform>(&canvas->transform()))
-            rt->SyncPose();
+        auto* rt = ComponentCast<RectTransform>(&canvas->transform());
+        if (!rt)
+            continue;
+        if (ComponentCast<RectTransform>(rt->parent())) {
+            // Under a rectangle of no canvas it is placed as any child of that rectangle.
+            Rect parentRect;
+            Matrix2D parentToScreen;
+            rt->ParentSpace(parentRect, parentToScreen);
+            rt->SyncPoseIn(parentRect, true);
+        } else {
+            rt->SyncRoot(false);
+        }
     }
 }
 
+uint64_t RectTransform::poseSyncVisits() {
+    return syncVisits;
+}
+
 bool RectTransform::SetAnimatedProperty(std::string_view property, float value) {
-    Vector2* target = nullptr;
-    if (property.starts_with("m_AnchoredPosition.")) {
-        target = &anchoredPosition;
-    } else if (property.starts_with("m_SizeDelta.")) {
-        target = &sizeDelta;
-    }
-    if (!target || (property.back() != 'x' && property.back() != 'y') ||
+    const bool anchored = property.starts_with("m_AnchoredPosition.");
+    if ((!anchored && !property.starts_with("m_SizeDelta.")) ||
+        (property.back() != 'x' && property.back() != 'y') ||
         property.size() != property.find('.') + 2)
         return false;
-    (*target)[property.back() == 'x' ? 0 : 1] = value;
+    Vector2 target = anchored ? anchoredPosition_ : sizeDelta_;
+    target[property.back() == 'x' ? 0 : 1] = value;
+    if (anchored) {
+        SetAnchoredPosition(target);
+    } else {
+        SetSizeDelta(target);
+    }
     return true;
 }
 

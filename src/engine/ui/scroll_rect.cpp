@@ -70,10 +70,10 @@ void ScrollRect::SetContentPosition(Vector2 position) {
     if (!c)
         return;
     const Vector2 mask = AxisMask();
-    const Vector2 next = position * mask + c->anchoredPosition * (Vector2(1, 1) - mask);
-    if (next == c->anchoredPosition)
+    const Vector2 next = position * mask + c->anchoredPosition() * (Vector2(1, 1) - mask);
+    if (next == c->anchoredPosition())
         return;
-    c->anchoredPosition = next;
+    c->SetAnchoredPosition(next);
     onValueChanged.Invoke(normalizedPosition());
 }
 
@@ -97,7 +97,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
     Rect view;
     Rect bounds;
     Bounds(view, bounds);
-    Vector2 position = c->anchoredPosition;
+    Vector2 position = c->anchoredPosition();
     for (int axis = 0; axis < 2; ++axis) {
         const float excess = bounds.size()[axis] - view.size()[axis];
         const float wantedMin = view.min()[axis] - value[axis] * excess;
@@ -122,7 +122,7 @@ void ScrollRect::LateUpdate() {
         return;
     const Vector2 offset = Offset({0, 0});
     if (!dragging_ && (offset != Vector2(0, 0) || velocity_ != Vector2(0, 0))) {
-        Vector2 position = c->anchoredPosition;
+        Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
@@ -140,15 +140,15 @@ void ScrollRect::LateUpdate() {
         }
         velocity_ *= AxisMask();
         if (movementType == MovementType::Clamped) {
-            position += Offset(position - c->anchoredPosition);
+            position += Offset(position - c->anchoredPosition());
         }
         SetContentPosition(position);
     }
     if (dragging_ && inertia) {
-        const Vector2 measured = (c->anchoredPosition - previousPosition_) / dt;
+        const Vector2 measured = (c->anchoredPosition() - previousPosition_) / dt;
         velocity_ = glm::mix(velocity_, measured, Mathf::Clamp01(dt * 10));
     }
-    previousPosition_ = c->anchoredPosition;
+    previousPosition_ = c->anchoredPosition();
 }
 
 void ScrollRect::OnDisable() {
@@ -165,7 +165,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!v || !content)
         return;
     pointerStartLocal_ = v->ScreenToLocal(data.position);
-    contentStart_ = content->anchoredPosition;
+    contentStart_ = content->anchoredPosition();
     previousPosition_ = contentStart_;
     dragging_ = true;
 }
@@ -177,7 +177,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
         return;
     const Vector2 pointerDelta = v->ScreenToLocal(data.position) - pointerStartLocal_;
     Vector2 position = contentStart_ + pointerDelta * AxisMask();
-    const Vector2 offset = Offset(position - c->anchoredPosition);
+    const Vector2 offset = Offset(position - c->anchoredPosition());
     if (movementType == MovementType::Clamped) {
         position += offset;
     } else if (movementType == MovementType::Elastic) {

@@ -4,15 +4,19 @@
 
 namespace engine {
 
+void Place(RectTransform& rect, const UiPlacement& placement) {
+    rect.SetAnchorMin(placement.anchorMin);
+    rect.SetAnchorMax(placement.anchorMax);
+    rect.SetAnchoredPosition(placement.position);
+    rect.SetSizeDelta(placement.size);
+    rect.SetPivot(placement.pivot);
+}
+
 RectTransform& CreateUiRect(const std::string& name, Transform& parent,
                             const UiPlacement& placement) {
     GameObject& go = GameObject::Create(name, &parent);
     auto& rect = go.AddComponent<RectTransform>();
-    rect.anchorMin = placement.anchorMin;
-    rect.anchorMax = placement.anchorMax;
-    rect.anchoredPosition = placement.position;
-    rect.sizeDelta = placement.size;
-    rect.pivot = placement.pivot;
+    Place(rect, placement);
     return rect;
 }
 

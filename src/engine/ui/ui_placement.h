@@ -20,6 +20,9 @@ struct UiPlacement {
 // Stretched over the whole parent.
 inline constexpr UiPlacement kUiFill{{0, 0}, {1, 1}, {0, 0}, {0, 0}};
 
+// Sets every layout field of `rect` from `placement`.
+void Place(RectTransform& rect, const UiPlacement& placement);
+
 // A new object under `parent` with a RectTransform placed as asked.
 RectTransform& CreateUiRect(const std::string& name, Transform& parent,
                             const UiPlacement& placement = {});

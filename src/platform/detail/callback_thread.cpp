@@ -60,6 +60,10 @@ void CallbackThread::RunPostedBeforeNow() {
     std::unique_lock lock(mutex_);
     const uint64_t target = posted_;
     allowed_ = target;
+    // Most frames have nothing posted: waking the worker for nothing would cost the frame a
+    // context switch.
+    if (ran_ >= target)
+        return;
     changed_.notify_all();
     changed_.wait(lock, [&] { return stopping_ || ran_ >= target; });
 }

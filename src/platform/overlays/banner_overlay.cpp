@@ -57,11 +57,11 @@ void BannerOverlay::Place(engine::GameObject& strip, const BannerView& view) con
     auto& rect = static_cast<engine::RectTransform&>(strip.transform());
     const float y = view.position == BannerPosition::TopCenter ? 1.0f : 0.0f;
     const bool fullWidth = view.width <= 0;
-    rect.anchorMin = {fullWidth ? 0.0f : 0.5f, y};
-    rect.anchorMax = {fullWidth ? 1.0f : 0.5f, y};
-    rect.pivot = {0.5f, y};
-    rect.anchoredPosition = {0, 0};
-    rect.sizeDelta = {fullWidth ? 0.0f : float(view.width), kBannerHeight};
+    rect.SetAnchorMin({fullWidth ? 0.0f : 0.5f, y});
+    rect.SetAnchorMax({fullWidth ? 1.0f : 0.5f, y});
+    rect.SetPivot({0.5f, y});
+    rect.SetAnchoredPosition({0, 0});
+    rect.SetSizeDelta({fullWidth ? 0.0f : float(view.width), kBannerHeight});
 }
 
 }  // namespace platform

@@ -112,3 +112,49 @@ TEST_F(DestroyQueueTest, AnObjectGoneBeforeItsTurnIsSkippedAndCanBeQueuedAfresh)
 }
 
 }  // namespace
+
+namespace {
+
+// Freed when its object goes, so a test sees which memory went.
+class Freed : public Component {
+public:
+    Freed() = default;
+    Freed(const Freed&) = default;
+    ~Freed() override { freed.push_back(name); }
+    std::string name;
+    static inline std::vector<std::string> freed;
+};
+
+TEST_F(DestroyQueueTest, WhatDiedIsFreedAtTheFrameEndAndTheRestKeepsItsOrder) {
+    Freed::freed.clear();
+    std::vector<GameObject*> row;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        GameObject& go = Make(name);
+        go.AddComponent<Freed>().name = name;
+        row.push_back(&go);
+    }
+    GameObject& child = Make("b-child");
+    child.AddComponent<Freed>().name = "b-child";
+    child.transform().SetParent(&row[1]->transform());
+    auto& lost = row[2]->AddComponent<Freed>();
+    lost.name = "c-extra";
+    const size_t before = engine::World::Get().objectCount();
+
+    engine::Destroy(*row[5]);
+    engine::Destroy(*row[1]);
+    engine::Destroy(lost);
+    engine::Destroy(*row[3]);
+    Frames(1);
+
+    EXPECT_EQ(Freed::freed, (std::vector<std::string>{"b", "d", "f", "b-child", "c-extra"}))
+        << "objects in creation order, then lone components";
+    EXPECT_EQ(engine::World::Get().objectCount(), before - 4);
+    std::vector<std::string> left;
+    for (Chain* chain : engine::FindObjectsOfType<Chain>())
+        left.push_back(chain->gameObject().name);
+    EXPECT_EQ(left, (std::vector<std::string>{"a", "c", "e"}));
+    EXPECT_NE(row[2]->GetComponent<Freed>(), nullptr) << "c keeps its first Freed";
+    Freed::freed.clear();
+}
+
+}  // namespace

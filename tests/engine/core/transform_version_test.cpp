@@ -62,6 +62,10 @@ TEST_F(TransformVersionTest, EveryChangeOnTheChainBumpsTheVersionAndMovesTheMatr
              root->Rotate({0, 1, 0}, 10.0f);
              root->Rotate({0, 1, 0}, 10.0f);
          }},
+        {"middle placed and turned at once",
+         [this] {
+             middle->SetLocalPositionAndRotation({0, 2, 1}, engine::Euler({0, 45, 0}));
+         }},
         {"middle moved under another parent", [this] { middle->SetParent(other, false); }},
         {"new parent moved",
          [this] {

@@ -110,9 +110,9 @@ TEST_F(UiRectTest, TransformPositionReadsAndMovesInScreenPixels) {
     const Rect r = icon.screenRect();
     EXPECT_NEAR(r.center().x, 490, 0.01f);
     EXPECT_NEAR(r.center().y, 910, 0.01f);
-    EXPECT_NEAR(icon.anchoredPosition.x, 440, 0.01f) << "canvas units from the panel's centre";
+    EXPECT_NEAR(icon.anchoredPosition().x, 440, 0.01f) << "canvas units from the panel's centre";
 
-    icon.anchoredPosition = {0, 0};
+    icon.SetAnchoredPosition({0, 0});
     Frames(1);
     EXPECT_NEAR(icon.position().x, 270, 0.01f);
     EXPECT_NEAR(icon.position().y, 480, 0.01f);
@@ -127,7 +127,7 @@ TEST_F(UiRectTest, AHiddenPageIsInStepOnTheFrameItShows) {
     page.gameObject().SetActive(false);
     Frames(1);
     // While hidden: one gets a new anchored position, the other's Transform is moved.
-    moved.anchoredPosition = {-100, 0};
+    moved.SetAnchoredPosition({-100, 0});
     placed.SetPosition({300, 700, 0});
     Frames(2);
     page.gameObject().SetActive(true);
@@ -136,8 +136,8 @@ TEST_F(UiRectTest, AHiddenPageIsInStepOnTheFrameItShows) {
     EXPECT_NEAR(moved.position().y, 480, 0.01f);
     EXPECT_NEAR(placed.position().x, 300, 0.01f);
     EXPECT_NEAR(placed.position().y, 700, 0.01f);
-    EXPECT_NEAR(placed.anchoredPosition.x, 30, 0.01f);
-    EXPECT_NEAR(placed.anchoredPosition.y, 220, 0.01f);
+    EXPECT_NEAR(placed.anchoredPosition().x, 30, 0.01f);
+    EXPECT_NEAR(placed.anchoredPosition().y, 220, 0.01f);
 }
 
 struct ScalerCase {

@@ -45,7 +45,7 @@ protected:
         PointerUp(last);
         Frames(1);
     }
-    float y() const { return content->anchoredPosition.y; }
+    float y() const { return content->anchoredPosition().y; }
 
     engine::RectTransform* content = nullptr;
     engine::ScrollRect* scroll = nullptr;

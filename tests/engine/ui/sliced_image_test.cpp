@@ -64,7 +64,7 @@ TEST_F(SlicedImageTest, CornersKeepTheirSizeWhileTheMiddleStretches) {
     };
     engine::Image& image = MakeSliced({1, 1});
     for (const auto& c : cases) {
-        image.rectTransform()->sizeDelta = c.size;
+        image.rectTransform()->SetSizeDelta(c.size);
         image.pixelsPerUnitMultiplier = c.multiplier;
         const auto vertices = Vertices();
         const auto columns = ColumnEdges(vertices);

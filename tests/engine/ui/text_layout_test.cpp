@@ -164,7 +164,7 @@ TEST_F(UiTextTest, LinesBreakOnlyBetweenWords) {
 TEST_F(UiTextTest, BestFitShrinksToTheLargestSizeThatFits) {
     engine::Canvas& canvas = MakeCanvas("Canvas");
     engine::RectTransform& rect = MakeRect("Label", canvas);
-    rect.sizeDelta = {200, 60};
+    rect.SetSizeDelta({200, 60});
     auto& text = rect.gameObject().AddComponent<engine::Text>();
     text.fontSize = 50;
     text.resizeTextMinSize = 12;

@@ -90,7 +90,7 @@ TEST_F(TextRelayoutTest, ACanvasTextIsLaidOutAgainOnlyWhenItsContentOrWidthChang
     ExpectLayouts({
         {"moved",
          [&] {
-             rect.anchoredPosition = {30, -50};
+             rect.SetAnchoredPosition({30, -50});
          },
          false},
         {"faded",
@@ -101,7 +101,7 @@ TEST_F(TextRelayoutTest, ACanvasTextIsLaidOutAgainOnlyWhenItsContentOrWidthChang
         {"new text", [&] { label.text = "Level 13"; }, true},
         {"new wrap width",
          [&] {
-             rect.sizeDelta = {120, 40};
+             rect.SetSizeDelta({120, 40});
          },
          true},
     });

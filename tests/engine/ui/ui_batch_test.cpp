@@ -102,8 +102,8 @@ TEST_F(UiBatchTest, ClipsAnimateUiColoursFillsAlphaAndRectangles) {
     EXPECT_FLOAT_EQ(image.color.r, 1.0f);
     EXPECT_FLOAT_EQ(image.fillAmount, 0.4f);
     EXPECT_FLOAT_EQ(image.GetComponent<engine::CanvasGroup>()->alpha, 0.75f);
-    EXPECT_FLOAT_EQ(image.rectTransform()->anchoredPosition.y, 30);
-    EXPECT_FLOAT_EQ(image.rectTransform()->sizeDelta.x, 64);
+    EXPECT_FLOAT_EQ(image.rectTransform()->anchoredPosition().y, 30);
+    EXPECT_FLOAT_EQ(image.rectTransform()->sizeDelta().x, 64);
 }
 
 TEST_F(UiBatchTest, CanvasesDrawBySortingOrder) {

@@ -13,16 +13,29 @@ Frustum::Frustum(const Matrix4x4& m) {
     planes_ = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
 }
 
-bool Frustum::Touches(const Bounds& local, const Matrix4x4& model) const {
-    const Bounds world = local.Transformed(model);
+Frustum Frustum::InSpaceOf(const Matrix4x4& model) const {
+    // A point p of that space is inside a plane when dot(plane, model * p) >= 0, that is
+    // dot(transpose(model) * plane, p) >= 0.
+    Frustum moved;
+    const Matrix4x4 transposed = glm::transpose(model);
+    for (size_t i = 0; i < planes_.size(); ++i)
+        moved.planes_[i] = transposed * planes_[i];
+    return moved;
+}
+
+bool Frustum::Touches(const Bounds& box) const {
     for (const Vector4& plane : planes_) {
         const Vector3 normal(plane);
-        const float distance = glm::dot(normal, world.center) + plane.w;
-        const float reach = glm::dot(glm::abs(normal), world.extents);
+        const float distance = glm::dot(normal, box.center) + plane.w;
+        const float reach = glm::dot(glm::abs(normal), box.extents);
         if (distance + reach < 0)
             return false;
     }
     return true;
+}
+
+bool Frustum::Touches(const Bounds& local, const Matrix4x4& model) const {
+    return Touches(local.Transformed(model));
 }
 
 }  // namespace engine::render::detail

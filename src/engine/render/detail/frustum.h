@@ -13,10 +13,15 @@ namespace engine::render::detail {
 class Frustum {
 public:
     explicit Frustum(const Matrix4x4& viewProjection);
+    // The same volume in the space that `model` takes to world space.
+    Frustum InSpaceOf(const Matrix4x4& model) const;
+    // `box` in this frustum's space.
+    bool Touches(const Bounds& box) const;
     // `local` in the space of `model`.
     bool Touches(const Bounds& local, const Matrix4x4& model) const;
 
 private:
+    Frustum() = default;
     std::array<Vector4, 6> planes_;  // inside where dot(xyz, p) + w >= 0
 };
 

@@ -33,6 +33,34 @@ BatchKey KeyOf(const Material& m, const Mesh* mesh) {
              m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y}};
 }
 
+// The camera's volume in the spaces of the culling boxes: most renderers share a few (a
+// tower's pieces share its space), so each is worked out about once a frame.
+class FrustumSpaces {
+public:
+    explicit FrustumSpaces(const Frustum& world) : world_(world) {}
+    const Frustum& In(const Transform& space) {
+        for (Entry& entry : entries_) {
+            if (entry.space == &space)
+                return entry.frustum;
+        }
+        Entry& entry = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        entry.space = &space;
+        entry.frustum = world_.InSpaceOf(space.localToWorldMatrix());
+        return entry.frustum;
+    }
+
+private:
+    struct Entry {
+        const Transform* space = nullptr;
+        Frustum frustum;
+    };
+    Frustum world_;
+    std::array<Entry, 4> entries_{Entry{nullptr, world_}, Entry{nullptr, world_},
+                                  Entry{nullptr, world_}, Entry{nullptr, world_}};
+    size_t next_ = 0;
+};
+
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue)
         return a.queue < b.queue;
@@ -182,7 +210,7 @@ void ScenePass::Gather(const Camera& camera) {
     lastBatch_ = 0;
     const Vector3 eye = camera.transform().position();
     const Vector3 forward = camera.transform().forward();
-    const Frustum frustum(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    FrustumSpaces spaces(Frustum(camera.projectionMatrix() * camera.worldToCameraMatrix()));
     culled_ = 0;
     for (const MeshRenderer* renderer : MeshRenderer::all()) {
         const int layer = renderer->gameObject().layer;
@@ -191,11 +219,12 @@ void ScenePass::Gather(const Camera& camera) {
         const Mesh* mesh = renderer->meshToDraw();
         if (!mesh || mesh->triangles().empty())
             continue;
-        const Matrix4x4& model = renderer->transform().localToWorldMatrix();
-        if (!frustum.Touches(mesh->bounds(), model)) {
+        const MeshRenderer::CullBox& cull = renderer->cullBox(*mesh);
+        if (!spaces.In(*cull.space).Touches(cull.box)) {
             ++culled_;
             continue;
         }
+        const Matrix4x4& model = renderer->transform().localToWorldMatrix();
         for (const auto& material : renderer->sharedMaterials) {
             if (!material)
                 continue;
