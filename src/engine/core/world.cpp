@@ -30,6 +30,9 @@ World& World::Get() {
 
 World::World() {
     spareSubtree_.reserve(64);  // most destroys in play (a piece and its parts) fit
+    // Room for the most objects that die in one frame of play (a broken layer's pieces).
+    deadObjects_.reserve(512);
+    deadIndices_.reserve(512);
     scenes_.push_back(
         std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", -1, Scene::Kind::Persistent)));
     persistent_ = scenes_.back().get();
