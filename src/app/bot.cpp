@@ -30,6 +30,12 @@ using game::userstat;
 constexpr float kTokenReviveWait = 5.0f;   // game seconds until a token revive must have come
 constexpr float kVideoReviveWait = 60.0f;  // the video plays first
 constexpr double kWaitLineSeconds = 10.0;  // unscaled game seconds between "waiting" lines
+// A ball that comes down on the rim of a gap while the tower turns can wedge against the
+// side of the piece and rest there, never bouncing; a player who sees it sit still turns
+// the tower again.
+constexpr float kStillSeconds = 0.5f;
+constexpr float kStillHeight = 0.05f;  // the least rise or fall that counts as moving
+constexpr float kStillNudgeDegrees = 6.0f;
 
 engine::GameObject* Shown(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
@@ -300,6 +306,25 @@ void Bot::OnDeath() {
     Report(false);
 }
 
+// A fresh aim for a ball resting where it is; one at least a nudge away from the last, so
+// that even the flawless bot, whose aim never errs, moves the tower off the wedge.
+void Bot::ReaimWhenStill(float ballY) {
+    if (std::fabs(ballY - stillSinceY_) > kStillHeight) {
+        stillSinceY_ = ballY;
+        stillSeconds_ = 0;
+        return;
+    }
+    stillSeconds_ += engine::Time::deltaTime();
+    if (stillSeconds_ < kStillSeconds)
+        return;
+    stillSeconds_ = 0;
+    const float previous = plan_.aimError;
+    plan_.aimError = draws_.NewAim();
+    if (std::fabs(plan_.aimError - previous) < kStillNudgeDegrees)
+        plan_.aimError = previous + (previous > 0 ? -kStillNudgeDegrees : kStillNudgeDegrees);
+    engine::Log::Info("Bot: the ball rests on a platform, so the bot turns the tower again");
+}
+
 // Holding still through the model's reaction and hesitation: the finger stays put.
 bool Bot::Waiting() {
     if (plan_.waitSeconds <= 0)
@@ -330,6 +355,7 @@ void Bot::Play() {
         falling_ = false;
     }
     lastBallY_ = at.y;
+    ReaimWhenStill(at.y);
     if (Waiting())
         return;
     const float ballAngle = std::atan2(at.x, at.z) * kRadToDeg;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigidbody.h"
 #include "game/base.h"
 #include "platform/settings.h"
 #include "support/game_fixture.h"
@@ -117,6 +119,33 @@ TEST_F(Autoplay, WithoutStaminaTheBotStopsOnTheMessage) {
                            data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
     EXPECT_EQ(Play(1), 1);
     EXPECT_TRUE(log.Contains("NOSPIRIT"));
+}
+
+// A ball that wedges against the side of a piece rests there without bouncing; the bot
+// turns the tower again, as a player who sees it sit still does, and the run goes on.
+TEST_F(Autoplay, ABallRestingOnAPlatformMakesTheBotTurnTheTowerAgain) {
+    PlayerPrefs::SetInt("currentSpirit", 100);
+    engine::Random::InitState(11);
+    app::Bot bot(1, out_);
+    LoadGame();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return game::mc::stat == game::userstat::PLAYING && ball().isActive &&
+                   ball().currentPlayformId >= 2;
+        },
+        3000));
+    engine::Rigidbody& body = *ball().GetComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);  // held where it is, as the wedge holds it
+    Frames(20);                 // the turn under way settles
+    const float settled = base().currentAngle;
+    Frames(30);
+    EXPECT_TRUE(
+        log.Contains("Bot: the ball rests on a platform, so the bot turns the tower again"));
+    EXPECT_GT(std::fabs(base().currentAngle - settled), 3.0f);
+    body.SetIsKinematic(false);
+    for (int frame = 0; frame < 6000 && !bot.result(); ++frame)
+        Frames(1);
+    EXPECT_EQ(bot.result(), 0) << out_.str();
 }
 
 class StalledAutoplay : public Autoplay {
