@@ -36,6 +36,9 @@ constexpr double kWaitLineSeconds = 10.0;  // unscaled game seconds between "wai
 constexpr float kStillSeconds = 0.5f;
 constexpr float kStillHeight = 0.05f;  // the least rise or fall that counts as moving
 constexpr float kStillNudgeDegrees = 6.0f;
+// Height over the platform below which a falling ball is left to land: a turn under it
+// would sweep the pieces beside the gap into its way.
+constexpr float kLandingHeight = 8.0f;
 
 engine::GameObject* Shown(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
@@ -306,18 +309,19 @@ void Bot::OnDeath() {
     Report(false);
 }
 
-// A fresh aim for a ball resting where it is; one at least a nudge away from the last, so
-// that even the flawless bot, whose aim never errs, moves the tower off the wedge.
+// A fresh aim for a ball resting where it is, every half second it rests; one at least a
+// nudge away from the last, so that even the flawless bot, whose aim never errs, moves the
+// tower off the wedge.
 void Bot::ReaimWhenStill(float ballY) {
     if (std::fabs(ballY - stillSinceY_) > kStillHeight) {
         stillSinceY_ = ballY;
         stillSeconds_ = 0;
         return;
     }
+    const float before = stillSeconds_;
     stillSeconds_ += engine::Time::deltaTime();
-    if (stillSeconds_ < kStillSeconds)
+    if (std::floor(stillSeconds_ / kStillSeconds) == std::floor(before / kStillSeconds))
         return;
-    stillSeconds_ = 0;
     const float previous = plan_.aimError;
     plan_.aimError = draws_.NewAim();
     if (std::fabs(plan_.aimError - previous) < kStillNudgeDegrees)
@@ -358,6 +362,13 @@ void Bot::Play() {
     ReaimWhenStill(at.y);
     if (Waiting())
         return;
+    // A person lets a falling ball come down before turning again (not one that rests); the
+    // flawless bot turns fast enough to need no such care.
+    if (!Perfect() && falling_ && stillSeconds_ < kStillSeconds &&
+        at.y - base->platforms[size_t(id)]->transform().position().y < kLandingHeight) {
+        movedLastFrame_ = false;
+        return;
+    }
     const float ballAngle = std::atan2(at.x, at.z) * kRadToDeg;
     std::optional<float> gap = GapCentre(*base->platforms[size_t(id)], ballAngle, plan_.misread);
     // A revive puts the ball back over a platform it already broke: play the next one.

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/bot.h"
+#include "app/bot_skill.h"
 #include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
@@ -146,6 +147,35 @@ TEST_F(Autoplay, ABallRestingOnAPlatformMakesTheBotTurnTheTowerAgain) {
     for (int frame = 0; frame < 6000 && !bot.result(); ++frame)
         Frames(1);
     EXPECT_EQ(bot.result(), 0) << out_.str();
+}
+
+// A player model leaves a falling ball to land before it turns the tower (a turn under it
+// sweeps the pieces beside the gap into its way), and turns once the ball is high again.
+TEST_F(Autoplay, AModelLetsAFallingBallLandBeforeItTurns) {
+    PlayerPrefs::SetInt("currentSpirit", 100);
+    engine::Random::InitState(11);
+    app::Bot bot(1, out_, {app::FindSkillModel("expert"), 3, 3});
+    LoadGame();
+    engine::Rigidbody& body = *ball().GetComponent<engine::Rigidbody>();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const int id = ball().currentPlayformId;
+            if (game::mc::stat != game::userstat::PLAYING || !ball().isActive || id < 1)
+                return false;
+            const float over = ball().transform().position().y -
+                               base().platforms[size_t(id)]->transform().position().y;
+            return body.velocity().y < 0 && over > 3 && over < 7;
+        },
+        3000));
+    body.SetIsKinematic(true);
+    base().currentAngle += 120;  // the gap turned away under the falling ball
+    base().currentAngleSpeed = 0;
+    const float turned = base().currentAngle;
+    Frames(20);
+    EXPECT_NEAR(base().currentAngle, turned, 0.5f);
+    ball().transform().Translate({0, 10, 0}, engine::Space::World);  // high over it again
+    Frames(30);
+    EXPECT_GT(std::fabs(base().currentAngle - turned), 20.0f);
 }
 
 class StalledAutoplay : public Autoplay {
