@@ -82,6 +82,10 @@ class Summary(unittest.TestCase):
         self.assertEqual([g[3] for g in balance_report.levels_to_afford(held, gifts)],
                          [3, 3, None])
 
+    def test_each_level_plays_its_own_seeds(self):
+        seeds = {balance.player_seed(level, seed) for level in range(1, 301) for seed in (1, 20)}
+        self.assertEqual(len(seeds), 600)
+
     def test_the_owed_bonus_follows_every_tenth_win(self):
         self.assertEqual([balance.owed_bonus(n, 30) for n in (1, 10, 11, 21, 301, 311)],
                          [None, None, 1, 2, 30, 1])
