@@ -81,7 +81,7 @@ def level_counts(n):
     counts[5] = round(7 * max(0.0, (n - 10) / (LEVELS - 10)) ** 0.9)
     if challenge:
         counts[2] += 1 if n < 20 else 3
-        counts[5] += 1 if n < 20 else 4
+        counts[5] += 0 if n < 20 else 4  # the first challenge stays fit for a first-week player
     counts[0] = 1 if challenge else 2
     counts[1] = max(1, total - sum(counts))
     return counts
