@@ -55,7 +55,7 @@ SCREENS = {
     "finish": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 329),
     # The novice model dies on level 41 with this seed; the card shows before it revives.
     "fail": (["--autoplay", "--skill", "novice", "--set-pref", "currentLevel=int:40",
-              "--set-pref", "currentSpirit=int:100"], 453),
+              "--set-pref", "currentSpirit=int:100"], 686),
 }
 
 
