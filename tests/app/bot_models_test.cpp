@@ -160,7 +160,8 @@ TEST_F(BotModels, EachModelPlaysTheSameForTheSameSeed) {
 }
 
 TEST_F(BotModels, TheNoviceDiesOnALevelThePerfectBotWins) {
-    // Level 120 kills a novice in nearly every seed; the flawless bot clears it.
+    // Level 120, a challenge, kills a novice at the first try in most seeds; the flawless bot
+    // clears it.
     const PlayerRun perfect = Play({}, 120);
     EXPECT_EQ(perfect.exit, 0);
     EXPECT_EQ(perfect.Text(), perfect.lines.empty() ? "" : perfect.lines.front() + "\n");
