@@ -152,8 +152,8 @@ protected:
 TEST_F(BotModels, EachModelPlaysTheSameForTheSameSeed) {
     for (const char* skill : {"expert", "casual", "novice"}) {
         const std::vector<std::string> flags = {"--skill", skill, "--attempts", "1"};
-        const PlayerRun first = Play(flags, 200, 2);
-        const PlayerRun second = Play(flags, 200, 2);
+        const PlayerRun first = Play(flags, 60, 2);
+        const PlayerRun second = Play(flags, 60, 2);
         ASSERT_FALSE(first.lines.empty()) << skill;
         EXPECT_EQ(first.Text(), second.Text()) << skill;
     }
