@@ -45,9 +45,16 @@ def owed_bonus(level, rows):
     return (won // 10 - 1) % rows + 1
 
 
+def player_seed(level, seed):
+    """The player's --seed for a seed of a level: its own per level, so two levels whose rows
+    match still build different towers, as two players' sessions do; every model of a
+    (level, seed) plays the same tower."""
+    return level * 1000 + seed
+
+
 def player_command(player, level, model, seed, attempts, data_dir, rows):
     command = [player, "--headless", "--autoplay", "--levels", "1", "--skill", model,
-               "--seed", str(seed), "--clock", CLOCK, "--data-dir", data_dir,
+               "--seed", str(player_seed(level, seed)), "--clock", CLOCK, "--data-dir", data_dir,
                "--log", os.path.join(data_dir, "run.log"),
                "--stand-in", "android.interfaces=lo,eth0",
                "--set-pref", "currentLevel=int:%d" % (level - 1),

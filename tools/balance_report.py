@@ -93,6 +93,24 @@ def curve_breaks(summary, model=BREAK_MODEL, min_seeds=BREAK_MIN_SEEDS):
     return breaks
 
 
+def challenge_levels(summary, model=BREAK_MODEL):
+    """Each challenge level under `model`: its first-try clear rate against the mean of the
+    nearest normal levels on each side, and its clear rate within the attempts."""
+    normal = sorted((r for r in summary if r["model"] == model and r["level_type"] == "normal"),
+                    key=lambda r: r["level"])
+    answer = []
+    for row in sorted((r for r in summary if r["model"] == model and
+                       r["level_type"] == "challenge"), key=lambda r: r["level"]):
+        before = [r for r in normal if r["level"] < row["level"]][-NEIGHBOURS:]
+        after = [r for r in normal if r["level"] > row["level"]][:NEIGHBOURS]
+        around = before + after
+        mean = (sum(float(r["first_try_clear_rate"]) for r in around) / len(around)
+                if around else None)
+        answer.append({"level": row["level"], "rate": float(row["first_try_clear_rate"]),
+                       "neighbours": mean, "cleared": float(row["clear_rate"])})
+    return answer
+
+
 def first_unclear(summary, model):
     """The first normal level the model clears in fewer than half of its seeds."""
     for row in sorted(summary, key=lambda r: r["level"]):
@@ -248,6 +266,23 @@ def markdown(summary, attempts, gifts, command, with_plots):
         lines.append("None%s." % ("" if seeds >= BREAK_MIN_SEEDS else
                                   " (fewer than %d seeds: the rule needs more)" %
                                   BREAK_MIN_SEEDS))
+    challenges = challenge_levels(summary)
+    if challenges:
+        lines += ["", "## Challenge levels", "",
+                  "Each challenge level's `%s` first-try clear rate against the mean of the %d "
+                  "nearest normal levels on each side, and the share of seeds that clear it "
+                  "within the attempts." % (BREAK_MODEL, NEIGHBOURS), "",
+                  "| level | first-try clear rate | normal neighbours' mean | cleared |",
+                  "|---|---|---|---|"]
+        lines += ["| %d | %.2f | %s | %.2f |" % (
+            c["level"], c["rate"], "-" if c["neighbours"] is None else "%.2f" % c["neighbours"],
+            c["cleared"]) for c in challenges]
+        harder = sum(1 for c in challenges
+                     if c["neighbours"] is not None and c["rate"] < c["neighbours"])
+        cleared = sum(1 for c in challenges if c["cleared"] >= 0.9)
+        lines += ["", "%d of %d are harder at the first try than their neighbours; %d are "
+                  "cleared within the attempts in at least 90 %% of seeds." % (
+                      harder, len(challenges), cleared)]
     lines += ["", "## The first level each model stops clearing", "",
               "The first normal level a model clears (within its attempts) in fewer than half "
               "of the seeds.", "", "| model | level |", "|---|---|"]

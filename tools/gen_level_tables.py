@@ -26,20 +26,7 @@ TEMPLATE_INDICES = 3  # manual entries pick among the first templates of a pool
 
 HEADER = ["id", "manual", "type", "color", "boost"] + [f"degree{k}" for k in range(1, GRADES + 1)]
 
-HELL_STAGES = [
-    ("Ember Gate", "The first descent. Red means death."),
-    ("Ash Spiral", "Tight turns and falling ash."),
-    ("Cinder Stairs", "Short drops that never stop."),
-    ("Molten Core", "Hot pieces everywhere. Keep your streak."),
-    ("Obsidian Maze", "Black rings and narrow gaps."),
-    ("Sulfur Winds", "The tower turns against you."),
-    ("Lava Falls", "A long fall with no rest."),
-    ("Brimstone Keep", "Walls of fire guard every ring."),
-    ("Inferno Drill", "Smash or be smashed."),
-    ("Devil's Throat", "Only the brave reach the bottom."),
-    ("Abyss Crown", "The hardest ring of all."),
-    ("Final Flame", "Beat this and you own the underworld."),
-]
+HELL_STAGES = 12  # named by the localisation keys HELL_n_NAME and HELL_n_DESC
 
 
 def distribute(total, weights):
@@ -61,32 +48,52 @@ def grade_counts(total, centre, spread=0.9, warmup=2):
     return counts + [0] * (GRADES - BUILD_GRADES)
 
 
+# The build's turn between a platform of grade g and the next (Base.GradeOf): the tower's
+# templates keep their deadly pieces out of where a ball falling through lands after it.
+GRADE_TURNS = [(20, 60), (60, 80), (80, 120), (90, 180), (90, 220), (90, 260)]
+
+
 def manual_list(counts, rng):
-    """Explicit platforms in the order of descent: the grades of `counts`, turning as they go."""
+    """Explicit platforms in the order of descent: the grades of `counts`, turning as the
+    automatic build turns."""
     entries, angle = [], rng.uniform(0, 360)
     for grade, count in enumerate(counts[:BUILD_GRADES], start=1):
+        low, high = GRADE_TURNS[grade - 1]
         for _ in range(count):
             entries.append(f"{grade}:{rng.randrange(TEMPLATE_INDICES)}:{angle:.1f}")
-            angle = (angle + rng.choice((-1, 1)) * rng.uniform(30 + 10 * grade, 60 + 25 * grade)) % 360
+            angle = (angle + rng.choice((-1, 1)) * rng.uniform(low, high)) % 360
     return "#".join(entries)
+
+
+def level_counts(n):
+    """Platforms per grade of level n. The game itself adds grade-4 platforms past level 50
+    and grade-5 ones past 150, so the table's share of the hard grades stays small: grades 3
+    and 6 (deadly pieces beside the gap) carry the curve, every tenth level a step up."""
+    if n == 1:
+        return [5, 3] + [0] * (GRADES - 2)
+    t = (n - 1) / (LEVELS - 1)
+    challenge = n % 10 == 0
+    total = round(8 + 10 * t ** 0.7) + (3 if challenge else 0)
+    counts = [0] * GRADES
+    counts[2] = 2 + round(4 * t ** 0.8)
+    counts[3] = 1 if n >= 25 else 0
+    counts[4] = round(2 * t)
+    counts[5] = round(7 * max(0.0, (n - 10) / (LEVELS - 10)) ** 0.9)
+    if challenge:
+        counts[2] += 1 if n < 20 else 3
+        counts[5] += 0 if n < 20 else 4  # the first challenge stays fit for a first-week player
+    counts[0] = 1 if challenge else 2
+    counts[1] = max(1, total - sum(counts))
+    return counts
 
 
 def level_row(n, rng):
     """Level n (1-based; table row n)."""
-    t = (n - 1) / (LEVELS - 1)
-    ramp = min(1.0, (n - 1) / 200) ** 0.7
-    total = round(8 + 16 * t ** 0.7)
-    centre = 1.3 + 4.2 * ramp
     challenge = n % 10 == 0
-    if challenge:
-        total += 3
-        centre += 0.8
-    if n == 1:
-        counts = [5, 3] + [0] * (GRADES - 2)
-    else:
-        counts = grade_counts(total, centre, warmup=1 if challenge else 2)
+    counts = level_counts(n)
     manual = manual_list(counts, rng) if n % 25 == 12 else ""
-    extra_boosts = 2 if challenge else (1 if n > 20 and n % 7 == 0 else 0)
+    # A challenge gets no extra boosts: the smash they give would take the edge off it.
+    extra_boosts = 1 if not challenge and n > 20 and n % 7 == 0 else 0
     color = 1 + (n // 10) % 9 if challenge else 0
     return [str(n), manual, "1" if challenge else "0", str(color), f"0#0#{extra_boosts}"] + [str(c) for c in counts]
 
@@ -97,12 +104,12 @@ def reward_row(n, rng):
     return [str(n), "", "2", str(n % 10), "0#0#1"] + [str(c) for c in counts]
 
 
-def hell_row(n, rng, name, desc):
+def hell_row(n, rng):
     """Hell stage n: an explicit build, hard from the start and harder each stage."""
     counts = grade_counts(26 + 3 * n, 3.6 + 0.22 * n, spread=0.8, warmup=1)
     theme = (3 * n) % 16
     return ([str(n), manual_list(counts, rng), str(n % 2), str(theme), "0#0#0"] +
-            [str(c) for c in counts] + [name, desc])
+            [str(c) for c in counts] + [f"HELL_{n}_NAME", f"HELL_{n}_DESC"])
 
 
 def write(path, header, rows):
@@ -121,7 +128,7 @@ def main():
     write(os.path.join(resources, "RewardSet.csv"), HEADER,
           [reward_row(n, rng) for n in range(1, 31)])
     write(os.path.join(resources, "GradeSetHell.csv"), HEADER + ["name", "desc"],
-          [hell_row(n, rng, name, desc) for n, (name, desc) in enumerate(HELL_STAGES, start=1)])
+          [hell_row(n, rng) for n in range(1, HELL_STAGES + 1)])
 
 
 if __name__ == "__main__":

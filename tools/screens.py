@@ -33,8 +33,8 @@ PLAY = MENU + ["--set-pref", "currentSpirit=int:50", "--press", "PlayBTN@170"]
 # Interstitials at once, for the ad break after a win.
 ADS_NOW = {"inter_delay": "0", "first_inter_delay": "0"}
 
-# The novice model's run on level 41 with this seed: its first death's card at frame 453
-# (before it takes the video revive), then a second death, its restart and the menu again.
+# The novice model's run on level 41 with this seed: its first death's card at frame 686,
+# before it takes the video revive.
 NOVICE = ["--autoplay", "--skill", "novice", "--set-pref", "currentLevel=int:40",
           "--set-pref", "currentSpirit=int:100"]
 
@@ -64,12 +64,12 @@ SCREENS = {
     # The bot's first win; its finish card, counting up, before it taps Continue.
     "finish": (["--autoplay", "--levels", "2", "--set-pref", "currentSpirit=int:50"], 329),
     # The novice model dies on level 41 with this seed; the card shows before it revives.
-    "fail": (NOVICE, 453),
+    "fail": (NOVICE, 686),
     # The same death under a best it does not reach.
-    "fail-no-record": (NOVICE + ["--set-pref", "bestScore=int:5000"], 453),
-    # The menu the restart after its second death brings back, the rewarded video loaded
-    # by then: the daily offer shows.
-    "daily-offer": (NOVICE, 1420),
+    "fail-no-record": (NOVICE + ["--set-pref", "bestScore=int:5000"], 686),
+    # With another seed it dies twice and restarts; the menu it comes back to, the rewarded
+    # video loaded by then, shows the daily offer.
+    "daily-offer": (NOVICE + ["--seed", "15"], 1890),
 }
 
 

@@ -48,6 +48,19 @@ class CurveBreaks(unittest.TestCase):
         self.assertAlmostEqual(next(b for b in breaks if b["level"] == 10)["neighbours"], 0.8)
 
 
+class ChallengeLevels(unittest.TestCase):
+    def test_each_is_set_against_the_nearest_normal_levels_and_its_clear_rate(self):
+        table = [dict(level(n, 0.9 if n < 10 else 0.5), clear_rate=1.0)
+                 for n in range(1, 15) if n != 10]
+        table.append(dict(level(10, 0.4, "challenge"), clear_rate=0.85))
+        table.append(dict(level(10, 0.0, "challenge", model="novice"), clear_rate=0.0))
+        found = balance_report.challenge_levels(table)
+        self.assertEqual(len(found), 1)
+        self.assertEqual(found[0]["level"], 10)
+        self.assertAlmostEqual(found[0]["neighbours"], 0.7)  # 7-9 at 0.9, 11-13 at 0.5
+        self.assertEqual((found[0]["rate"], found[0]["cleared"]), (0.4, 0.85))
+
+
 class Summary(unittest.TestCase):
     def test_attempts_clear_rates_and_deaths_per_level_and_model(self):
         rows = [attempt(1, 1, "win", coins=2, seconds=8),
@@ -68,6 +81,10 @@ class Summary(unittest.TestCase):
         gifts = [("small", 300, 0), ("large", 0, 5), ("dear", 1000, 0)]
         self.assertEqual([g[3] for g in balance_report.levels_to_afford(held, gifts)],
                          [3, 3, None])
+
+    def test_each_level_plays_its_own_seeds(self):
+        seeds = {balance.player_seed(level, seed) for level in range(1, 301) for seed in (1, 20)}
+        self.assertEqual(len(seeds), 600)
 
     def test_the_owed_bonus_follows_every_tenth_win(self):
         self.assertEqual([balance.owed_bonus(n, 30) for n in (1, 10, 11, 21, 301, 311)],

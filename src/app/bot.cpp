@@ -30,6 +30,15 @@ using game::userstat;
 constexpr float kTokenReviveWait = 5.0f;   // game seconds until a token revive must have come
 constexpr float kVideoReviveWait = 60.0f;  // the video plays first
 constexpr double kWaitLineSeconds = 10.0;  // unscaled game seconds between "waiting" lines
+// A ball that comes down on the rim of a gap while the tower turns can wedge against the
+// side of the piece and rest there, never bouncing; a player who sees it sit still turns
+// the tower again.
+constexpr float kStillSeconds = 0.5f;
+constexpr float kStillHeight = 0.05f;  // the least rise or fall that counts as moving
+constexpr float kStillNudgeDegrees = 6.0f;
+// Height over the platform below which a falling ball is left to land: a turn under it
+// would sweep the pieces beside the gap into its way.
+constexpr float kLandingHeight = 8.0f;
 
 engine::GameObject* Shown(const char* name) {
     engine::GameObject* go = engine::GameObject::Find(name);
@@ -303,6 +312,26 @@ void Bot::OnDeath() {
     Report(false);
 }
 
+// A fresh aim for a ball resting where it is, every half second it rests; one at least a
+// nudge away from the last, so that even the flawless bot, whose aim never errs, moves the
+// tower off the wedge.
+void Bot::ReaimWhenStill(float ballY) {
+    if (std::fabs(ballY - stillSinceY_) > kStillHeight) {
+        stillSinceY_ = ballY;
+        stillSeconds_ = 0;
+        return;
+    }
+    const float before = stillSeconds_;
+    stillSeconds_ += engine::Time::deltaTime();
+    if (std::floor(stillSeconds_ / kStillSeconds) == std::floor(before / kStillSeconds))
+        return;
+    const float previous = plan_.aimError;
+    plan_.aimError = draws_.NewAim();
+    if (std::fabs(plan_.aimError - previous) < kStillNudgeDegrees)
+        plan_.aimError = previous + (previous > 0 ? -kStillNudgeDegrees : kStillNudgeDegrees);
+    engine::Log::Info("Bot: the ball rests on a platform, so the bot turns the tower again");
+}
+
 // Holding still through the model's reaction and hesitation: the finger stays put.
 bool Bot::Waiting() {
     if (plan_.waitSeconds <= 0)
@@ -333,8 +362,16 @@ void Bot::Play() {
         falling_ = false;
     }
     lastBallY_ = at.y;
+    ReaimWhenStill(at.y);
     if (Waiting())
         return;
+    // A person lets a falling ball come down before turning again (not one that rests); the
+    // flawless bot turns fast enough to need no such care.
+    if (!Perfect() && falling_ && stillSeconds_ < kStillSeconds &&
+        at.y - base->platforms[size_t(id)]->transform().position().y < kLandingHeight) {
+        movedLastFrame_ = false;
+        return;
+    }
     const float ballAngle = std::atan2(at.x, at.z) * kRadToDeg;
     std::optional<float> gap = GapCentre(*base->platforms[size_t(id)], ballAngle, plan_.misread);
     // A revive puts the ball back over a platform it already broke: play the next one.

@@ -55,6 +55,7 @@ private:
     bool TapIfShown(const char* name);
     void Play();
     bool Waiting();
+    void ReaimWhenStill(float ballY);
     void OpenAttempt();
     void Report(bool won, Revive revive = Revive::None);
     void NoteDeath();
@@ -91,6 +92,8 @@ private:
     PlatformPlan plan_;
     float lastBallY_ = 0;
     bool falling_ = false;
+    float stillSinceY_ = 0;  // where the ball was when it last moved
+    float stillSeconds_ = 0;
 
     // A death under a model: the revive asked for and how long the bot still waits for it.
     Revive reviving_ = Revive::None;

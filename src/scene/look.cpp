@@ -130,6 +130,7 @@ Look MakeLook() {
     look.shield = Unlit({0.5f, 0.85f, 1.0f, 0.35f}, true);
     look.pickup = Lit({0.35f, 1.0f, 0.6f, 1}, 0.7f);
     look.coin = Lit({1.0f, 0.8f, 0.15f, 1}, 0.8f);
+    look.crown = Lit({0.8f, 0.45f, 1.0f, 1}, 0.8f);
     look.decoration = Lit({0.6f, 0.55f, 0.5f, 1});
     look.deadlyEdge = Unlit({1.0f, 0.95f, 0.55f, 1});
     return look;

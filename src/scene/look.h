@@ -11,7 +11,7 @@ namespace scene {
 
 struct Look {
     std::shared_ptr<engine::Material> platform, deadly, pole, ball, ballTransp, ballSuper, trail,
-        trailGlobal, background, finish, smashed, decal, shield, pickup, coin, decoration;
+        trailGlobal, background, finish, smashed, decal, shield, pickup, coin, crown, decoration;
     // The bright band along a deadly piece's outer edge: danger told by shape, not by hue.
     std::shared_ptr<engine::Material> deadlyEdge;
 };

@@ -1,6 +1,7 @@
 #include "scene/tower_templates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -20,41 +21,32 @@ using namespace tuning;
 // One ring's layout: which sectors are missing, deadly or plain.
 enum class Sector { Gap, Plain, Deadly };
 
+// Every ring has its gap at sector 0 onwards, so where a ball that fell through one ring
+// lands on the next follows from the build's turn between them (the grade's angle step):
+// deadly pieces sit where that landing cannot reach, and only grades 3 and 6 put one
+// right beside the gap, where a hasty aim meets it.
 struct GradeShape {
-    int sectors, gap, deadly, safeBeside;  // safeBeside: plain sectors kept beside the gap
+    int sectors, gap;
+    std::array<int, 3> deadly;  // sectors after the gap's end (negative: before its start); 0 none
 };
 
 constexpr GradeShape kShapes[6] = {
-    {12, 3, 0, 0}, {12, 2, 1, 1}, {12, 2, 2, 1}, {14, 2, 3, 0}, {16, 2, 5, 0}, {16, 2, 7, 0},
+    {12, 3, {0, 0, 0}}, {12, 2, {5, 0, 0}},  {12, 2, {-1, 5, 0}},
+    {16, 2, {2, 0, 0}}, {16, 2, {2, -2, 0}}, {14, 2, {-1, 2, 0}},
 };
 
-// A small fixed generator, so the templates are the same on every run.
-struct Lcg {
-    uint32_t state;
-    int Next(int bound) {
-        state = state * 1664525u + 1013904223u;
-        return int((state >> 8) % uint32_t(bound));
-    }
-};
-
-std::vector<Sector> Layout(const GradeShape& shape, Lcg& rng, int gapStart) {
+// The second template of a pool is the first one mirrored.
+std::vector<Sector> Layout(const GradeShape& shape, int variant) {
     std::vector<Sector> ring(size_t(shape.sectors), Sector::Plain);
     for (int k = 0; k < shape.gap; ++k)
-        ring[size_t((gapStart + k) % shape.sectors)] = Sector::Gap;
-    auto besideGap = [&](int i) {
-        for (int d = 1; d <= shape.safeBeside; ++d) {
-            if (ring[size_t((i + d) % shape.sectors)] == Sector::Gap ||
-                ring[size_t((i - d + shape.sectors) % shape.sectors)] == Sector::Gap)
-                return true;
-        }
-        return false;
-    };
-    for (int placed = 0, tries = 0; placed < shape.deadly && tries < 200; ++tries) {
-        const int i = rng.Next(shape.sectors);
-        if (ring[size_t(i)] != Sector::Plain || besideGap(i))
+        ring[size_t(k)] = Sector::Gap;
+    for (int offset : shape.deadly) {
+        if (offset == 0)
             continue;
-        ring[size_t(i)] = Sector::Deadly;
-        ++placed;
+        if (variant == 1)
+            offset = -offset;
+        const int at = offset > 0 ? shape.gap - 1 + offset : offset;
+        ring[size_t((at + shape.sectors) % shape.sectors)] = Sector::Deadly;
     }
     return ring;
 }
@@ -139,16 +131,22 @@ engine::GameObject& BoostPickup(const Look& look) {
     return boost;
 }
 
-// A coin over a plain sector, on the circle the ball falls along.
-void AddCoin(engine::GameObject& platform, float angleDegrees, const Look& look) {
-    static const auto mesh = engine::MeshGen::Cylinder(0.7f, 0.25f, 16);
-    engine::GameObject& coin =
-        Pickup(&platform.transform(), "Coin", "coin", "coin", mesh, look.coin);
+// A coin or crown over the gap, on the circle the ball falls along: what falls through
+// collects it.
+void AddGapPickup(engine::GameObject& platform, float angleDegrees, bool crown, const Look& look) {
+    static const auto coinMesh = engine::MeshGen::Cylinder(0.7f, 0.25f, 16);
+    // Five-sided and taller, so a crown never reads as a coin.
+    static const auto crownMesh = engine::MeshGen::Cylinder(0.8f, 0.9f, 5);
+    const char* tag = crown ? "crown" : "coin";
+    engine::GameObject& pickup =
+        Pickup(&platform.transform(), crown ? "Crown" : "Coin", tag, tag,
+               crown ? crownMesh : coinMesh, crown ? look.crown : look.coin);
     const float radians = angleDegrees * 3.1415927f / 180.0f;
     const float radius = -kBallStart.z;
-    coin.transform().SetLocalPosition(
+    pickup.transform().SetLocalPosition(
         {std::sin(radians) * radius, 2.2f, std::cos(radians) * radius});
-    coin.transform().SetLocalEulerAngles({90, 0, 0});
+    if (!crown)
+        pickup.transform().SetLocalEulerAngles({90, 0, 0});
 }
 
 // A decoration standing on the ring's outer edge; the level type decides which stay.
@@ -191,22 +189,15 @@ engine::GameObject& Ring(engine::GameObject& platform, const std::vector<Sector>
 
 engine::GameObject& PlatformTemplate(int grade, int variant, const Look& look) {
     const GradeShape& shape = kShapes[grade - 1];
-    Lcg rng{uint32_t(grade * 7919 + variant * 104729 + 17)};
-    const std::vector<Sector> ring = Layout(shape, rng, rng.Next(shape.sectors));
+    const std::vector<Sector> ring = Layout(shape, variant);
     engine::GameObject& platform = engine::GameObject::CreateTemplate(
         "Grade" + std::to_string(grade) + "_" + std::to_string(variant));
     Ring(platform, ring, look);
     const float sweep = 360.0f / float(shape.sectors);
-    for (int i = 0; i < shape.sectors; ++i) {
-        if (ring[size_t(i)] != Sector::Plain)
-            continue;
-        if (variant == 1 && grade <= 3) {
-            AddCoin(platform, sweep * float(i), look);
-            break;
-        }
-    }
+    // The hardest pool's third ring pays a crown; every other ring a coin.
+    AddGapPickup(platform, sweep * float(shape.gap - 1) / 2, grade == 6 && variant == 2, look);
     if (variant == 2 && grade >= 3)
-        AddWall(platform, sweep * float(rng.Next(shape.sectors)), look);
+        AddWall(platform, sweep * float(shape.sectors / 2), look);
     if (variant == 0 && grade >= 2) {
         const auto plain = std::find(ring.begin(), ring.end(), Sector::Plain) - ring.begin();
         AddFence(platform, sweep * float(plain), look);

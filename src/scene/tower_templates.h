@@ -1,5 +1,5 @@
-// The templates of the tower: six pools of ring platforms by grade (pieces with gaps,
-// more deadly ones as the grade rises, coins and decorations on some), the first
+// The templates of the tower: six pools of ring platforms by grade (pieces with a gap,
+// deadly ones by grade, a coin or crown over the gap, decorations on some), the first
 // platform, the finish, the pole segment and the pickups.
 #pragma once
 

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/bot.h"
+#include "app/bot_skill.h"
 #include "data/profile_encoding.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/physics/rigidbody.h"
 #include "game/base.h"
 #include "platform/settings.h"
 #include "support/game_fixture.h"
@@ -117,6 +120,62 @@ TEST_F(Autoplay, WithoutStaminaTheBotStopsOnTheMessage) {
                            data::ProfileEncoding::LaunchStamp(engine::DateTime::Now()));
     EXPECT_EQ(Play(1), 1);
     EXPECT_TRUE(log.Contains("NOSPIRIT"));
+}
+
+// A ball that wedges against the side of a piece rests there without bouncing; the bot
+// turns the tower again, as a player who sees it sit still does, and the run goes on.
+TEST_F(Autoplay, ABallRestingOnAPlatformMakesTheBotTurnTheTowerAgain) {
+    PlayerPrefs::SetInt("currentSpirit", 100);
+    engine::Random::InitState(11);
+    app::Bot bot(1, out_);
+    LoadGame();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return game::mc::stat == game::userstat::PLAYING && ball().isActive &&
+                   ball().currentPlayformId >= 2;
+        },
+        3000));
+    engine::Rigidbody& body = *ball().GetComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);  // held where it is, as the wedge holds it
+    Frames(20);                 // the turn under way settles
+    const float settled = base().currentAngle;
+    Frames(30);
+    EXPECT_TRUE(
+        log.Contains("Bot: the ball rests on a platform, so the bot turns the tower again"));
+    EXPECT_GT(std::fabs(base().currentAngle - settled), 3.0f);
+    body.SetIsKinematic(false);
+    for (int frame = 0; frame < 6000 && !bot.result(); ++frame)
+        Frames(1);
+    EXPECT_EQ(bot.result(), 0) << out_.str();
+}
+
+// A player model leaves a falling ball to land before it turns the tower (a turn under it
+// sweeps the pieces beside the gap into its way), and turns once the ball is high again.
+TEST_F(Autoplay, AModelLetsAFallingBallLandBeforeItTurns) {
+    PlayerPrefs::SetInt("currentSpirit", 100);
+    engine::Random::InitState(11);
+    app::Bot bot(1, out_, {app::FindSkillModel("expert"), 3, 3});
+    LoadGame();
+    engine::Rigidbody& body = *ball().GetComponent<engine::Rigidbody>();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const int id = ball().currentPlayformId;
+            if (game::mc::stat != game::userstat::PLAYING || !ball().isActive || id < 1)
+                return false;
+            const float over = ball().transform().position().y -
+                               base().platforms[size_t(id)]->transform().position().y;
+            return body.velocity().y < 0 && over > 3 && over < 7;
+        },
+        3000));
+    body.SetIsKinematic(true);
+    base().currentAngle += 120;  // the gap turned away under the falling ball
+    base().currentAngleSpeed = 0;
+    const float turned = base().currentAngle;
+    Frames(20);
+    EXPECT_NEAR(base().currentAngle, turned, 0.5f);
+    ball().transform().Translate({0, 10, 0}, engine::Space::World);  // high over it again
+    Frames(30);
+    EXPECT_GT(std::fabs(base().currentAngle - turned), 20.0f);
 }
 
 class StalledAutoplay : public Autoplay {

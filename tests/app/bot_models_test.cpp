@@ -14,6 +14,7 @@
 #include "app/player_options.h"
 #include "data/profile_encoding.h"
 #include "engine/core/date_time.h"
+#include "engine/core/resources.h"
 #include "support/engine_fixture.h"
 
 namespace spindrop::test {
@@ -54,6 +55,33 @@ int InChild(const std::string& path, const std::function<int(std::ostream&)>& pl
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A copy of the shipped assets under `dir` in which level 200 is a manual build of the
+// hardest pool's first ring, each turned so that a ball falling through one gap lands on a
+// deadly piece of the next: every model dies there, however the shipped levels are tuned.
+std::string DeadlyLevel200(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    const fs::path root = dir / "deadly-assets";
+    fs::remove_all(root);
+    fs::create_directories(dir);
+    fs::copy(engine::Resources::assetsRoot(), root, fs::copy_options::recursive);
+    const fs::path table = root / "Resources" / "GradeSet.csv";
+    std::vector<std::string> rows;
+    std::ifstream in(table);
+    for (std::string row; std::getline(in, row);)
+        rows.push_back(row);
+    std::string manual;
+    for (int k = 0; k < 30; ++k) {
+        const int tenths = (3600 - (642 * k) % 3600) % 3600;  // 64.2 degrees less each ring
+        manual += (k ? "#6:0:" : "6:0:") + std::to_string(tenths / 10) + "." +
+                  std::to_string(tenths % 10);
+    }
+    rows.at(200) = "200," + manual + ",0,0,0#0#0,0,0,0,0,0,30,0,0,0,0";
+    std::ofstream out(table, std::ios::trunc);
+    for (const std::string& row : rows)
+        out << row << '\n';
+    return root.string();
 }
 
 class BotModels : public EngineTest {
@@ -124,15 +152,16 @@ protected:
 TEST_F(BotModels, EachModelPlaysTheSameForTheSameSeed) {
     for (const char* skill : {"expert", "casual", "novice"}) {
         const std::vector<std::string> flags = {"--skill", skill, "--attempts", "1"};
-        const PlayerRun first = Play(flags, 200, 2);
-        const PlayerRun second = Play(flags, 200, 2);
+        const PlayerRun first = Play(flags, 60, 2);
+        const PlayerRun second = Play(flags, 60, 2);
         ASSERT_FALSE(first.lines.empty()) << skill;
         EXPECT_EQ(first.Text(), second.Text()) << skill;
     }
 }
 
 TEST_F(BotModels, TheNoviceDiesOnALevelThePerfectBotWins) {
-    // Level 120 kills a novice in nearly every seed; the flawless bot clears it.
+    // Level 120, a challenge, kills a novice at the first try in most seeds; the flawless bot
+    // clears it.
     const PlayerRun perfect = Play({}, 120);
     EXPECT_EQ(perfect.exit, 0);
     EXPECT_EQ(perfect.Text(), perfect.lines.empty() ? "" : perfect.lines.front() + "\n");
@@ -160,8 +189,10 @@ TEST_F(BotModels, ADeathGoesThroughTheReviveOfferAndTheRestart) {
         {"expert", 5, false, " revive=token", "revivemoney\tint\t3"},
         {"expert", 0, true, nullptr, "revivemoney\tint\t0"},
     };
+    const std::string deadly = DeadlyLevel200(dir_);
     for (const Case& c : cases) {
-        std::vector<std::string> flags = {"--skill", c.skill, "--attempts", "2"};
+        std::vector<std::string> flags = {"--skill", c.skill,    "--attempts",
+                                          "2",       "--assets", deadly};
         if (!c.video)
             flags.insert(flags.end(), {"--stand-in", "mediation.fill=0"});
         const PlayerRun run = Play(flags, 200, c.tokens);

@@ -2,6 +2,7 @@
 // easing after failures, drift, finish and the pole cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -169,8 +170,8 @@ TEST_F(TowerBuild, UnparsableManualEntryTakesTheMalformedFallbackAndIsLogged) {
 
 // The level's own pickups: a boost from level 4 (on a fixed platform up to level 8), a flash
 // from level 48, pumpkins on every fifth level while a pumpkin skin is missing, less those
-// already collected. Boosts count the row's extra ones too (two on levels 9 and 49, one on
-// level 48).
+// already collected. Boosts count the row's extra one too on level 48; the challenge levels 9
+// and 49 have none.
 TEST_F(TowerBuild, StagePickupsFollowTheLevel) {
     struct Case {
         int level, collected;
@@ -181,9 +182,9 @@ TEST_F(TowerBuild, StagePickupsFollowTheLevel) {
     const Case cases[] = {
         {3, 0, fresh, 0, 0, 0, -1},  {4, 0, fresh, 1, 0, 3, 1},
         {4, 2, fresh, 1, 0, 1, 1},   {4, 0, "10000011000000000000", 1, 0, 0, 1},
-        {8, 0, fresh, 1, 0, 0, 5},   {9, 0, "10000001000000000000", 3, 0, 3, -1},
+        {8, 0, fresh, 1, 0, 0, 5},   {9, 0, "10000001000000000000", 1, 0, 3, -1},
         {47, 0, fresh, 1, 0, 0, -1}, {48, 0, fresh, 2, 1, 0, -1},
-        {49, 3, fresh, 3, 1, 0, -1},
+        {49, 3, fresh, 1, 1, 0, -1},
     };
     for (const Case& c : cases) {
         PlayerPrefs::SetInt("GotPumpinCount", c.collected);
@@ -256,11 +257,11 @@ TEST_F(TowerBuild, EveryBoostFlashAndPumpkinSitsOnTheBallsCircle) {
 }
 
 TEST_F(TowerBuild, FailuresEaseEarlyLevelsOnePassPerFailureBeyondTwiceTheBlessing) {
-    // Level 10 (row 11): quotas 4, 3, 2 for grades 1 to 3; FailBlessCount is 3.
+    // Level 10 (row 11): quotas 2, 5, 2 for grades 1 to 3; FailBlessCount is 3.
     struct Case {
         int fails, g1, g2, g3;
     };
-    const Case cases[] = {{0, 4, 3, 2}, {6, 4, 3, 2}, {7, 4, 4, 1}, {8, 4, 5, 0}};
+    const Case cases[] = {{0, 2, 5, 2}, {6, 2, 5, 2}, {7, 2, 6, 1}, {8, 2, 7, 0}};
     for (const Case& c : cases) {
         PlayerPrefs::SetInt("FailCount", c.fails);
         Build(10);
@@ -270,6 +271,59 @@ TEST_F(TowerBuild, FailuresEaseEarlyLevelsOnePassPerFailureBeyondTwiceTheBlessin
         EXPECT_EQ(PlayerPrefs::GetInt("FailCount"), 0);  // cleared after the build
         engine::World::Get().Reset();
         PlayerPrefs::UseMemoryStore();
+    }
+}
+
+// A ball falling through the middle of a ring's gap comes down on the next ring of the
+// grade, turned by the build's angle step, on a plain piece: a death is the player's aim,
+// not the build's dice.
+TEST_F(TowerBuild, ABallThroughAGapLandsOnAPlainPieceOfTheNextRing) {
+    Build(0);
+    const std::vector<engine::Ref<engine::GameObject>>* pools[] = {
+        &base().begin, &base().easy, &base().mid, &base().hard, &base().harder, &base().hell};
+    auto yaw = [](const engine::Transform& piece) {
+        const float y = piece.localEulerAngles().y;
+        return y - 360.0f * std::floor(y / 360.0f);
+    };
+    // The build's angle step between two rings of a grade, in whole degrees.
+    const std::array<std::pair<int, int>, 6> turns = {
+        {{20, 60}, {60, 80}, {80, 120}, {90, 180}, {90, 220}, {90, 260}}};
+    for (int grade = 1; grade <= 6; ++grade) {
+        const auto [fewest, most] = turns[size_t(grade - 1)];
+        for (const auto& above : *pools[grade - 1]) {
+            std::vector<float> yaws;
+            for (engine::Transform* piece : above->transform().children()) {
+                if (piece->gameObject().GetComponent<engine::MeshFilter>() &&
+                    (piece->CompareTag("Untagged") || piece->CompareTag("Fail")))
+                    yaws.push_back(yaw(*piece));
+            }
+            std::sort(yaws.begin(), yaws.end());
+            ASSERT_GE(yaws.size(), 2u) << above->name;
+            // Pieces stand one sector apart; the widest empty arc between them is the gap.
+            float sweep = 360.0f, gapCentre = 0, gapWidth = 0;
+            for (size_t i = 0; i < yaws.size(); ++i) {
+                const float next = i + 1 < yaws.size() ? yaws[i + 1] : yaws[0] + 360.0f;
+                sweep = std::min(sweep, next - yaws[i]);
+                if (next - yaws[i] > gapWidth) {
+                    gapWidth = next - yaws[i];
+                    gapCentre = (yaws[i] + next) / 2;
+                }
+            }
+            for (const auto& below : *pools[grade - 1]) {
+                for (int turn = fewest; turn <= most; ++turn) {
+                    for (const int sign : {-1, 1}) {
+                        const float landing = gapCentre - float(sign * turn);
+                        for (engine::Transform* piece : below->transform().children()) {
+                            float off = std::fmod(std::fabs(landing - yaw(*piece)), 360.0f);
+                            off = std::min(off, 360.0f - off);
+                            EXPECT_FALSE(piece->CompareTag("Fail") && off < sweep / 2)
+                                << above->name << " onto " << below->name << " turned "
+                                << sign * turn;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
