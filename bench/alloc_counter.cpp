@@ -18,6 +18,7 @@ std::atomic<uint64_t> bytes{0};
 std::atomic<uint64_t> libraryBytes{0};
 std::atomic<bool> attributing{false};
 thread_local bool walking = false;
+thread_local uint64_t threadAllocations = 0;
 
 // The allocator after ours in the lookup order: glibc's, or the address sanitizer's when it
 // is linked in, so the counter works under both. Until dlsym has found it (dlsym itself may
@@ -119,6 +120,7 @@ void Attribute(std::size_t size) {
 }
 
 void Count(std::size_t size) {
+    ++threadAllocations;
     allocations.fetch_add(1, std::memory_order_relaxed);
     bytes.fetch_add(size, std::memory_order_relaxed);
     Attribute(size);
@@ -146,6 +148,10 @@ namespace bench {
 
 uint64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+uint64_t ThreadAllocationCount() {
+    return threadAllocations;
 }
 
 uint64_t LibraryAllocationCount() {

@@ -11,6 +11,8 @@
 namespace bench {
 
 uint64_t AllocationCount();
+// Those made on the calling thread only.
+uint64_t ThreadAllocationCount();
 // Allocations made while attributing whose call stack passes through the GL driver or the
 // window system library (Mesa, libGL/EGL, LLVM, SDL): theirs, not the engine's.
 uint64_t LibraryAllocationCount();

@@ -1,11 +1,12 @@
 # One test binary per src/ folder: spindrop_add_test_binary(<folder> LIBS ... LABELS ...)
 # picks up every tests/<folder>/**/*.cpp and registers each GoogleTest case with CTest.
 # SUITE_LABELS <Prefix>:<label> ... adds <label> to the cases of suites named <Prefix>*.
+# SERIAL runs each case with nothing else beside it.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
 function(spindrop_add_test_binary folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;SOURCES;SUITE_LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "LIBS;LABELS;SOURCES;SUITE_LABELS" ${ARGN})
   if(ARG_SOURCES)
     set(files ${ARG_SOURCES})
   else()
@@ -20,7 +21,7 @@ function(spindrop_add_test_binary folder)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} spindrop_test_support GTest::gmock
                         spindrop_warnings)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_LIST ${target}_cases
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES TIMEOUT 300 RUN_SERIAL ${ARG_SERIAL})
   # Labels are set by a script CTest runs after defining the discovered cases: a list
   # value does not survive the discovery's PROPERTIES.
   set(script "foreach(name IN LISTS ${target}_cases)\n  set(labels unit ${ARG_LABELS})\n")

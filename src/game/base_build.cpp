@@ -14,6 +14,7 @@
 #include "game/localized.h"
 #include "game/mc.h"
 #include "game/mesh_clip_functions.h"
+#include "game/pooled_effects.h"
 #include "game/text_fields.h"
 #include "meta/change_themes.h"
 #include "meta/ui.h"
@@ -227,6 +228,8 @@ engine::GameObject& Base::ClonePlatform(const engine::GameObject& original, floa
     engine::GameObject& platform =
         engine::Instantiate(original, {0, currentYOffset, 0}, AboutY(angle), &transform());
     platform.SetActive(true);
+    for (engine::Transform* piece : platform.transform().children())
+        piece->ReserveChildren(piece->children().size() + size_t(kMarksPerPiece));
     platforms.emplace_back(&platform);
     return platform;
 }

@@ -10,6 +10,9 @@
 namespace game {
 namespace {
 
+constexpr int kCoinEffect = 3;  // the coin's burst in wScenceEffect
+constexpr size_t kEffectHolderRoom = 256;
+
 engine::GameObject* Entry(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
     return index >= 0 && index < int(list.size()) ? list[size_t(index)].get() : nullptr;
 }
@@ -45,9 +48,14 @@ void mc::OnPlaySkinEffect(int id, bool followBall) {
 }
 
 void mc::FillEffectPools() {
-    const auto fill = [](engine::GameObject* effect) {
+    // The holders of the effects playing: room for every pool's copies at once.
+    for (engine::GameObject* holder : {wEffS.get(), wEffM.get()}) {
+        if (holder)
+            holder->transform().ReserveChildren(kEffectHolderRoom);
+    }
+    const auto fill = [](engine::GameObject* effect, int count = kEffectsMadeAtStart) {
         if (effect)
-            FillPool(*effect, kEffectsMadeAtStart);
+            FillPool(*effect, count);
     };
     for (const auto& effect : skinEffectList)
         fill(effect.get());
@@ -55,7 +63,8 @@ void mc::FillEffectPools() {
         fill(effect.get());
     fill(Entry(endScenceEffect, Base::gametype));
     fill(Entry(randomScenceEffect, Base::gametype));
-    fill(psPickup.get());
+    fill(psPickup.get(), kStreakEffectsMadeAtStart);
+    fill(Entry(wScenceEffect, kCoinEffect), kStreakEffectsMadeAtStart);
 }
 
 void mc::OnPlayScenceEffect(int id, bool) {

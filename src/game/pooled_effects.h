@@ -12,6 +12,11 @@ inline constexpr int kMaxDecals = 32;       // bounce marks in a scene; the olde
 // Copies of each effect of play made with the scene, so its first bounces and wins clone
 // nothing; a pool makes the rest of its copies when more play at once.
 inline constexpr int kEffectsMadeAtStart = 4;
+// A streak smashes a platform every few frames and collects the coin over each gap, each
+// with a burst that plays for a second: those two effects get a full pool with the scene.
+inline constexpr int kStreakEffectsMadeAtStart = kEffectPoolSize;
+// Bounce marks a piece has room for from its build, so a mark laid in play takes no list.
+inline constexpr int kMarksPerPiece = 4;
 
 // Lends a copy of `effect` and plays its particle systems from the start; it goes back to
 // its pool once they have played out.

@@ -3,6 +3,7 @@
 // once they have held their most entries at once.
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,31 @@ public:
         return true;
     }
     void Clear() { spare_.clear(); }
+    // Makes `count` nodes up front (each map value from `make`) and room for twice as many
+    // kept ones, so even a session's first large break takes no node from the heap. For an
+    // empty container, whose keys it borrows for the while.
+    template <class Make>
+    void Prime(Container& container, size_t count, Make make) {
+        if (!container.empty())
+            return;
+        container.reserve(container.size() + count);
+        spare_.reserve(spare_.size() + 2 * count);
+        for (size_t i = 0; i < count; ++i) {
+            const Key key = Key(i);
+            if constexpr (requires { typename Container::mapped_type; })
+                spare_.push_back(container.extract(container.emplace(key, make()).first));
+            else
+                spare_.push_back(container.extract(container.insert(key).first));
+        }
+    }
+    void Prime(Container& container, size_t count) {
+        Prime(container, count, [] {
+            if constexpr (requires { typename Container::mapped_type; })
+                return typename Container::mapped_type{};
+            else
+                return 0;
+        });
+    }
 
 private:
     std::vector<typename Container::node_type> spare_;

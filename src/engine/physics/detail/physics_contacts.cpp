@@ -92,7 +92,7 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int child) {
 
 PhysicsWorld::BeganContact& PhysicsWorld::NewContact(Collider& a, Collider& b) {
     if (beganCount_ == began_.size())
-        began_.emplace_back();
+        began_.emplace_back().points.reserve(kContactPointRoom);
     BeganContact& contact = began_[beganCount_++];
     contact.a = &a;
     contact.b = &b;

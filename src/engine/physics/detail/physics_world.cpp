@@ -52,9 +52,26 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() {
     CreateWorld();
+    PrimeSpares();
     World::Get().AddPhaseHook(FramePhase::FixedStep, [this] { Step(); });
     Transform::SetLocalChangeHook(&PhysicsWorld::OnLocalChange);
     World::AddResetHook([this] { Reset(); });
+}
+
+// Room for the groups, chains, moves and contacts of the most pieces in flight at once (a
+// broken layer of the longest towers), so play never grows these containers.
+void PhysicsWorld::PrimeSpares() {
+    constexpr size_t kPrimed = 256;
+    touching_.reserve(kPrimed);
+    touchingNow_.reserve(kPrimed);
+    pairsSeen_.reserve(kPrimed);
+    began_.reserve(kPrimed);
+    groupSpares_.Prime(groups_, kPrimed, [] { return std::make_unique<Compound>(); });
+    openChunkSpares_.Prime(openChunk_, kPrimed);
+    chainUserSpares_.Prime(chainUsers_, kPrimed);
+    chainMoveSpares_.Prime(chainMoves_, kPrimed);
+    moverSpares_.Prime(movers_, kPrimed);
+    anchorGroupSpares_.Prime(anchorGroups_, kPrimed);
 }
 
 void PhysicsWorld::CreateWorld() {

@@ -35,6 +35,8 @@ inline constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 inline constexpr int kSolidGroup = btBroadphaseProxy::StaticFilter;
 inline constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
 inline constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+// Points one new contact keeps room for: a pair's manifolds hold four each.
+inline constexpr size_t kContactPointRoom = 16;
 
 struct Compound;
 
@@ -147,6 +149,7 @@ private:
 
     void SyncMeshes();
     void SyncGroups();
+    void PrimeSpares();
     void SyncMoved();
     void SyncGroupMember(Collider& collider);
     void PrepareBodies(float dt);
