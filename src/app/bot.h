@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/bot_aim.h"
 #include "app/bot_skill.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -89,6 +90,7 @@ private:
     // The model's plan for the platform it plays.
     int plannedPlatform_ = -1;
     PlatformPlan plan_;
+    GapReader gaps_;
     float lastBallY_ = 0;
     bool falling_ = false;
 

@@ -47,35 +47,8 @@ void MarkCovered(bool (&covered)[kAngles], float centre, float reach) {
     }
 }
 
-}  // namespace
-
-float Wrap(float degrees) {
-    while (degrees > 180)
-        degrees -= 360;
-    while (degrees < -180)
-        degrees += 360;
-    return degrees;
-}
-
-std::optional<float> GapCentre(const engine::GameObject& platform, float ballAngle,
-                               bool deadlyLooksSafe) {
-    bool covered[kAngles] = {};
-    // The pieces hang under the platform: its rotation once, not once per piece.
-    const engine::Quaternion platformRotation = platform.transform().rotation();
-    for (engine::Transform* child : platform.transform().children()) {
-        const engine::GameObject& piece = child->gameObject();
-        if (!piece.activeInHierarchy() || (deadlyLooksSafe && piece.CompareTag("Fail")))
-            continue;
-        auto* collider = piece.GetComponent<engine::MeshCollider>();
-        auto* filter = piece.GetComponent<engine::MeshFilter>();
-        if (!collider || !collider->enabled() || !filter || !filter->sharedMesh)
-            continue;
-        const engine::Vector3 f =
-            platformRotation * child->localRotation() * engine::Vector3(0, 0, 1);
-        const float centre = std::atan2(f.x, f.z) * kRadToDeg;
-        MarkCovered(covered, centre, HalfSweep(*filter->sharedMesh) + 1);
-    }
-    // Runs of uncovered angles; the widest wins, the nearer to the ball on a tie.
+// The centre of the widest run of uncovered angles, the nearer to the ball on a tie.
+std::optional<float> WidestGap(const bool (&covered)[kAngles], float ballAngle) {
     int bestLength = 0;
     float bestCentre = 0;
     const int n = kAngles;
@@ -96,6 +69,68 @@ std::optional<float> GapCentre(const engine::GameObject& platform, float ballAng
     if (bestLength == 0)
         return std::nullopt;
     return bestCentre;
+}
+
+}  // namespace
+
+float Wrap(float degrees) {
+    while (degrees > 180)
+        degrees -= 360;
+    while (degrees < -180)
+        degrees += 360;
+    return degrees;
+}
+
+bool GapReader::Current(const engine::GameObject& platform) const {
+    const std::vector<engine::Transform*>& children = platform.transform().children();
+    if (platform.GetInstanceID() != platform_ || children.size() != pieces_.size())
+        return false;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->GetInstanceID() != pieces_[i].id)
+            return false;
+    }
+    return true;
+}
+
+void GapReader::Read(const engine::GameObject& platform) {
+    platform_ = platform.GetInstanceID();
+    pieces_.clear();
+    for (engine::Transform* child : platform.transform().children()) {
+        const engine::GameObject& object = child->gameObject();
+        Piece& piece = pieces_.emplace_back();
+        piece.id = child->GetInstanceID();
+        piece.object = &object;
+        piece.collider = object.GetComponent<engine::MeshCollider>();
+        piece.filter = object.GetComponent<engine::MeshFilter>();
+        piece.deadly = object.CompareTag("Fail");
+    }
+}
+
+std::optional<float> GapReader::GapCentre(const engine::GameObject& platform, float ballAngle,
+                                          bool deadlyLooksSafe) {
+    if (!Current(platform))
+        Read(platform);
+    bool covered[kAngles] = {};
+    // The pieces hang under the platform: its rotation once, not once per piece.
+    const engine::Quaternion platformRotation = platform.transform().rotation();
+    const std::vector<engine::Transform*>& children = platform.transform().children();
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        Piece& piece = pieces_[i];
+        if (!piece.object->activeInHierarchy() || (deadlyLooksSafe && piece.deadly))
+            continue;
+        if (!piece.collider || !piece.collider->enabled() || !piece.filter ||
+            !piece.filter->sharedMesh)
+            continue;
+        if (piece.filter->sharedMesh.get() != piece.mesh) {
+            piece.mesh = piece.filter->sharedMesh.get();
+            piece.reach = HalfSweep(*piece.mesh) + 1;
+        }
+        const engine::Vector3 f =
+            platformRotation * children[i]->localRotation() * engine::Vector3(0, 0, 1);
+        const float centre = std::atan2(f.x, f.z) * kRadToDeg;
+        MarkCovered(covered, centre, piece.reach);
+    }
+    return WidestGap(covered, ballAngle);
 }
 
 int PlatformGrade(const game::Base& base, const engine::GameObject& platform) {
