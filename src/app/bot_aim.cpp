@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <map>
 
 #include "engine/physics/mesh_collider.h"
@@ -11,8 +13,8 @@
 namespace app {
 namespace {
 
-constexpr int kStep = 3;  // degrees between the angles the bot looks at
-constexpr int kAngles = 360 / kStep;
+constexpr int kStep = kAimStep;
+constexpr int kAngles = kAimAngles;
 
 // Half the angle a ring piece spans, from its mesh (pieces are centred on their +Z).
 float HalfSweep(const engine::Mesh& mesh) {
@@ -30,6 +32,11 @@ float HalfSweep(const engine::Mesh& mesh) {
     lastMesh = &mesh;
     lastSweep = it->second;
     return lastSweep;
+}
+
+// Bit for bit: a zero's sign decides an angle of 180 against -180.
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 void MarkCovered(bool (&covered)[kAngles], float centre, float reach) {
@@ -106,31 +113,50 @@ void GapReader::Read(const engine::GameObject& platform) {
     }
 }
 
+bool GapReader::Unchanged(Piece& piece, const engine::Transform& child, bool deadlyLooksSafe) {
+    const bool counts = piece.object->activeInHierarchy() && !(deadlyLooksSafe && piece.deadly) &&
+                        piece.collider && piece.collider->enabled() && piece.filter &&
+                        piece.filter->sharedMesh;
+    bool same = counts == piece.counted;
+    if (counts && piece.filter->sharedMesh.get() != piece.mesh) {
+        piece.mesh = piece.filter->sharedMesh.get();
+        piece.reach = HalfSweep(*piece.mesh) + 1;
+        same = false;
+    }
+    const engine::Quaternion local = child.localRotation();
+    same = same && (!counts || SameBits(local, piece.local));
+    piece.counted = counts;
+    piece.local = local;
+    return same;
+}
+
+void GapReader::Cover(const engine::Quaternion& platformRotation) {
+    std::fill(std::begin(covered_), std::end(covered_), false);
+    for (const Piece& piece : pieces_) {
+        if (!piece.counted)
+            continue;
+        const engine::Vector3 f = platformRotation * piece.local * engine::Vector3(0, 0, 1);
+        const float centre = std::atan2(f.x, f.z) * kRadToDeg;
+        MarkCovered(covered_, centre, piece.reach);
+    }
+}
+
 std::optional<float> GapReader::GapCentre(const engine::GameObject& platform, float ballAngle,
                                           bool deadlyLooksSafe) {
-    if (!Current(platform))
+    bool same = Current(platform);
+    if (!same)
         Read(platform);
-    bool covered[kAngles] = {};
     // The pieces hang under the platform: its rotation once, not once per piece.
     const engine::Quaternion platformRotation = platform.transform().rotation();
+    same = same && SameBits(platformRotation, rotation_) && deadlyLooksSafe == deadlyLooksSafe_;
     const std::vector<engine::Transform*>& children = platform.transform().children();
-    for (size_t i = 0; i < pieces_.size(); ++i) {
-        Piece& piece = pieces_[i];
-        if (!piece.object->activeInHierarchy() || (deadlyLooksSafe && piece.deadly))
-            continue;
-        if (!piece.collider || !piece.collider->enabled() || !piece.filter ||
-            !piece.filter->sharedMesh)
-            continue;
-        if (piece.filter->sharedMesh.get() != piece.mesh) {
-            piece.mesh = piece.filter->sharedMesh.get();
-            piece.reach = HalfSweep(*piece.mesh) + 1;
-        }
-        const engine::Vector3 f =
-            platformRotation * children[i]->localRotation() * engine::Vector3(0, 0, 1);
-        const float centre = std::atan2(f.x, f.z) * kRadToDeg;
-        MarkCovered(covered, centre, piece.reach);
-    }
-    return WidestGap(covered, ballAngle);
+    for (size_t i = 0; i < pieces_.size(); ++i)
+        same = Unchanged(pieces_[i], *children[i], deadlyLooksSafe) && same;
+    if (!same)
+        Cover(platformRotation);
+    rotation_ = platformRotation;
+    deadlyLooksSafe_ = deadlyLooksSafe;
+    return WidestGap(covered_, ballAngle);
 }
 
 int PlatformGrade(const game::Base& base, const engine::GameObject& platform) {
