@@ -109,14 +109,13 @@ void GapReader::Read(const engine::GameObject& platform) {
         piece.object = &object;
         piece.collider = object.GetComponent<engine::MeshCollider>();
         piece.filter = object.GetComponent<engine::MeshFilter>();
-        piece.deadly = object.CompareTag("Fail");
     }
 }
 
 bool GapReader::Unchanged(Piece& piece, const engine::Transform& child, bool deadlyLooksSafe) {
-    const bool counts = piece.object->activeInHierarchy() && !(deadlyLooksSafe && piece.deadly) &&
-                        piece.collider && piece.collider->enabled() && piece.filter &&
-                        piece.filter->sharedMesh;
+    const bool counts = piece.object->activeInHierarchy() &&
+                        !(deadlyLooksSafe && piece.object->CompareTag("Fail")) && piece.collider &&
+                        piece.collider->enabled() && piece.filter && piece.filter->sharedMesh;
     bool same = counts == piece.counted;
     if (counts && piece.filter->sharedMesh.get() != piece.mesh) {
         piece.mesh = piece.filter->sharedMesh.get();

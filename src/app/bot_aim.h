@@ -22,8 +22,8 @@ inline constexpr int kAimAngles = 360 / kAimStep;
 // Into (-180, 180].
 float Wrap(float degrees);
 
-// Reads the gaps of the platform under the ball frame after frame. Which pieces cover the
-// ring and how far each reaches is looked up once per platform, and again only when the
+// Reads the gaps of the platform under the ball frame after frame. The pieces' components
+// and how far each reaches are looked up once per platform, and again only when the
 // platform changes or a piece leaves or joins it. The angles they cover are worked out again
 // only when the tower's pose, a piece's own rotation or which pieces count has changed
 // since the last read (a still tower between drags costs no piece's angle); they are worked
@@ -44,7 +44,6 @@ private:
         const engine::MeshFilter* filter = nullptr;
         const engine::Mesh* mesh = nullptr;
         float reach = 0;  // degrees either side of its centre
-        bool deadly = false;
         // As of the last read: whether it covered anything, and its rotation then.
         bool counted = false;
         engine::Quaternion local{1, 0, 0, 0};
