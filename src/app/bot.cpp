@@ -341,7 +341,7 @@ void Bot::Play() {
     // A revive puts the ball back over a platform it already broke: play the next one.
     for (int next = id + 1; !gap && next < int(base->platforms.size()) - 1; ++next) {
         if (base->platforms[size_t(next)])
-            gap = gaps_.GapCentre(*base->platforms[size_t(next)], ballAngle, plan_.misread);
+            gap = laterGaps_.GapCentre(*base->platforms[size_t(next)], ballAngle, plan_.misread);
     }
     if (!gap)
         return ReleaseDrag();

@@ -90,7 +90,11 @@ private:
     // The model's plan for the platform it plays.
     int plannedPlatform_ = -1;
     PlatformPlan plan_;
+    // The gaps of the platform under the ball, and of a later one, read when that one has
+    // none (its pieces gone: it is breaking or already broke): a reader each, so neither
+    // looks its platform up again each frame.
     GapReader gaps_;
+    GapReader laterGaps_;
     float lastBallY_ = 0;
     bool falling_ = false;
 
