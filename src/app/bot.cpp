@@ -373,11 +373,12 @@ void Bot::Play() {
         return;
     }
     const float ballAngle = std::atan2(at.x, at.z) * kRadToDeg;
-    std::optional<float> gap = GapCentre(*base->platforms[size_t(id)], ballAngle, plan_.misread);
+    std::optional<float> gap =
+        gaps_.GapCentre(*base->platforms[size_t(id)], ballAngle, plan_.misread);
     // A revive puts the ball back over a platform it already broke: play the next one.
     for (int next = id + 1; !gap && next < int(base->platforms.size()) - 1; ++next) {
         if (base->platforms[size_t(next)])
-            gap = GapCentre(*base->platforms[size_t(next)], ballAngle, plan_.misread);
+            gap = laterGaps_.GapCentre(*base->platforms[size_t(next)], ballAngle, plan_.misread);
     }
     if (!gap)
         return ReleaseDrag();

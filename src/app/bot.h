@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/bot_aim.h"
 #include "app/bot_skill.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -90,6 +91,11 @@ private:
     // The model's plan for the platform it plays.
     int plannedPlatform_ = -1;
     PlatformPlan plan_;
+    // The gaps of the platform under the ball, and of a later one, read when that one has
+    // none (its pieces gone: it is breaking or already broke): a reader each, so neither
+    // looks its platform up again each frame.
+    GapReader gaps_;
+    GapReader laterGaps_;
     float lastBallY_ = 0;
     bool falling_ = false;
     float stillSinceY_ = 0;  // where the ball was when it last moved

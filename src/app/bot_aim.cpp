@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <map>
 
 #include "engine/physics/mesh_collider.h"
@@ -11,8 +13,8 @@
 namespace app {
 namespace {
 
-constexpr int kStep = 3;  // degrees between the angles the bot looks at
-constexpr int kAngles = 360 / kStep;
+constexpr int kStep = kAimStep;
+constexpr int kAngles = kAimAngles;
 
 // Half the angle a ring piece spans, from its mesh (pieces are centred on their +Z).
 float HalfSweep(const engine::Mesh& mesh) {
@@ -32,6 +34,11 @@ float HalfSweep(const engine::Mesh& mesh) {
     return lastSweep;
 }
 
+// Bit for bit: a zero's sign decides an angle of 180 against -180.
+bool SameBits(const engine::Quaternion& a, const engine::Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 void MarkCovered(bool (&covered)[kAngles], float centre, float reach) {
     // Only the angles near the piece can be within reach: the same test, on far fewer.
     int first = 0;
@@ -47,35 +54,8 @@ void MarkCovered(bool (&covered)[kAngles], float centre, float reach) {
     }
 }
 
-}  // namespace
-
-float Wrap(float degrees) {
-    while (degrees > 180)
-        degrees -= 360;
-    while (degrees < -180)
-        degrees += 360;
-    return degrees;
-}
-
-std::optional<float> GapCentre(const engine::GameObject& platform, float ballAngle,
-                               bool deadlyLooksSafe) {
-    bool covered[kAngles] = {};
-    // The pieces hang under the platform: its rotation once, not once per piece.
-    const engine::Quaternion platformRotation = platform.transform().rotation();
-    for (engine::Transform* child : platform.transform().children()) {
-        const engine::GameObject& piece = child->gameObject();
-        if (!piece.activeInHierarchy() || (deadlyLooksSafe && piece.CompareTag("Fail")))
-            continue;
-        auto* collider = piece.GetComponent<engine::MeshCollider>();
-        auto* filter = piece.GetComponent<engine::MeshFilter>();
-        if (!collider || !collider->enabled() || !filter || !filter->sharedMesh)
-            continue;
-        const engine::Vector3 f =
-            platformRotation * child->localRotation() * engine::Vector3(0, 0, 1);
-        const float centre = std::atan2(f.x, f.z) * kRadToDeg;
-        MarkCovered(covered, centre, HalfSweep(*filter->sharedMesh) + 1);
-    }
-    // Runs of uncovered angles; the widest wins, the nearer to the ball on a tie.
+// The centre of the widest run of uncovered angles, the nearer to the ball on a tie.
+std::optional<float> WidestGap(const bool (&covered)[kAngles], float ballAngle) {
     int bestLength = 0;
     float bestCentre = 0;
     const int n = kAngles;
@@ -96,6 +76,86 @@ std::optional<float> GapCentre(const engine::GameObject& platform, float ballAng
     if (bestLength == 0)
         return std::nullopt;
     return bestCentre;
+}
+
+}  // namespace
+
+float Wrap(float degrees) {
+    while (degrees > 180)
+        degrees -= 360;
+    while (degrees < -180)
+        degrees += 360;
+    return degrees;
+}
+
+bool GapReader::Current(const engine::GameObject& platform) const {
+    const std::vector<engine::Transform*>& children = platform.transform().children();
+    if (platform.GetInstanceID() != platform_ || children.size() != pieces_.size())
+        return false;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->GetInstanceID() != pieces_[i].id)
+            return false;
+    }
+    return true;
+}
+
+void GapReader::Read(const engine::GameObject& platform) {
+    platform_ = platform.GetInstanceID();
+    pieces_.clear();
+    for (engine::Transform* child : platform.transform().children()) {
+        const engine::GameObject& object = child->gameObject();
+        Piece& piece = pieces_.emplace_back();
+        piece.id = child->GetInstanceID();
+        piece.object = &object;
+        piece.collider = object.GetComponent<engine::MeshCollider>();
+        piece.filter = object.GetComponent<engine::MeshFilter>();
+    }
+}
+
+bool GapReader::Unchanged(Piece& piece, const engine::Transform& child, bool deadlyLooksSafe) {
+    const bool counts = piece.object->activeInHierarchy() &&
+                        !(deadlyLooksSafe && piece.object->CompareTag("Fail")) && piece.collider &&
+                        piece.collider->enabled() && piece.filter && piece.filter->sharedMesh;
+    bool same = counts == piece.counted;
+    if (counts && piece.filter->sharedMesh.get() != piece.mesh) {
+        piece.mesh = piece.filter->sharedMesh.get();
+        piece.reach = HalfSweep(*piece.mesh) + 1;
+        same = false;
+    }
+    const engine::Quaternion local = child.localRotation();
+    same = same && (!counts || SameBits(local, piece.local));
+    piece.counted = counts;
+    piece.local = local;
+    return same;
+}
+
+void GapReader::Cover(const engine::Quaternion& platformRotation) {
+    std::fill(std::begin(covered_), std::end(covered_), false);
+    for (const Piece& piece : pieces_) {
+        if (!piece.counted)
+            continue;
+        const engine::Vector3 f = platformRotation * piece.local * engine::Vector3(0, 0, 1);
+        const float centre = std::atan2(f.x, f.z) * kRadToDeg;
+        MarkCovered(covered_, centre, piece.reach);
+    }
+}
+
+std::optional<float> GapReader::GapCentre(const engine::GameObject& platform, float ballAngle,
+                                          bool deadlyLooksSafe) {
+    bool same = Current(platform);
+    if (!same)
+        Read(platform);
+    // The pieces hang under the platform: its rotation once, not once per piece.
+    const engine::Quaternion platformRotation = platform.transform().rotation();
+    same = same && SameBits(platformRotation, rotation_) && deadlyLooksSafe == deadlyLooksSafe_;
+    const std::vector<engine::Transform*>& children = platform.transform().children();
+    for (size_t i = 0; i < pieces_.size(); ++i)
+        same = Unchanged(pieces_[i], *children[i], deadlyLooksSafe) && same;
+    if (!same)
+        Cover(platformRotation);
+    rotation_ = platformRotation;
+    deadlyLooksSafe_ = deadlyLooksSafe;
+    return WidestGap(covered_, ballAngle);
 }
 
 int PlatformGrade(const game::Base& base, const engine::GameObject& platform) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include "data/config.h"
 #include "data/profile_keys.h"
@@ -35,9 +36,17 @@ void AddToCounter(const char* key) {
     engine::PlayerPrefs::SetInt(key, engine::PlayerPrefs::GetInt(key, 0) + 1);
 }
 
+// A piece of a layer breaking apart, with what its flight reads of it each frame looked up
+// once: its components do not change while it flies.
+struct BrokenPiece {
+    engine::Ref<engine::GameObject> object;
+    bool flies = false;                        // it has a mesh filter, so it is moved
+    std::shared_ptr<const engine::Mesh> mesh;  // the filter's, whose centre decides its spin
+};
+
 // The pieces of the layers breaking apart; never destroyed, as a task may end after the ball.
-engine::ListPool<engine::Ref<engine::GameObject>>& PieceLists() {
-    static auto* lists = new engine::ListPool<engine::Ref<engine::GameObject>>();
+engine::ListPool<BrokenPiece>& PieceLists() {
+    static auto* lists = new engine::ListPool<BrokenPiece>();
     return *lists;
 }
 
@@ -45,12 +54,13 @@ bool TagIn(const engine::GameObject& go, std::initializer_list<const char*> tags
     return std::any_of(tags.begin(), tags.end(), [&](const char* t) { return go.CompareTag(t); });
 }
 
-// The world pose of a transform that broken pieces hang under (identity for none).
+// The world pose of a transform that broken pieces hang under (identity for none), in the
+// forms a piece's flight reads: the world x of a local point, and a world step in local terms.
 struct ParentSpace {
     const engine::Transform* parent = nullptr;
     bool known = false;
-    engine::Matrix4x4 toWorld{1.0f};
-    engine::Matrix4x4 fromWorld{1.0f};
+    engine::Vector4 worldXRow{1, 0, 0, 0};
+    glm::mat3 fromWorld{1.0f};
     engine::Quaternion rotation{1, 0, 0, 0};
     engine::Vector3 scale{1, 1, 1};
 
@@ -59,12 +69,24 @@ struct ParentSpace {
             return;
         parent = p;
         known = true;
-        toWorld = p ? p->localToWorldMatrix() : engine::Matrix4x4(1.0f);
-        fromWorld = p ? p->worldToLocalMatrix() : engine::Matrix4x4(1.0f);
+        const engine::Matrix4x4 toWorld = p ? p->localToWorldMatrix() : engine::Matrix4x4(1.0f);
+        worldXRow = engine::Vector4(toWorld[0][0], toWorld[1][0], toWorld[2][0], toWorld[3][0]);
+        fromWorld = p ? glm::mat3(p->worldToLocalMatrix()) : glm::mat3(1.0f);
         rotation = p ? p->rotation() : engine::Quaternion(1, 0, 0, 0);
         scale = p ? p->lossyScale() : engine::Vector3(1, 1, 1);
     }
 };
+
+// The x and z of q * (0, 0, 1), and the x of q * v: the parts of a full rotation of a vector
+// that a flying piece needs.
+engine::Vector2 ForwardXZ(const engine::Quaternion& q) {
+    return {2 * (q.x * q.z + q.w * q.y), 1 - 2 * (q.x * q.x + q.y * q.y)};
+}
+
+float RotatedX(const engine::Quaternion& q, const engine::Vector3& v) {
+    return (1 - 2 * (q.y * q.y + q.z * q.z)) * v.x + 2 * (q.x * q.y - q.w * q.z) * v.y +
+           2 * (q.x * q.z + q.w * q.y) * v.z;
+}
 
 }  // namespace
 
@@ -128,24 +150,30 @@ engine::Task mc::BreakApart(engine::Ref<engine::GameObject> layer, bool force) {
     if (auto* layerAnimator = layer->GetComponent<engine::Animator>())
         layerAnimator->SetEnabled(false);
     auto lease = PieceLists().Borrow();
-    std::vector<engine::Ref<engine::GameObject>>& pieces = *lease;
+    std::vector<BrokenPiece>& pieces = *lease;
     for (engine::Transform* child : layer->transform().children())
-        pieces.emplace_back(&child->gameObject());
-    for (const auto& piece : pieces) {
-        if (!piece)
+        pieces.push_back({engine::Ref<engine::GameObject>(&child->gameObject())});
+    for (BrokenPiece& piece : pieces) {
+        if (!piece.object)
             continue;
-        if (auto* collider = piece->GetComponent<engine::MeshCollider>())
+        engine::GameObject& go = *piece.object;
+        if (auto* collider = go.GetComponent<engine::MeshCollider>())
             collider->SetEnabled(false);
         if (wPlatforms)
-            piece->transform().SetParent(&wPlatforms->transform(), true);
+            go.transform().SetParent(&wPlatforms->transform(), true);
+        if (const auto* filter = go.GetComponent<engine::MeshFilter>()) {
+            piece.flies = true;
+            piece.mesh = filter->sharedMesh;
+        }
     }
     const float ballX = transform().position().x;
     if (force) {
-        for (const auto& piece : pieces) {
-            if (!piece || !piece->activeSelf() ||
-                !TagIn(*piece, {"coin", "crown", "diamond", "boost", "flash"}))
+        for (const BrokenPiece& piece : pieces) {
+            const engine::GameObject* go = piece.object.get();
+            if (!go || !go->activeSelf() ||
+                !TagIn(*go, {"coin", "crown", "diamond", "boost", "flash"}))
                 continue;
-            for (engine::Transform* sub : piece->transform().children()) {
+            for (engine::Transform* sub : go->transform().children()) {
                 if (auto* box = sub->gameObject().GetComponent<engine::BoxCollider>()) {
                     CollectTrigger(*box);
                     sub->gameObject().SetActive(false);
@@ -163,31 +191,30 @@ engine::Task mc::BreakApart(engine::Ref<engine::GameObject> layer, bool force) {
         const engine::Quaternion spinLeft = engine::Euler({45 * dt, 90 * dt, 20 * dt});
         const engine::Quaternion spinRight = engine::Euler({45 * dt, -90 * dt, 20 * dt});
         ParentSpace space;
-        for (const auto& piece : pieces) {
-            engine::GameObject* go = piece.get();
-            const auto* filter = go ? go->GetComponent<engine::MeshFilter>() : nullptr;
-            if (!filter)
+        for (const BrokenPiece& piece : pieces) {
+            engine::GameObject* go = piece.flies ? piece.object.get() : nullptr;
+            if (!go)
                 continue;
             engine::Transform& tr = go->transform();
             space.Of(tr.parent());
+            const engine::Vector3 local = tr.localPosition();
             const engine::Quaternion turn = space.rotation * tr.localRotation();
-            const engine::Vector3 forward = turn * engine::Vector3(0, 0, 1);
-            const engine::Vector3 at(space.toWorld * engine::Vector4(tr.localPosition(), 1.0f));
-            const engine::Vector3 moved =
-                at + engine::Vector3(forward.x * dt * 100, v * dt, forward.z * dt * 100);
-            const engine::Mesh* mesh = filter->sharedMesh.get();
-            const engine::Vector3 centre =
-                mesh ? turn * (space.scale * tr.localScale() * mesh->bounds().center)
-                     : engine::Vector3(0);
+            const engine::Vector2 forward = ForwardXZ(turn);
+            const engine::Vector3 step(forward.x * dt * 100, v * dt, forward.y * dt * 100);
+            const float movedX = glm::dot(space.worldXRow, engine::Vector4(local, 1.0f)) + step.x;
+            const float centreX =
+                piece.mesh
+                    ? RotatedX(turn, space.scale * tr.localScale() * piece.mesh->bounds().center)
+                    : 0.0f;
             tr.SetLocalPositionAndRotation(
-                engine::Vector3(space.fromWorld * engine::Vector4(moved, 1.0f)),
-                tr.localRotation() * (moved.x + centre.x < ballX ? spinLeft : spinRight));
+                local + space.fromWorld * step,
+                tr.localRotation() * (movedX + centreX < ballX ? spinLeft : spinRight));
         }
         co_await engine::NextFrame{};
     }
-    for (const auto& piece : pieces) {
-        if (piece)
-            piece->SetActive(false);
+    for (const BrokenPiece& piece : pieces) {
+        if (piece.object)
+            piece.object->SetActive(false);
     }
     // The effects under wEffM and wEffS are pooled: they go back once played.
     if (wPlatforms) {

@@ -6,6 +6,7 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "game/localized.h"
@@ -140,6 +141,41 @@ TEST_F(Ball, ABoostCollectedByASmashSkipsNoPlatform) {
     for (int i = 1; i < 7; ++i)
         EXPECT_FALSE(base().platforms[size_t(i)]->activeSelf()) << i;
     EXPECT_TRUE(base().platforms[7]->activeSelf());
+}
+
+// The pieces of a broken layer fly out along their own facing and fall, in world terms
+// whatever the turn of the tower and the pose of what holds them; a second on they are gone.
+TEST_F(Ball, ABrokenLayersPiecesFlyOutAlongTheirFacingAndFall) {
+    Play(0);
+    base().currentAngle = 70;
+    Frames(1);
+    ball().wPlatforms->transform().SetPositionAndRotation({3, -2, 1}, engine::Euler({0, 40, 0}));
+    ball().wPlatforms->transform().SetLocalScale({2, 2, 2});
+    ball().currentPlayformId = 2;
+    engine::GameObject& platform = *base().platforms[2];
+    std::vector<engine::Transform*> pieces;
+    for (engine::Transform* piece : platform.transform().children()) {
+        if (piece->gameObject().GetComponent<engine::MeshFilter>())
+            pieces.push_back(piece);
+    }
+    ASSERT_FALSE(pieces.empty());
+    ball().ForceDestroy(nullptr, false);
+    std::vector<engine::Vector3> at, facing;
+    for (engine::Transform* piece : pieces) {
+        at.push_back(piece->position());
+        facing.push_back(piece->forward());
+    }
+    Frames(1);
+    const float step = kFrame * 100;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const engine::Vector3 moved = pieces[i]->position() - at[i];
+        EXPECT_NEAR(moved.x, facing[i].x * step, 1e-3f) << i;
+        EXPECT_NEAR(moved.z, facing[i].z * step, 1e-3f) << i;
+        EXPECT_LT(moved.y, 0.0f) << i;
+    }
+    Frames(60);
+    for (engine::Transform* piece : pieces)
+        EXPECT_FALSE(piece->gameObject().activeSelf());
 }
 
 TEST_F(Ball, ASmashRepaintsThePlatformButNotItsPickups) {

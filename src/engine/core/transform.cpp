@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
@@ -12,6 +13,14 @@ namespace {
 
 uint64_t nextVersion = 1;
 Transform::LocalChangeHook localChangeHook = nullptr;
+
+// A product of unit rotations (a spin applied each frame) is unit to within rounding: it is
+// normalised again only once it has drifted, which spares a square root and a division.
+Quaternion NearUnit(const Quaternion& q) {
+    constexpr float kDrift = 1e-5f;
+    const float lengthSquared = glm::dot(q, q);
+    return std::fabs(lengthSquared - 1.0f) <= kDrift ? q : glm::normalize(q);
+}
 
 }  // namespace
 
@@ -79,7 +88,7 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
     localPosition_ = p;
-    localRotation_ = glm::normalize(q);
+    localRotation_ = NearUnit(q);
     MarkDirty();
     NoteLocalChange();
 }

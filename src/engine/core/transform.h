@@ -26,7 +26,8 @@ public:
     void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
-    // Both at once: one change noted, where the two setters note two.
+    // Both at once: one change noted, where the two setters note two. For a pose set each
+    // frame: a rotation within 1e-5 of unit length is kept as it is, not normalised again.
     void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
 
     Vector3 position() const;
