@@ -31,6 +31,21 @@ protected:
     void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
 };
 
+// The solver grows its working arrays to each new high of contacts in a step; room for a
+// busy step (a broken layer landing at once) from the start keeps play from allocating.
+class Solver : public btSequentialImpulseConstraintSolver {
+public:
+    Solver() {
+        constexpr int kRoom = 256;
+        m_tmpSolverBodyPool.reserve(kRoom);
+        m_tmpSolverContactConstraintPool.reserve(kRoom);
+        m_tmpSolverContactFrictionConstraintPool.reserve(kRoom);
+        m_tmpSolverContactRollingFrictionConstraintPool.reserve(kRoom);
+        m_orderTmpConstraintPool.reserve(kRoom);
+        m_orderFrictionConstraintPool.reserve(kRoom);
+    }
+};
+
 }  // namespace
 
 Collider* Compound::MemberAt(int index) const {
@@ -82,7 +97,7 @@ void PhysicsWorld::CreateWorld() {
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<Solver>();
     world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                              configuration_.get());
     world_->setGravity(ToBt(gravity_));
