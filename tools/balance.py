@@ -6,9 +6,10 @@ Each (level, model, seed) is one player on a fresh profile set at that level wit
 stamina; its attempts share that profile, so the game's easing after failures is measured.
 A level right after every tenth also plays the bonus level its profile owes first.
 
-    tools/balance.py --levels 1-300 --seeds 20 --out docs/balance
+    unshare -rn tools/balance.py --levels 1-300 --seeds 20 --out docs/balance
 
-writes attempts.csv (one row per death or win), summary.csv (per level and model),
+(in a network namespace of its own, so the players' server lookups fail at once instead of
+holding their headless frames to the wall clock) writes attempts.csv (one row per death or win), summary.csv (per level and model),
 clear_rate.png, play_time.png, economy.png and report.md into the output folder.
 """
 import argparse
