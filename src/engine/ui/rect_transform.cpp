@@ -52,39 +52,32 @@ RectTransform::RectTransform(const RectTransform& other)
     notifiesPoseChange_ = true;
 }
 
-void RectTransform::SetAnchorMin(Vector2 value) {
-    if (value != anchorMin_) {
-        anchorMin_ = value;
+// Setting the same value again is no change.
+void RectTransform::SetLayoutField(Vector2& field, Vector2 value) {
+    if (value != field) {
+        field = value;
         NoteLayoutChange();
     }
+}
+
+void RectTransform::SetAnchorMin(Vector2 value) {
+    SetLayoutField(anchorMin_, value);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-    if (value != anchorMax_) {
-        anchorMax_ = value;
-        NoteLayoutChange();
-    }
+    SetLayoutField(anchorMax_, value);
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    if (value != pivot_) {
-        pivot_ = value;
-        NoteLayoutChange();
-    }
+    SetLayoutField(pivot_, value);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
-    if (value != anchoredPosition_) {
-        anchoredPosition_ = value;
-        NoteLayoutChange();
-    }
+    SetLayoutField(anchoredPosition_, value);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    if (value != sizeDelta_) {
-        sizeDelta_ = value;
-        NoteLayoutChange();
-    }
+    SetLayoutField(sizeDelta_, value);
 }
 
 void RectTransform::OnPoseChanged() {

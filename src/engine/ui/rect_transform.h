@@ -86,6 +86,7 @@ private:
     bool NeedsSync() const { return layoutChanged_ || belowChanged_; }
     // Flags this rectangle and tells the rectangles above that something below changed.
     void NoteLayoutChange();
+    void SetLayoutField(Vector2& field, Vector2 value);
     void OnPoseChanged() override;
 
     Vector2 anchorMin_{0.5f, 0.5f};
